@@ -1,0 +1,90 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <array>
+#include <memory>
+
+namespace zk::Log {
+namespace {
+
+constexpr size_t kRingCapacity = 512;
+
+struct State {
+  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> ring =
+      std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(kRingCapacity);
+  std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> err =
+      std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+  std::shared_ptr<spdlog::logger> logger;
+  std::vector<LogLevel> ringLevels;  // parallel to the ring: its lines' levels
+  std::array<size_t, 3> counts{};
+  bool enabled = true;
+
+  State() {
+    ring->set_pattern("%v");
+    err->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+    logger = std::make_shared<spdlog::logger>("zembrak", spdlog::sinks_init_list{err, ring});
+    logger->set_level(spdlog::level::info);
+  }
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+spdlog::level::level_enum ToSpd(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return spdlog::level::info;
+    case LogLevel::Warning: return spdlog::level::warn;
+    case LogLevel::Error: return spdlog::level::err;
+  }
+  return spdlog::level::info;
+}
+
+}  // namespace
+
+void Write(LogLevel level, std::string_view message) {
+  State& s = state();
+  if (!s.enabled) return;
+  s.logger->log(ToSpd(level), "{}", message);
+  s.ringLevels.push_back(level);
+  if (s.ringLevels.size() > kRingCapacity) s.ringLevels.erase(s.ringLevels.begin());
+  ++s.counts[static_cast<size_t>(level)];
+}
+
+void SetEnabled(bool enabled) { state().enabled = enabled; }
+
+void SetStderr(bool on) { state().err->set_level(on ? spdlog::level::trace : spdlog::level::off); }
+
+std::vector<LogLine> Recent() {
+  State& s = state();
+  std::vector<std::string> texts = s.ring->last_formatted();
+  std::vector<LogLine> lines;
+  lines.reserve(texts.size());
+  // The ring and the level list hold the same lines, both oldest first.
+  size_t offset = s.ringLevels.size() - std::min(s.ringLevels.size(), texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    std::string& text = texts[i];
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    lines.push_back({s.ringLevels[offset + i], std::move(text)});
+  }
+  return lines;
+}
+
+size_t RingCapacity() { return kRingCapacity; }
+
+void ClearRecent() {
+  State& s = state();
+  s.ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(kRingCapacity);
+  s.ring->set_pattern("%v");
+  s.logger->sinks() = {s.err, s.ring};
+  s.ringLevels.clear();
+  s.counts = {};
+}
+
+size_t Count(LogLevel level) { return state().counts[static_cast<size_t>(level)]; }
+
+}  // namespace zk::Log

@@ -1,0 +1,45 @@
+#pragma once
+// The engine log: info, warning and error lines with a timestamp, to stderr and
+// to a ring buffer that the in-game log viewer reads.
+#include <spdlog/fmt/fmt.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zk {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;  // the message as formatted, without timestamp
+};
+
+namespace Log {
+
+void Write(LogLevel level, std::string_view message);
+void SetEnabled(bool enabled);  // the game controller switches logging on at start-up
+void SetStderr(bool on);        // tests keep stderr quiet
+// The most recent lines, oldest first (at most RingCapacity()).
+std::vector<LogLine> Recent();
+size_t RingCapacity();
+void ClearRecent();
+// How many lines of a level were written since the last ClearRecent().
+size_t Count(LogLevel level);
+
+template <typename... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+  Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+template <typename... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+  Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+template <typename... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+  Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace Log
+}  // namespace zk

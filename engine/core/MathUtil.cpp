@@ -1,0 +1,56 @@
+#include "engine/core/MathUtil.h"
+
+#include <cmath>
+
+namespace zk {
+
+float WrapAngle360(float degrees) {
+  float wrapped = std::fmod(degrees, 360.0f);
+  if (wrapped < 0.0f) wrapped += 360.0f;
+  if (wrapped >= 360.0f) wrapped = 0.0f;  // fmod of a tiny negative can round up to 360
+  return wrapped;
+}
+
+quat QuatFromEuler(const vec3& degrees) {
+  const quat qx = glm::angleAxis(degrees.x * kDegToRad, vec3(1, 0, 0));
+  const quat qy = glm::angleAxis(degrees.y * kDegToRad, vec3(0, 1, 0));
+  const quat qz = glm::angleAxis(degrees.z * kDegToRad, vec3(0, 0, 1));
+  return qy * qx * qz;
+}
+
+vec3 EulerFromQuat(const quat& rotation) {
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+  // glm is column-major: m[col][row]. For R = Ry·Rx·Rz, R(1,2) = −sin x.
+  const float sinX = glm::clamp(-m[2][1], -1.0f, 1.0f);
+  float x = std::asin(sinX);
+  float y;
+  float z;
+  if (std::abs(sinX) < 0.9999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {  // gimbal lock: fold the roll into the yaw
+    y = std::atan2(-m[0][2], m[0][0]);
+    z = 0.0f;
+  }
+  return {WrapAngle360(x * kRadToDeg), WrapAngle360(y * kRadToDeg), WrapAngle360(z * kRadToDeg)};
+}
+
+quat LookRotation(const vec3& forward, const vec3& up) {
+  const float length = glm::length(forward);
+  if (length < 1e-6f) return quat(1, 0, 0, 0);
+  const vec3 f = forward / length;
+  vec3 right = glm::cross(up, f);
+  if (glm::length(right) < 1e-6f) right = glm::cross(vec3(0, 0, 1), f);  // looking straight up or down
+  right = glm::normalize(right);
+  const vec3 u = glm::cross(f, right);
+  return glm::quat_cast(glm::mat3(right, u, f));
+}
+
+float YawOf(const vec3& direction) { return WrapAngle360(std::atan2(direction.x, direction.z) * kRadToDeg); }
+
+vec3 ForwardOfYaw(float yawDegrees) {
+  const float r = yawDegrees * kDegToRad;
+  return {std::sin(r), 0.0f, std::cos(r)};
+}
+
+}  // namespace zk

@@ -1,0 +1,45 @@
+#pragma once
+// The registry of named input axes ("Horizontal", "Vertical"), the pointer
+// events of the frame and the keys held down.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/MathUtil.h"
+
+namespace zk {
+
+enum class PointerPhase { Press, Drag, Release };
+
+struct PointerEvent {
+  PointerPhase phase;
+  vec2 position;  // screen pixels, origin top-left
+  int pointerId = 0;
+};
+
+class InputAxes {
+ public:
+  // Axis values are kept in [-1, 1].
+  void SetAxis(std::string_view name, float value);
+  float GetAxis(std::string_view name) const;
+  bool HasAxis(std::string_view name) const;
+  void ClearAxes();
+
+  void PushPointer(const PointerEvent& event) { pointerEvents_.push_back(event); }
+  const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
+  void ClearPointerEvents() { pointerEvents_.clear(); }
+
+  void SetKey(std::string_view key, bool down);
+  bool GetKey(std::string_view key) const;
+
+ private:
+  struct Axis {
+    std::string name;
+    float value;
+  };
+  std::vector<Axis> axes_;  // a handful: a flat list beats a map
+  std::vector<PointerEvent> pointerEvents_;
+  std::vector<std::string> keysDown_;
+};
+
+}  // namespace zk

@@ -1,0 +1,151 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/SceneObject.h"
+
+namespace zk {
+
+void PhysicsWorld::Add(SphereCollider* collider) {
+  if (collider->slot_ >= 0) return;
+  if (collider->id_ == 0) collider->id_ = nextId_++;
+  collider->slot_ = static_cast<int32_t>(active_.size());
+  active_.push_back(collider);
+}
+
+void PhysicsWorld::Remove(SphereCollider* collider) {
+  const int32_t slot = collider->slot_;
+  if (slot < 0) return;
+  SphereCollider* last = active_.back();
+  active_[static_cast<size_t>(slot)] = last;
+  last->slot_ = slot;
+  active_.pop_back();
+  collider->slot_ = -1;
+}
+
+uint32_t PhysicsWorld::Bucket(int32_t cx, int32_t cz) const {
+  const auto h = static_cast<uint32_t>(cx) * 73856093u ^ static_cast<uint32_t>(cz) * 19349663u;
+  return h & bucketMask_;
+}
+
+void PhysicsWorld::BuildGrid() {
+  const size_t n = active_.size();
+  proxies_.resize(n);
+  bodies_.clear();
+  maxRadius_ = 0.0f;
+  const float inv = 1.0f / cellSize;
+  for (size_t i = 0; i < n; ++i) {
+    const SphereCollider* c = active_[i];
+    const vec3 p = c->worldCenter();
+    Proxy& proxy = proxies_[i];
+    proxy = {p.x, p.y, p.z, c->worldRadius(), static_cast<int32_t>(std::floor(p.x * inv)),
+             static_cast<int32_t>(std::floor(p.z * inv)), static_cast<uint32_t>(i)};
+    if (c->hasBody()) {
+      bodies_.push_back(static_cast<uint32_t>(i));
+    } else {
+      maxRadius_ = std::max(maxRadius_, proxy.r);
+    }
+  }
+  // Counting sort of the proxies by bucket; no allocation once warm.
+  const uint32_t buckets = std::max<uint32_t>(1024u, std::bit_ceil(static_cast<uint32_t>(2 * n + 1)));
+  bucketMask_ = buckets - 1;
+  bucketStart_.assign(buckets + 1, 0);
+  for (const Proxy& p : proxies_) ++bucketStart_[Bucket(p.cx, p.cz) + 1];
+  for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+  bucketCursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+  sorted_.resize(n);
+  for (const Proxy& p : proxies_) sorted_[bucketCursor_[Bucket(p.cx, p.cz)]++] = p;
+}
+
+void PhysicsWorld::AddPair(uint32_t i, uint32_t j) {
+  SphereCollider* a = active_[i];
+  SphereCollider* b = active_[j];
+  if (a->id_ > b->id_) std::swap(a, b);
+  current_.push_back({a->id_, b->id_, a->enableSerial_, b->enableSerial_, a, b});
+}
+
+void PhysicsWorld::QueryBody(uint32_t bodyIndex) {
+  const Proxy& q = proxies_[bodyIndex];
+  // A body meets a body only from the larger of the two (ties: the lower
+  // index), so its reach is its own radius twice or the largest plain radius.
+  const float reach = q.r + std::max(maxRadius_, q.r);
+  const float inv = 1.0f / cellSize;
+  const auto x0 = static_cast<int32_t>(std::floor((q.x - reach) * inv));
+  const auto x1 = static_cast<int32_t>(std::floor((q.x + reach) * inv));
+  const auto z0 = static_cast<int32_t>(std::floor((q.z - reach) * inv));
+  const auto z1 = static_cast<int32_t>(std::floor((q.z + reach) * inv));
+  for (int32_t cz = z0; cz <= z1; ++cz) {
+    for (int32_t cx = x0; cx <= x1; ++cx) {
+      const uint32_t b = Bucket(cx, cz);
+      for (uint32_t k = bucketStart_[b]; k < bucketStart_[b + 1]; ++k) {
+        const Proxy& o = sorted_[k];
+        if (o.cx != cx || o.cz != cz || o.collider == bodyIndex) continue;  // another cell in this bucket
+        if (active_[o.collider]->hasBody()) {
+          if (o.r > q.r || (o.r == q.r && o.collider < bodyIndex)) continue;  // the other body finds this pair
+        }
+        const float dx = o.x - q.x;
+        const float dy = o.y - q.y;
+        const float dz = o.z - q.z;
+        const float rr = o.r + q.r;
+        if (dx * dx + dy * dy + dz * dz < rr * rr) AddPair(bodyIndex, o.collider);
+      }
+    }
+  }
+}
+
+const std::vector<TriggerPair>& PhysicsWorld::DetectEnters() {
+  enters_.clear();
+  current_.clear();
+  BuildGrid();
+  for (uint32_t body : bodies_) QueryBody(body);
+  std::sort(current_.begin(), current_.end());
+  // Both lists are sorted: one merge walk finds the pairs that were not there
+  // last step with the same enable serials. Last step's collider pointers are
+  // never read; they may belong to destroyed colliders.
+  size_t prev = 0;
+  for (const PairKey& key : current_) {
+    while (prev < previous_.size() && previous_[prev] < key) ++prev;
+    const bool continuing = prev < previous_.size() && previous_[prev].SameContact(key);
+    if (!continuing) enters_.push_back({key.colliderA, key.colliderB});
+  }
+  std::swap(previous_, current_);
+  return enters_;
+}
+
+void PhysicsWorld::Step() {
+  DetectEnters();
+  for (const TriggerPair& pair : enters_) {
+    Deliver(*pair.a, *pair.b);
+    Deliver(*pair.b, *pair.a);
+  }
+}
+
+bool PhysicsWorld::InWorld(const SphereCollider& c) { return c.slot_ >= 0; }
+
+void PhysicsWorld::Deliver(SphereCollider& receiver, SphereCollider& other) {
+  // A handler earlier in this step may have disabled, deactivated or destroyed
+  // either side: such a contact no longer happens.
+  const auto& components = receiver.gameObject().components();
+  const size_t count = components.size();  // components added by a handler wait for the next contact
+  for (size_t i = 0; i < count; ++i) {
+    if (!InWorld(receiver) || !InWorld(other) || receiver.gameObject().destroyPending() ||
+        other.gameObject().destroyPending()) {
+      return;
+    }
+    Component* c = components[i].get();
+    if (c->enabled()) c->OnTriggerEnter(other);
+  }
+}
+
+void PhysicsWorld::OverlapSphere(const vec3& center, float radius, std::vector<SphereCollider*>& out) const {
+  for (SphereCollider* c : active_) {
+    const vec3 d = c->worldCenter() - center;
+    const float rr = c->worldRadius() + radius;
+    if (glm::dot(d, d) < rr * rr) out.push_back(c);
+  }
+}
+
+}  // namespace zk

@@ -1,0 +1,78 @@
+#pragma once
+// The trigger step. Colliders are bucketed by centre in a hashed uniform grid
+// on the play field (x, z); each body collider queries the cells its sphere
+// can reach. Pairs that overlap now but did not on the last step send
+// OnTriggerEnter to the components of both objects, in the order of their
+// collider ids.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/MathUtil.h"
+
+namespace zk {
+
+class SphereCollider;
+
+struct TriggerPair {
+  SphereCollider* a;  // lower id
+  SphereCollider* b;
+};
+
+class PhysicsWorld {
+ public:
+  PhysicsWorld() = default;
+
+  void Add(SphereCollider* collider);
+  void Remove(SphereCollider* collider);
+  size_t colliderCount() const { return active_.size(); }
+
+  // Finds this step's new overlaps and sends their enters.
+  void Step();
+  // Finds this step's new overlaps without sending anything (benchmarks, tests).
+  const std::vector<TriggerPair>& DetectEnters();
+  // Colliders whose sphere overlaps the given one (for queries from game code).
+  void OverlapSphere(const vec3& center, float radius, std::vector<SphereCollider*>& out) const;
+
+  // Edge of a grid cell in world units; about a pellet's diameter works well.
+  float cellSize = 2.0f;
+
+ private:
+  struct Proxy {
+    float x, y, z, r;
+    int32_t cx, cz;
+    uint32_t collider;  // index in active_
+  };
+  struct PairKey {
+    uint64_t a, b;  // collider ids, a < b
+    uint32_t serialA, serialB;
+    SphereCollider* colliderA;
+    SphereCollider* colliderB;
+    bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+    bool SameContact(const PairKey& o) const {
+      return a == o.a && b == o.b && serialA == o.serialA && serialB == o.serialB;
+    }
+  };
+
+  void BuildGrid();
+  void QueryBody(uint32_t bodyIndex);
+  uint32_t Bucket(int32_t cx, int32_t cz) const;
+  void AddPair(uint32_t i, uint32_t j);
+  static bool InWorld(const SphereCollider& c);
+  static void Deliver(SphereCollider& receiver, SphereCollider& other);
+
+  uint64_t nextId_ = 1;
+  std::vector<SphereCollider*> active_;
+  // Scratch, kept between steps so a steady step allocates nothing.
+  std::vector<Proxy> proxies_;
+  std::vector<uint32_t> bodies_;
+  std::vector<uint32_t> bucketStart_;
+  std::vector<uint32_t> bucketCursor_;
+  std::vector<Proxy> sorted_;
+  std::vector<PairKey> current_;
+  std::vector<PairKey> previous_;
+  std::vector<TriggerPair> enters_;
+  uint32_t bucketMask_ = 0;
+  float maxRadius_ = 0.0f;
+};
+
+}  // namespace zk

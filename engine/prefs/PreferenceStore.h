@@ -1,0 +1,62 @@
+#pragma once
+// The preference store: a flat map from text keys to one int32, float or text
+// value each, kept as one file. A read of an absent key (or of a key holding
+// another type) yields the default given. Flush replaces the file atomically:
+// a crash leaves either the old file or the new one, whole.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace zk {
+
+class PreferenceStore {
+ public:
+  using Value = std::variant<int32_t, float, std::string>;
+
+  // A store that lives in memory only (tests, and a run without a data folder).
+  PreferenceStore() = default;
+  // Loads `file` if it exists. A corrupt or unreadable file is moved aside
+  // under a new name, logged as an error, and the store starts empty.
+  explicit PreferenceStore(std::filesystem::path file);
+
+  int32_t GetInt(std::string_view key, int32_t absent = 0) const;
+  float GetFloat(std::string_view key, float absent = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view absent = {}) const;
+  void SetInt(std::string_view key, int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes the store to its file; false (and an error in the log) on failure.
+  bool Flush();
+  bool dirty() const { return dirty_; }
+  const std::filesystem::path& file() const { return file_; }
+  const std::map<std::string, Value, std::less<>>& values() const { return values_; }
+  // Where the last corrupt file was moved, if this store found one.
+  const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
+
+  // Test hook: called after the first half of the temporary file is written.
+  std::function<void()> onHalfWritten;
+
+  // The user's data folder: $XDG_DATA_HOME/zembrak, else ~/.local/share/zembrak.
+  static std::filesystem::path DefaultDataDir();
+  static constexpr const char* kFileName = "prefs.json";
+
+ private:
+  void Load();
+  void SetAside(const std::string& reason);
+
+  std::filesystem::path file_;
+  std::map<std::string, Value, std::less<>> values_;
+  std::optional<std::filesystem::path> setAside_;
+  bool dirty_ = false;
+};
+
+}  // namespace zk

@@ -1,0 +1,70 @@
+#pragma once
+// Weak handles: a slot index plus a generation. A slot's generation moves on
+// when its object dies, so every handle taken before reads as null afterwards,
+// even when the slot is reused by a newer object.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace zk {
+
+struct Handle {
+  uint32_t index = 0;  // 0 is never handed out, so a default handle is null
+  uint32_t generation = 0;
+  bool operator==(const Handle&) const = default;
+};
+
+class HandleTable {
+ public:
+  static Handle Register(void* target);
+  static void Release(Handle handle);
+  static void* Resolve(Handle handle);
+  static size_t LiveCount();
+
+ private:
+  struct Slot {
+    void* target = nullptr;
+    uint32_t generation = 1;
+  };
+  static std::vector<Slot>& Slots();
+  static std::vector<uint32_t>& FreeSlots();
+};
+
+// Base of everything a Ref can point at: scene objects and components.
+class Object {
+ public:
+  Object() : handle_(HandleTable::Register(this)) {}
+  virtual ~Object() { HandleTable::Release(handle_); }
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  Handle handle() const { return handle_; }
+
+ private:
+  Handle handle_;
+};
+
+// A weak reference that reads as null once its target is destroyed.
+template <typename T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  Ref(T* target)          // NOLINT(google-explicit-constructor)
+      : target_(target), handle_(target ? target->handle() : Handle{}) {}
+  template <typename U>
+  Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT(google-explicit-constructor)
+
+  T* get() const { return HandleTable::Resolve(handle_) ? target_ : nullptr; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& other) const { return get() == other.get(); }
+  bool operator==(const T* other) const { return get() == other; }
+
+ private:
+  T* target_ = nullptr;
+  Handle handle_;
+};
+
+}  // namespace zk

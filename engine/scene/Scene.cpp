@@ -1,0 +1,260 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/Prefab.h"
+
+namespace zk {
+
+Scene::Scene(uint64_t seed) : random_(seed) {}
+
+Scene::~Scene() {
+  // Tear down without lifecycle calls: the game is gone, only memory is freed.
+  for (auto& object : objects_) {
+    for (auto& c : object->components_) c->destroyed_ = true;
+  }
+  objects_.clear();
+}
+
+PreferenceStore& Scene::prefs() {
+  if (prefs_) return *prefs_;
+  if (!ownPrefs_) ownPrefs_ = std::make_unique<PreferenceStore>();
+  return *ownPrefs_;
+}
+
+SceneObject* Scene::CreateObject(std::string name, SceneObject* parent, bool active) {
+  auto owned = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject* object = owned.get();
+  objects_.push_back(std::move(owned));
+  object->activeSelf_ = active;
+  if (parent) {
+    object->parent_ = parent;
+    parent->children_.push_back(object);
+  }
+  object->activeInHierarchy_ = active && (!parent || parent->activeInHierarchy_);
+  return object;
+}
+
+SceneObject* Scene::Instantiate(const Prefab& prefab, SceneObject* parent) {
+  if (!prefab.valid()) {
+    Log::Error("Instantiate: template '{}' has no factory", prefab.name);
+    return nullptr;
+  }
+  SceneObject* root = CreateObject(prefab.name, parent, false);
+  prefab.build(*root);
+  root->SetActive(prefab.active);
+  return root;
+}
+
+void Scene::Destroy(SceneObject* object) {
+  if (!object || object->destroyPending_) return;
+  object->destroyPending_ = true;
+  pendingDestroy_.push_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+  if (!component || component->destroyed_) return;
+  pendingComponentDestroy_.push_back(component);
+}
+
+SceneObject* Scene::Find(std::string_view name) const {
+  for (const auto& object : objects_) {
+    if (object->activeInHierarchy_ && !object->destroyPending_ && object->name_ == name) return object.get();
+  }
+  return nullptr;
+}
+
+void Scene::RootObjects(std::vector<SceneObject*>& out) const {
+  for (const auto& object : objects_) {
+    if (!object->parent_ && !object->destroyPending_) out.push_back(object.get());
+  }
+}
+
+// --- the frame -------------------------------------------------------------
+
+void Scene::Tick(double realDelta) {
+  AdvanceTime(realDelta);
+  RunFixedSteps();
+  RunPendingStarts();
+  RunUpdate();
+  routines_.ResumeAfterUpdate();
+  delayedCalls_.RunDue();
+  RunLateUpdate();
+  if (draw_) draw_();
+  routines_.ResumeAtEndOfFrame();
+  FlushDestroyed();
+  FlushSceneLoad();
+  routines_.Collect();
+}
+
+void Scene::AdvanceTime(double realDelta) {
+  realDelta = std::max(0.0, realDelta);
+  ++time_.frameCount;
+  time_.realtimeSinceStartup += realDelta;
+  time_.unscaledDeltaTime = static_cast<float>(std::min(realDelta, static_cast<double>(Time::kMaximumDeltaTime)));
+  time_.frameDeltaTime = time_.unscaledDeltaTime * time_.timeScale;
+  time_.deltaTime = time_.frameDeltaTime;
+  time_.time += time_.deltaTime;
+}
+
+void Scene::RunFixedSteps() {
+  accumulator_ += time_.frameDeltaTime;
+  const double step = time_.fixedDeltaTime;
+  // The accumulator is compared with a hair of slack: 1/60 s frames would
+  // otherwise drift a physics tick late now and then.
+  while (accumulator_ + 1e-9 >= step) {
+    accumulator_ -= step;
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    time_.fixedTime += step;
+    ++time_.fixedStepCount;
+    RunPendingStarts();
+    RunFixedUpdate();
+    physics_.Step();
+    routines_.ResumeAfterFixedStep();
+    time_.inFixedStep = false;
+    time_.deltaTime = time_.frameDeltaTime;
+  }
+}
+
+void Scene::RunPendingStarts() {
+  // Components enabled while Starts run are started on the next pass.
+  startsNow_.swap(pendingStarts_);
+  for (Component* c : startsNow_) {
+    c->startQueued_ = false;
+    if (c->started_ || c->destroyed_) continue;
+    if (!c->isActiveAndEnabled()) continue;  // queued again at its next OnEnable
+    c->started_ = true;
+    c->Start();
+  }
+  startsNow_.clear();
+}
+
+namespace {
+bool Ticks(const Component* c) { return c->started() && c->isActiveAndEnabled(); }
+}  // namespace
+
+void Scene::RunFixedUpdate() {
+  // Components made during the pass act from the next pass on.
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (Ticks(components_[i])) components_[i]->FixedUpdate();
+  }
+}
+
+void Scene::RunUpdate() {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (Ticks(components_[i])) components_[i]->Update();
+  }
+}
+
+void Scene::RunLateUpdate() {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (Ticks(components_[i])) components_[i]->LateUpdate();
+  }
+}
+
+// --- destruction -------------------------------------------------------------
+
+void Scene::DestroyNow(SceneObject* object) {
+  // Children first, so every OnDestroy still finds its parent.
+  while (!object->children_.empty()) DestroyNow(object->children_.back());
+  if (object->activeInHierarchy_) {
+    object->activeSelf_ = false;
+    object->PropagateActive(false);
+  }
+  for (auto& c : object->components_) {
+    if (c->destroyed_) continue;
+    routines_.StopAll(*c);
+    delayedCalls_.CancelAll(*c);
+    if (c->awoken_) c->OnDestroy();
+    c->destroyed_ = true;
+  }
+  if (object->parent_) object->parent_->RemoveChild(object);
+  object->parent_ = nullptr;
+  object->destroyPending_ = true;
+  destroyedThisFrame_ = true;
+}
+
+void Scene::FlushDestroyed() {
+  // OnDestroy may destroy more: loop until quiet.
+  while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+    std::vector<Component*> components;
+    components.swap(pendingComponentDestroy_);
+    for (Component* c : components) {
+      if (c->destroyed_) continue;
+      if (c->object_->activeInHierarchy_) c->Deactivate();
+      routines_.StopAll(*c);
+      delayedCalls_.CancelAll(*c);
+      if (c->awoken_) c->OnDestroy();
+      c->destroyed_ = true;
+      auto& list = c->object_->components_;
+      list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }), list.end());
+      destroyedThisFrame_ = true;
+    }
+    std::vector<SceneObject*> objects;
+    objects.swap(pendingDestroy_);
+    for (SceneObject* o : objects) {
+      if (std::find(keptOnLoad_.begin(), keptOnLoad_.end(), o) != keptOnLoad_.end()) {
+        std::erase(keptOnLoad_, o);
+      }
+      DestroyNow(o);
+    }
+  }
+  if (!destroyedThisFrame_) return;
+  destroyedThisFrame_ = false;
+  // Dead components first (their pointers die with their objects), then objects.
+  std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
+  std::erase_if(pendingStarts_, [](const Component* c) { return c->destroyed_; });
+  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyPending_; });
+}
+
+// --- scene loading -----------------------------------------------------------
+
+void Scene::RegisterScene(std::string name, std::function<void(Scene&)> builder) {
+  sceneBuilders_[std::move(name)] = std::move(builder);
+}
+
+void Scene::LoadScene(std::string_view name) {
+  if (sceneBuilders_.find(name) == sceneBuilders_.end()) {
+    Log::Error("Scene '{}' couldn't be loaded because it is not registered", name);
+    return;
+  }
+  pendingLoad_ = std::string(name);
+}
+
+void Scene::DontDestroyOnLoad(SceneObject* object) {
+  if (!object) return;
+  SceneObject* root = &object->root();
+  if (std::find(keptOnLoad_.begin(), keptOnLoad_.end(), root) == keptOnLoad_.end()) keptOnLoad_.push_back(root);
+}
+
+void Scene::LoadSceneNow(std::string_view name) {
+  auto it = sceneBuilders_.find(name);
+  if (it == sceneBuilders_.end()) {
+    Log::Error("Scene '{}' couldn't be loaded because it is not registered", name);
+    return;
+  }
+  std::vector<SceneObject*> roots;
+  RootObjects(roots);
+  for (SceneObject* root : roots) {
+    if (std::find(keptOnLoad_.begin(), keptOnLoad_.end(), root) == keptOnLoad_.end()) Destroy(root);
+  }
+  FlushDestroyed();
+  activeScene_ = it->first;
+  Log::Info("Loading scene '{}'", activeScene_);
+  it->second(*this);
+}
+
+void Scene::FlushSceneLoad() {
+  if (pendingLoad_.empty()) return;
+  std::string name;
+  name.swap(pendingLoad_);
+  LoadSceneNow(name);
+}
+
+}  // namespace zk

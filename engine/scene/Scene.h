@@ -1,0 +1,135 @@
+#pragma once
+// The scene: owns every object, runs the frame, and hands out the services a
+// component reaches through it (time, random, input, physics, preferences).
+//
+// One frame (Tick):
+//   1. advance time (delta capped at 1/3 s)
+//   2. physics ticks of 0.02 s from the accumulator: FixedUpdate, trigger step,
+//      routines waiting for a fixed step
+//   3. Start where due   4. Update   5. routines whose wait ended
+//   6. delayed calls     7. LateUpdate   8. drawing   9. end-of-frame routines
+//   then deferred destruction and a pending scene load.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/input/InputAxes.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/DelayedCalls.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+
+namespace zk {
+
+class PreferenceStore;
+struct Prefab;
+
+class Scene {
+ public:
+  explicit Scene(uint64_t seed = 0);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // A new object, active unless told otherwise, as the last child of `parent`.
+  SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr, bool active = true);
+  // Makes a copy of a template; an active template runs Awake and OnEnable inside this call.
+  SceneObject* Instantiate(const Prefab& prefab, SceneObject* parent = nullptr);
+  // Destroys at the end of the frame, with all children.
+  void Destroy(SceneObject* object);
+  void Destroy(Component* component);
+
+  // One frame of `realDelta` seconds of wall time.
+  void Tick(double realDelta);
+  // Called at step 8 of each frame.
+  void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  InputAxes& input() { return input_; }
+  PhysicsWorld& physics() { return physics_; }
+  RoutineScheduler& routines() { return routines_; }
+  DelayedCalls& delayedCalls() { return delayedCalls_; }
+  PreferenceStore& prefs();
+  void SetPrefs(PreferenceStore* store) { prefs_ = store; }
+
+  // Every component of a type on objects active in hierarchy, in creation order.
+  template <typename T>
+  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+    for (Component* c : components_) {
+      if (c->destroyed_ || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
+      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+  }
+  template <typename T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : components_) {
+      if (c->destroyed_ || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+  }
+  // The first object with this name that is active in hierarchy.
+  SceneObject* Find(std::string_view name) const;
+  void RootObjects(std::vector<SceneObject*>& out) const;
+  size_t objectCount() const { return objects_.size(); }
+
+  // Scenes by name: a builder fills the scene; loading happens at the end of
+  // the frame and keeps the root objects marked with DontDestroyOnLoad.
+  void RegisterScene(std::string name, std::function<void(Scene&)> builder);
+  void LoadScene(std::string_view name);
+  void LoadSceneNow(std::string_view name);
+  const std::string& activeSceneName() const { return activeScene_; }
+  void DontDestroyOnLoad(SceneObject* object);
+
+  int targetFrameRate = 60;
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+
+  void RegisterComponent(Component* component) { components_.push_back(component); }
+  void QueueStart(Component* component) { pendingStarts_.push_back(component); }
+
+  void AdvanceTime(double realDelta);
+  void RunFixedSteps();
+  void RunPendingStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  void FlushDestroyed();
+  void FlushSceneLoad();
+  void DestroyNow(SceneObject* object);
+
+  Time time_;
+  Random random_;
+  InputAxes input_;
+  RoutineScheduler routines_{time_};
+  DelayedCalls delayedCalls_{time_};
+  PhysicsWorld physics_;
+  std::unique_ptr<PreferenceStore> ownPrefs_;
+  PreferenceStore* prefs_ = nullptr;
+  double accumulator_ = 0.0;
+  std::function<void()> draw_;
+
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<Component*> components_;  // creation order
+  std::vector<Component*> pendingStarts_;
+  std::vector<Component*> startsNow_;
+  std::vector<SceneObject*> pendingDestroy_;
+  std::vector<Component*> pendingComponentDestroy_;
+  bool destroyedThisFrame_ = false;
+
+  std::map<std::string, std::function<void(Scene&)>, std::less<>> sceneBuilders_;
+  std::vector<SceneObject*> keptOnLoad_;
+  std::string pendingLoad_;
+  std::string activeScene_;
+};
+
+}  // namespace zk

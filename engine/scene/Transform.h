@@ -1,0 +1,49 @@
+#pragma once
+// Position, rotation and scale of a scene object, local to its parent.
+#include "engine/core/MathUtil.h"
+
+namespace zk {
+
+class SceneObject;
+
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(owner) {}
+
+  const vec3& localPosition() const { return localPosition_; }
+  const quat& localRotation() const { return localRotation_; }
+  const vec3& localScale() const { return localScale_; }
+  void SetLocalPosition(const vec3& p) { localPosition_ = p; }
+  void SetLocalRotation(const quat& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalScale(const vec3& s) { localScale_ = s; }
+
+  vec3 position() const;
+  quat rotation() const;
+  vec3 lossyScale() const;
+  void SetPosition(const vec3& world);
+  void SetRotation(const quat& world);
+
+  // Euler angles (degrees) read back in [0, 360).
+  vec3 eulerAngles() const { return EulerFromQuat(rotation()); }
+  vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
+  void SetEulerAngles(const vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
+  void SetLocalEulerAngles(const vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
+
+  vec3 forward() const { return rotation() * vec3(0, 0, 1); }
+  vec3 right() const { return rotation() * vec3(1, 0, 0); }
+  vec3 up() const { return rotation() * vec3(0, 1, 0); }
+
+  vec3 TransformPoint(const vec3& local) const;
+  vec3 InverseTransformPoint(const vec3& world) const;
+
+  SceneObject& gameObject() const { return owner_; }
+  Transform* parent() const;
+
+ private:
+  SceneObject& owner_;
+  vec3 localPosition_{0.0f};
+  quat localRotation_{1, 0, 0, 0};
+  vec3 localScale_{1.0f};
+};
+
+}  // namespace zk
