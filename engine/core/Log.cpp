@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <array>
+#include <deque>
 #include <memory>
 
 namespace zk::Log {
@@ -18,7 +19,7 @@ struct State {
   std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> err =
       std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
   std::shared_ptr<spdlog::logger> logger;
-  std::vector<LogLevel> ringLevels;  // parallel to the ring: its lines' levels
+  std::deque<LogLevel> ringLevels;  // parallel to the ring: its lines' levels
   std::array<size_t, 3> counts{};
   bool enabled = true;
 
@@ -51,7 +52,7 @@ void Write(LogLevel level, std::string_view message) {
   if (!s.enabled) return;
   s.logger->log(ToSpd(level), "{}", message);
   s.ringLevels.push_back(level);
-  if (s.ringLevels.size() > kRingCapacity) s.ringLevels.erase(s.ringLevels.begin());
+  if (s.ringLevels.size() > kRingCapacity) s.ringLevels.pop_front();
   ++s.counts[static_cast<size_t>(level)];
 }
 

@@ -1,1 +1,374 @@
 #include "engine/prefs/PreferenceStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace zk {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kFormatVersion = 1;
+
+std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+  std::filesystem::path out = file;
+  out += std::string(suffix);
+  return out;
+}
+
+// Same type and value; floats compare by bits, so re-setting NaN is no change and -0 vs 0 is one.
+bool SameValue(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
+  if (a.index() != b.index()) return false;
+  if (const float* fa = std::get_if<float>(&a)) {
+    const float fb = std::get<float>(b);
+    return std::memcmp(fa, &fb, sizeof(float)) == 0;
+  }
+  return a == b;
+}
+
+Json FloatToJson(float value) {
+  // JSON has no NaN or infinities; they go in as text.
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+  // A float widens to double exactly, and the JSON writer prints doubles so they read back exactly.
+  return static_cast<double>(value);
+}
+
+Json ValueToJson(const PreferenceStore::Value& value) {
+  Json out = Json::object();
+  if (const int32_t* i = std::get_if<int32_t>(&value)) {
+    out["int"] = *i;
+  } else if (const float* f = std::get_if<float>(&value)) {
+    out["float"] = FloatToJson(*f);
+  } else {
+    out["text"] = std::get<std::string>(value);
+  }
+  return out;
+}
+
+// Parses one stored value; on failure returns nullopt and says why.
+std::optional<PreferenceStore::Value> ValueFromJson(const Json& json, std::string& why) {
+  if (!json.is_object() || json.size() != 1) {
+    why = "expected an object with one of int, float, text";
+    return std::nullopt;
+  }
+  const std::string& kind = json.begin().key();
+  const Json& value = json.begin().value();
+  if (kind == "int") {
+    if (value.is_number_unsigned()) {
+      uint64_t n = value.get<uint64_t>();
+      if (n <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return static_cast<int32_t>(n);
+    } else if (value.is_number_integer()) {
+      int64_t n = value.get<int64_t>();
+      if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max()) {
+        return static_cast<int32_t>(n);
+      }
+    }
+    why = "int value " + value.dump() + " is not a 32-bit integer";
+    return std::nullopt;
+  }
+  if (kind == "float") {
+    if (value.is_number()) {
+      double d = value.get<double>();
+      if (std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max())) return static_cast<float>(d);
+    } else if (value.is_string()) {
+      const auto& text = value.get_ref<const std::string&>();
+      if (text == "nan") return std::numeric_limits<float>::quiet_NaN();
+      if (text == "inf") return std::numeric_limits<float>::infinity();
+      if (text == "-inf") return -std::numeric_limits<float>::infinity();
+    }
+    why = "float value " + value.dump() + " is not a 32-bit float";
+    return std::nullopt;
+  }
+  if (kind == "text") {
+    if (value.is_string()) return value.get<std::string>();
+    why = "text value " + value.dump() + " is not a string";
+    return std::nullopt;
+  }
+  why = "unknown value kind \"" + kind + "\"";
+  return std::nullopt;
+}
+
+std::string UtcStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &utc);
+  return buffer;
+}
+
+bool ReadAll(const std::filesystem::path& file, std::string& out) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char chunk[8192];
+  for (;;) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int saved = errno;
+      ::close(fd);
+      errno = saved;
+      return false;
+    }
+    if (n == 0) break;
+    out.append(chunk, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+
+int32_t PreferenceStore::GetInt(std::string_view key, int32_t absent) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return absent;
+  const int32_t* value = std::get_if<int32_t>(&it->second);
+  return value ? *value : absent;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float absent) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return absent;
+  const float* value = std::get_if<float>(&it->second);
+  return value ? *value : absent;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view absent) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::string(absent);
+  const std::string* value = std::get_if<std::string>(&it->second);
+  return value ? *value : std::string(absent);
+}
+
+namespace {
+
+void Put(std::map<std::string, PreferenceStore::Value, std::less<>>& values, bool& dirty,
+         std::string_view key, PreferenceStore::Value value) {
+  auto it = values.find(key);
+  if (it == values.end()) {
+    values.emplace(std::string(key), std::move(value));
+    dirty = true;
+  } else if (!SameValue(it->second, value)) {
+    it->second = std::move(value);
+    dirty = true;
+  }
+}
+
+}  // namespace
+
+void PreferenceStore::SetInt(std::string_view key, int32_t value) { Put(values_, dirty_, key, value); }
+
+void PreferenceStore::SetFloat(std::string_view key, float value) { Put(values_, dirty_, key, value); }
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  Put(values_, dirty_, key, std::string(value));
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  dirty_ = true;
+}
+
+void PreferenceStore::DeleteAll() {
+  if (values_.empty()) return;
+  values_.clear();
+  dirty_ = true;
+}
+
+bool PreferenceStore::Flush() {
+  // A store without a file has nowhere to go; its values count as saved.
+  if (file_.empty()) {
+    dirty_ = false;
+    return true;
+  }
+
+  Json values = Json::object();
+  for (const auto& [key, value] : values_) values[key] = ValueToJson(value);
+  Json root = {{"version", kFormatVersion}, {"values", std::move(values)}};
+  std::string bytes;
+  try {
+    bytes = root.dump(1);
+  } catch (const Json::exception& e) {
+    // Only text that is not UTF-8 gets here; keep the rest rather than fail the save.
+    Log::Warning("Preferences hold text that is not UTF-8 ({}); saving it with replacement characters",
+                 e.what());
+    bytes = root.dump(1, ' ', false, Json::error_handler_t::replace);
+  }
+  bytes += '\n';
+
+  std::filesystem::path dir = file_.parent_path();
+  if (dir.empty()) dir = ".";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    Log::Error("Cannot save preferences: cannot create folder {}: {}", dir.string(), ec.message());
+    return false;
+  }
+
+  const std::filesystem::path tmp = WithSuffix(file_, ".tmp");
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log::Error("Cannot save preferences: cannot create {}: {}", tmp.string(), ErrnoText());
+    return false;
+  }
+  auto fail = [&](std::string_view what) {
+    Log::Error("Cannot save preferences: {} {}: {}", what, tmp.string(), ErrnoText());
+    if (fd >= 0) ::close(fd);
+    ::unlink(tmp.c_str());
+    return false;
+  };
+
+  const size_t half = bytes.size() / 2;
+  if (!WriteAll(fd, bytes.data(), half)) return fail("cannot write");
+  if (onHalfWritten) onHalfWritten();
+  if (!WriteAll(fd, bytes.data() + half, bytes.size() - half)) return fail("cannot write");
+  if (::fsync(fd) != 0) return fail("cannot sync");
+  int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return fail("cannot close");
+  if (::rename(tmp.c_str(), file_.c_str()) != 0) return fail("cannot rename into place");
+
+  // The rename only lasts a power cut once the folder itself is synced.
+  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) {
+    Log::Error("Cannot save preferences: cannot open folder {}: {}", dir.string(), ErrnoText());
+    return false;
+  }
+  // EINVAL: the file system cannot sync folders, which is as good as it gets there.
+  if (::fsync(dirFd) != 0 && errno != EINVAL) {
+    Log::Error("Cannot save preferences: cannot sync folder {}: {}", dir.string(), ErrnoText());
+    ::close(dirFd);
+    return false;
+  }
+  ::close(dirFd);
+  dirty_ = false;
+  return true;
+}
+
+std::filesystem::path PreferenceStore::DefaultDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  // Relative XDG paths are invalid by the XDG rules and must be ignored.
+  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "zembrak";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "zembrak";
+  return std::filesystem::path(".") / "zembrak-data";
+}
+
+void PreferenceStore::Load() {
+  if (file_.empty()) return;
+  std::error_code ec;
+  // A leftover temporary file is a flush that never finished; the main file is still whole.
+  const std::filesystem::path tmp = WithSuffix(file_, ".tmp");
+  if (std::filesystem::exists(tmp, ec)) {
+    Log::Warning("Removing {} left by an interrupted save", tmp.string());
+    std::filesystem::remove(tmp, ec);
+  }
+
+  ec.clear();
+  bool exists = std::filesystem::exists(file_, ec);
+  if (ec) {
+    SetAside("cannot check the file: " + ec.message());
+    return;
+  }
+  if (!exists) return;  // fresh install
+
+  if (!std::filesystem::is_regular_file(file_, ec)) {
+    SetAside("not a regular file");
+    return;
+  }
+  std::string bytes;
+  if (!ReadAll(file_, bytes)) {
+    SetAside("cannot read: " + ErrnoText());
+    return;
+  }
+
+  Json root;
+  try {
+    root = Json::parse(bytes);
+  } catch (const Json::parse_error& e) {
+    SetAside(std::string("not valid JSON: ") + e.what());
+    return;
+  }
+  if (!root.is_object()) {
+    SetAside("top level is not an object");
+    return;
+  }
+  auto version = root.find("version");
+  if (version == root.end() || !version->is_number_integer() || version->get<int64_t>() != kFormatVersion) {
+    SetAside("missing or unsupported version");
+    return;
+  }
+  auto values = root.find("values");
+  if (values == root.end() || !values->is_object()) {
+    SetAside("\"values\" is missing or not an object");
+    return;
+  }
+
+  std::map<std::string, Value, std::less<>> loaded;
+  for (const auto& [key, json] : values->items()) {
+    std::string why;
+    std::optional<Value> value = ValueFromJson(json, why);
+    if (!value) {
+      SetAside("key \"" + key + "\": " + why);
+      return;
+    }
+    loaded.emplace(key, std::move(*value));
+  }
+  values_ = std::move(loaded);
+  dirty_ = false;
+}
+
+void PreferenceStore::SetAside(const std::string& reason) {
+  values_.clear();
+  dirty_ = false;
+
+  const std::filesystem::path base = WithSuffix(file_, ".corrupt-" + UtcStamp());
+  std::filesystem::path target = base;
+  std::error_code ec;
+  for (int n = 1; std::filesystem::exists(target, ec); ++n) target = WithSuffix(base, "-" + std::to_string(n));
+  std::filesystem::rename(file_, target, ec);
+  if (ec) {
+    Log::Error("Preferences file {} is unusable ({}) and could not be moved to {}: {}; starting empty",
+               file_.string(), reason, target.string(), ec.message());
+    return;
+  }
+  setAside_ = target;
+  Log::Error("Preferences file {} is unusable ({}); moved it to {} and starting empty", file_.string(),
+             reason, target.string());
+}
+
+}  // namespace zk

@@ -73,6 +73,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
+  bool destroyQueued_ = false;
 };
 
 }  // namespace zk

@@ -55,7 +55,8 @@ void Scene::Destroy(SceneObject* object) {
 }
 
 void Scene::Destroy(Component* component) {
-  if (!component || component->destroyed_) return;
+  if (!component || component->destroyed_ || component->destroyQueued_) return;
+  component->destroyQueued_ = true;
   pendingComponentDestroy_.push_back(component);
 }
 
@@ -75,6 +76,7 @@ void Scene::RootObjects(std::vector<SceneObject*>& out) const {
 // --- the frame -------------------------------------------------------------
 
 void Scene::Tick(double realDelta) {
+  ticking_ = true;
   AdvanceTime(realDelta);
   RunFixedSteps();
   RunPendingStarts();
@@ -85,6 +87,7 @@ void Scene::Tick(double realDelta) {
   if (draw_) draw_();
   routines_.ResumeAtEndOfFrame();
   FlushDestroyed();
+  ticking_ = false;
   FlushSceneLoad();
   routines_.Collect();
 }
@@ -192,8 +195,13 @@ void Scene::FlushDestroyed() {
       delayedCalls_.CancelAll(*c);
       if (c->awoken_) c->OnDestroy();
       c->destroyed_ = true;
+      // Freed only after the scene's own lists have let go of it, below.
       auto& list = c->object_->components_;
-      list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }), list.end());
+      auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+      if (it != list.end()) {
+        graveyard_.push_back(std::move(*it));
+        list.erase(it);
+      }
       destroyedThisFrame_ = true;
     }
     std::vector<SceneObject*> objects;
@@ -211,6 +219,7 @@ void Scene::FlushDestroyed() {
   std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
   std::erase_if(pendingStarts_, [](const Component* c) { return c->destroyed_; });
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyPending_; });
+  graveyard_.clear();
 }
 
 // --- scene loading -----------------------------------------------------------
@@ -234,6 +243,10 @@ void Scene::DontDestroyOnLoad(SceneObject* object) {
 }
 
 void Scene::LoadSceneNow(std::string_view name) {
+  if (ticking_) {  // never tear the scene down under a running pass
+    LoadScene(name);
+    return;
+  }
   auto it = sceneBuilders_.find(name);
   if (it == sceneBuilders_.end()) {
     Log::Error("Scene '{}' couldn't be loaded because it is not registered", name);

@@ -63,14 +63,16 @@ class Scene {
   template <typename T>
   void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
     for (Component* c : components_) {
-      if (c->destroyed_ || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
+      if (c->destroyed_ || c->gameObject().destroyPending()) continue;
+      if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
       if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     }
   }
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : components_) {
-      if (c->destroyed_ || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
+      if (c->destroyed_ || c->gameObject().destroyPending()) continue;
+      if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
       if (auto* t = dynamic_cast<T*>(c)) return t;
     }
     return nullptr;
@@ -82,6 +84,7 @@ class Scene {
 
   // Scenes by name: a builder fills the scene; loading happens at the end of
   // the frame and keeps the root objects marked with DontDestroyOnLoad.
+  // LoadSceneNow loads at once when called outside a frame.
   void RegisterScene(std::string name, std::function<void(Scene&)> builder);
   void LoadScene(std::string_view name);
   void LoadSceneNow(std::string_view name);
@@ -124,7 +127,9 @@ class Scene {
   std::vector<Component*> startsNow_;
   std::vector<SceneObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
+  std::vector<std::unique_ptr<Component>> graveyard_;  // destroyed alone, freed at the end of the flush
   bool destroyedThisFrame_ = false;
+  bool ticking_ = false;
 
   std::map<std::string, std::function<void(Scene&)>, std::less<>> sceneBuilders_;
   std::vector<SceneObject*> keptOnLoad_;

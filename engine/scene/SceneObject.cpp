@@ -63,7 +63,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     transform_.SetPosition(position);
     transform_.SetRotation(rotation);
     const vec3 parentScale = parent_ ? parent_->transform_.lossyScale() : vec3(1.0f);
-    transform_.SetLocalScale(scale / parentScale);
+    transform_.SetLocalScale(SafeDivide(scale, parentScale));
   }
   const bool nowActive = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   if (nowActive != activeInHierarchy_) PropagateActive(nowActive);

@@ -4,6 +4,12 @@
 
 namespace zk {
 
+vec3 SafeDivide(const vec3& v, const vec3& by) {
+  // A zero scale (a pop-in tween's start) collapses an axis: map it to 0, not inf.
+  auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+  return {div(v.x, by.x), div(v.y, by.y), div(v.z, by.z)};
+}
+
 Transform* Transform::parent() const {
   SceneObject* p = owner_.parent();
   return p ? &p->transform() : nullptr;
@@ -19,7 +25,7 @@ vec3 Transform::InverseTransformPoint(const vec3& world) const {
   const Transform* t = parent();
   const vec3 inParent = t ? t->InverseTransformPoint(world) : world;
   const vec3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
-  return unrotated / localScale_;
+  return SafeDivide(unrotated, localScale_);
 }
 
 vec3 Transform::position() const {

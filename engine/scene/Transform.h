@@ -6,6 +6,9 @@ namespace zk {
 
 class SceneObject;
 
+// Component-wise v / by, with 0 wherever `by` is 0.
+vec3 SafeDivide(const vec3& v, const vec3& by);
+
 class Transform {
  public:
   explicit Transform(SceneObject& owner) : owner_(owner) {}

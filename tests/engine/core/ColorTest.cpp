@@ -1,0 +1,97 @@
+#include "engine/core/Color.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace zk {
+namespace {
+
+// Bitwise, so that -0 and 0 are told apart.
+void ExpectSameBits(const Color& expected, const Color& actual) {
+  EXPECT_EQ(std::bit_cast<uint32_t>(expected.r), std::bit_cast<uint32_t>(actual.r));
+  EXPECT_EQ(std::bit_cast<uint32_t>(expected.g), std::bit_cast<uint32_t>(actual.g));
+  EXPECT_EQ(std::bit_cast<uint32_t>(expected.b), std::bit_cast<uint32_t>(actual.b));
+  EXPECT_EQ(std::bit_cast<uint32_t>(expected.a), std::bit_cast<uint32_t>(actual.a));
+}
+
+const std::vector<Color>& AwkwardColors() {
+  static const std::vector<Color> colors = {
+      Color::clear,
+      Color::white,
+      {0.1f, 0.2f, 0.3f, 0.7f},
+      {1.0f / 3.0f, std::nextafter(1.0f, 0.0f), std::numeric_limits<float>::denorm_min(), 1e-7f},
+      {-0.0f, 123456.789f, std::numeric_limits<float>::max(), -std::numeric_limits<float>::min()},
+      {0.9999999f, 16777217.0f, 1e-38f, 0.5f},
+  };
+  return colors;
+}
+
+TEST(ColorTest, TextRoundTripsExactly) {
+  for (const Color& color : AwkwardColors()) {
+    std::string text = ColorToText(color);
+    SCOPED_TRACE(text);
+    EXPECT_EQ(std::count(text.begin(), text.end(), ','), 3);
+    EXPECT_EQ(text.find(' '), std::string::npos);
+    std::optional<Color> back = ColorFromText(text);
+    ASSERT_TRUE(back.has_value());
+    ExpectSameBits(color, *back);
+  }
+}
+
+TEST(ColorTest, TextIsComponentsInOrderJoinedByCommas) {
+  EXPECT_EQ(ColorToText({1.0f, 0.5f, 0.25f, 0.0f}), "1,0.5,0.25,0");
+}
+
+// Puts the previous numeric locale back even when an assertion bails out.
+struct NumericLocaleGuard {
+  std::string saved;
+  NumericLocaleGuard() {
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    saved = previous ? previous : "C";
+  }
+  ~NumericLocaleGuard() { std::setlocale(LC_NUMERIC, saved.c_str()); }
+};
+
+TEST(ColorTest, TextIgnoresACommaDecimalLocale) {
+  NumericLocaleGuard guard;
+  const char* set = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+    if ((set = std::setlocale(LC_NUMERIC, name))) break;
+  }
+  if (!set) GTEST_SKIP() << "no locale with a comma decimal mark is installed";
+
+  for (const Color& color : AwkwardColors()) {
+    std::string text = ColorToText(color);
+    EXPECT_EQ(std::count(text.begin(), text.end(), ','), 3) << text;
+    std::optional<Color> back = ColorFromText(text);
+    ASSERT_TRUE(back.has_value()) << text;
+    ExpectSameBits(color, *back);
+  }
+}
+
+TEST(ColorTest, FromTextAcceptsOtherDecimalForms) {
+  std::optional<Color> color = ColorFromText("1.0,0.50,1e-1,-0.25");
+  ASSERT_TRUE(color.has_value());
+  EXPECT_EQ(*color, Color(1.0f, 0.5f, 0.1f, -0.25f));
+}
+
+TEST(ColorTest, FromTextRejectsMalformedText) {
+  const char* bad[] = {
+      "",          "1,2,3",       "1,2,3,4,5", "1,,2,3",      ",1,2,3",      "1,2,3,",
+      "a,b,c,d",   "1, 2,3,4",    " 1,2,3,4",  "1,2,3,4 ",    "1,2,3,nan",   "inf,0,0,0",
+      "0,5;0,5",   "1.0.0,1,1,1", "1e999,0,0,0", "0x1,0,0,0", "1,2,3,4\n",   "+1,0,0,0",
+  };
+  for (const char* text : bad) {
+    EXPECT_FALSE(ColorFromText(text).has_value()) << '"' << text << '"';
+  }
+}
+
+}  // namespace
+}  // namespace zk

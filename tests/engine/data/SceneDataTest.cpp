@@ -1,0 +1,163 @@
+#include "engine/data/SceneData.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zk {
+namespace {
+
+constexpr const char* kSource = "data/test.json";
+
+const SceneData& Sample() {
+  static const SceneData data = SceneData::Parse(R"({
+    "arena": {"radius": 120.5, "count": 40, "whole": 60.0, "name": "Open", "round": true},
+    "names": ["Ann", "Bo"],
+    "color": [0.1, 0.2, 0.3],
+    "sizes": [{"points": 10}, {"points": 250}],
+    "a.b": 1
+  })",
+                                                 kSource);
+  return data;
+}
+
+std::string ErrorOf(const std::function<void()>& read) {
+  try {
+    read();
+  } catch (const SceneDataError& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
+TEST(SceneDataTest, ReadsTypedValuesByPath) {
+  const SceneData& d = Sample();
+  EXPECT_FLOAT_EQ(d.GetFloat("arena.radius", 10, 1000), 120.5f);
+  EXPECT_FLOAT_EQ(d.GetFloat("arena.count", 0, 100), 40.0f);  // a whole number is a number too
+  EXPECT_EQ(d.GetInt("arena.count", 40, 40), 40);              // bounds are inclusive
+  EXPECT_EQ(d.GetInt("arena.whole", 0, 100), 60);
+  EXPECT_EQ(d.GetString("arena.name"), "Open");
+  EXPECT_TRUE(d.GetBool("arena.round"));
+  EXPECT_EQ(d.GetString("names[1]"), "Bo");
+  EXPECT_EQ(d.GetStrings("names"), (std::vector<std::string>{"Ann", "Bo"}));
+  EXPECT_EQ(d.GetFloats("color", 0, 1, 3), (std::vector<float>{0.1f, 0.2f, 0.3f}));
+  EXPECT_EQ(d.GetInt("sizes[1].points", 0, 1000), 250);
+  EXPECT_TRUE(d.Has("arena.radius"));
+  EXPECT_TRUE(d.Has("sizes[0]"));
+  EXPECT_FALSE(d.Has("arena.missing"));
+  EXPECT_FALSE(d.Has("names[2]"));
+  EXPECT_FALSE(d.Has("arena.radius.deeper"));
+  EXPECT_FALSE(d.Has("a.b"));  // a dot always separates fields
+  EXPECT_TRUE(d.Node("arena").is_object());
+
+  SceneData arena = d.Child("arena");
+  EXPECT_EQ(arena.path(), "arena");
+  EXPECT_EQ(arena.GetInt("count", 0, 100), 40);
+  std::vector<SceneData> sizes = d.Elements("sizes");
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_EQ(sizes[1].GetInt("points", 0, 1000), 250);
+}
+
+TEST(SceneDataTest, ErrorsNameFileFieldAndValue) {
+  const SceneData& d = Sample();
+  const std::string range = "expected a number between 10 and 1000";
+  struct Case {
+    const char* what;
+    std::function<void()> read;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"text for a number", [&] { d.GetFloat("arena.name", 10, 1000); },
+       R"(data/test.json: field "arena.name": )" + range + R"(, got "Open")"},
+      {"below the range", [&] { d.GetFloat("arena.radius", 200, 1000); },
+       R"(data/test.json: field "arena.radius": expected a number between 200 and 1000, got 120.5)"},
+      {"missing", [&] { d.GetFloat("arena.size", 10, 1000); },
+       R"(data/test.json: field "arena.size": )" + range + ", but it is missing"},
+      {"under a number", [&] { d.GetFloat("arena.radius.x", 10, 1000); },
+       R"(data/test.json: field "arena.radius.x": )" + range + ", but it is missing"},
+      {"fraction for a whole number", [&] { d.GetInt("arena.radius", 0, 1000); },
+       R"(data/test.json: field "arena.radius": expected a whole number between 0 and 1000, got 120.5)"},
+      {"whole number above the range", [&] { d.GetInt("arena.count", 0, 39); },
+       R"(data/test.json: field "arena.count": expected a whole number between 0 and 39, got 40)"},
+      {"bool for a whole number", [&] { d.GetInt("arena.round", 0, 1); },
+       R"(data/test.json: field "arena.round": expected a whole number between 0 and 1, got true)"},
+      {"number for a bool", [&] { d.GetBool("arena.count"); },
+       R"(data/test.json: field "arena.count": expected true or false, got 40)"},
+      {"number for a text", [&] { d.GetString("arena.count"); },
+       R"(data/test.json: field "arena.count": expected a text, got 40)"},
+      {"index past the end", [&] { d.GetString("names[2]"); },
+       R"(data/test.json: field "names[2]": expected a text, but it is missing)"},
+      {"list of the wrong length", [&] { d.GetFloats("color", 0, 1, 4); },
+       R"(data/test.json: field "color": expected a list of 4 numbers between 0 and 1, got [0.1,0.2,0.3])"},
+      {"element out of range", [&] { d.GetFloats("color", 0, 0.25f); },
+       R"(data/test.json: field "color[2]": expected a number between 0 and 0.25, got 0.3)"},
+      {"text for a list", [&] { d.GetStrings("arena.name"); },
+       R"(data/test.json: field "arena.name": expected a list of texts, got "Open")"},
+      {"number for a group", [&] { d.Child("arena.count"); },
+       R"(data/test.json: field "arena.count": expected a group of fields, got 40)"},
+      {"child keeps the full path", [&] { d.Child("arena").GetBool("name"); },
+       R"(data/test.json: field "arena.name": expected true or false, got "Open")"},
+      {"element keeps the full path", [&] { d.Elements("sizes")[0].GetString("points"); },
+       R"(data/test.json: field "sizes[0].points": expected a text, got 10)"},
+      {"texts in a list of groups", [&] { d.Elements("names"); },
+       R"(data/test.json: field "names[0]": expected a group of fields, got "Ann")"},
+      {"malformed path", [&] { d.Has("arena..radius"); }, R"(data/test.json: bad field path "arena..radius")"},
+      {"malformed index", [&] { d.Has("names[x]"); }, R"(data/test.json: bad field path "names[x]")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ErrorOf(c.read), c.message);
+  }
+}
+
+TEST(SceneDataTest, LongValuesAreCutInMessages) {
+  SceneData d = SceneData::Parse(R"({"v": ")" + std::string(500, 'x') + R"("})", kSource);
+  std::string message = ErrorOf([&] { d.GetInt("v", 0, 1); });
+  EXPECT_LT(message.size(), 200u);
+  EXPECT_NE(message.find("..."), std::string::npos);
+}
+
+TEST(SceneDataTest, BadDocumentsAreReportedWithTheirPlace) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"trailing comma", "{\n  \"a\": {\n    \"b\": 1,\n  }\n}",
+       "data/test.json: not valid JSON at line 4, column 3: syntax error while parsing object key"},
+      {"bad literal", "{\"a\": tru}", "data/test.json: not valid JSON at line 1, column 10:"},
+      {"empty", "", "data/test.json: not valid JSON at line 1, column 1:"},
+      {"not an object", "[1, 2]", "data/test.json: expected a JSON object at the top level, got [1,2]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string message = ErrorOf([&] { SceneData::Parse(c.text, kSource); });
+    EXPECT_EQ(message.substr(0, c.message.size()), c.message) << message;
+  }
+}
+
+TEST(SceneDataTest, FilesThatCannotBeReadAreReported) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zembrak-scenedata-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path dir = pattern;
+  const std::filesystem::path good = dir / "good.json";
+  std::ofstream(good) << R"({"x": 3})";
+  EXPECT_EQ(SceneData::LoadFile(good).GetInt("x", 0, 5), 3);
+  EXPECT_EQ(SceneData::LoadFile(good).source(), good.string());
+
+  const std::filesystem::path missing = dir / "missing.json";
+  EXPECT_EQ(ErrorOf([&] { SceneData::LoadFile(missing); }),
+            missing.string() + ": the scene data file was not found");
+  EXPECT_EQ(ErrorOf([&] { SceneData::LoadFile(dir); }), dir.string() + ": is a folder, not a scene data file");
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Scene.h"
+
+namespace zk::test {
+namespace {
+
+// Notes every trigger enter as "receiver<-other".
+class ContactLog : public Component {
+ public:
+  explicit ContactLog(std::vector<std::string>& log) : log_(log) {}
+  void OnTriggerEnter(SphereCollider& other) override {
+    log_.push_back(gameObject().name() + "<-" + other.gameObject().name());
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+struct TriggerFixture : ::testing::Test {
+  Scene scene;
+  std::vector<std::string> log;
+
+  SceneObject* Sphere(const std::string& name, vec3 position, float radius, bool body) {
+    SceneObject* o = scene.CreateObject(name);
+    o->transform().SetPosition(position);
+    if (body) o->AddComponent<Rigidbody>();
+    o->AddComponent<SphereCollider>()->radius = radius;
+    o->AddComponent<ContactLog>(log);
+    return o;
+  }
+  void Step() { scene.Tick(0.02); }
+};
+
+TEST_F(TriggerFixture, OneEnterPerStartOfOverlapForBothObjects) {
+  SceneObject* head = Sphere("head", {0, 0, 0}, 0.5f, true);
+  Sphere("pellet", {0.8f, 0, 0}, 0.5f, false);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"head<-pellet", "pellet<-head"}));
+  Step();
+  EXPECT_EQ(log.size(), 2u);  // still overlapping: no new enter
+  head->transform().SetPosition({5, 0, 0});
+  Step();
+  head->transform().SetPosition({0, 0, 0});
+  Step();
+  EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(TriggerFixture, TwoBodylessCollidersNeverMeet) {
+  Sphere("piece", {0, 0, 0}, 0.5f, false);
+  Sphere("pellet", {0.1f, 0, 0}, 0.5f, false);
+  Step();
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TriggerFixture, DisableAndEnableWhileOverlappingIsANewEnter) {
+  Sphere("head", {0, 0, 0}, 0.5f, true);
+  SceneObject* pellet = Sphere("pellet", {0.5f, 0, 0}, 0.5f, false);
+  Step();
+  auto* collider = pellet->GetComponent<SphereCollider>();
+  collider->SetEnabled(false);
+  collider->SetEnabled(true);  // within the same step window
+  Step();
+  EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(TriggerFixture, DeactivatedOrDisabledCollidersGetNothing) {
+  Sphere("head", {0, 0, 0}, 0.5f, true);
+  SceneObject* off = Sphere("off", {0.5f, 0, 0}, 0.5f, false);
+  SceneObject* disabled = Sphere("disabled", {-0.5f, 0, 0}, 0.5f, false);
+  off->SetActive(false);
+  disabled->GetComponent<SphereCollider>()->SetEnabled(false);
+  Step();
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TriggerFixture, RadiusFollowsTheLargestScaleAxis) {
+  SceneObject* head = Sphere("head", {0, 0, 0}, 0.5f, true);
+  Sphere("pellet", {1.8f, 0, 0}, 0.5f, false);
+  Step();
+  EXPECT_TRUE(log.empty());
+  head->transform().SetLocalScale({1, 3, 1});  // radius 1.5, reach 2.0
+  Step();
+  EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(TriggerFixture, DestroyDuringTriggerEnterSkipsTheOtherSide) {
+  struct Eater : Component {
+    void OnTriggerEnter(SphereCollider& other) override { other.gameObject().SetActive(false); }
+  };
+  SceneObject* head = Sphere("head", {0, 0, 0}, 0.5f, true);
+  head->AddComponent<Eater>();
+  Sphere("pellet", {0.5f, 0, 0}, 0.5f, false);
+  Sphere("second", {-0.5f, 0, 0}, 0.5f, true);
+  Step();
+  // head meets pellet first (lower ids) and deactivates it; the pellet hears nothing more.
+  EXPECT_EQ(log, (std::vector<std::string>{"head<-pellet", "head<-second"}));
+}
+
+TEST_F(TriggerFixture, ABodyWithAChildColliderCountsAsABody) {
+  SceneObject* snake = scene.CreateObject("snake");
+  snake->AddComponent<Rigidbody>();
+  SceneObject* sensor = scene.CreateObject("sensor", snake);
+  sensor->AddComponent<SphereCollider>()->radius = 2.0f;
+  sensor->AddComponent<ContactLog>(log);
+  Sphere("pellet", {1.5f, 0, 0}, 0.5f, false);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"sensor<-pellet", "pellet<-sensor"}));
+}
+
+// The broadphase must find exactly what testing every pair finds.
+TEST(TriggerBroadphase, MatchesAnAllPairsOracleOnARandomScene) {
+  Scene scene(7);
+  Random& random = scene.random();
+  std::vector<SphereCollider*> colliders;
+  for (int i = 0; i < 900; ++i) {
+    SceneObject* o = scene.CreateObject("c" + std::to_string(i));
+    const bool body = i % 15 == 0;
+    if (body) o->AddComponent<Rigidbody>();
+    auto* c = o->AddComponent<SphereCollider>();
+    c->radius = body ? random.Range(0.3f, 6.0f) : random.Range(0.1f, 1.2f);
+    colliders.push_back(c);
+  }
+  using Pair = std::pair<uint64_t, uint64_t>;
+  std::set<Pair> previous;
+  size_t enters = 0;
+  for (int step = 0; step < 40; ++step) {
+    for (SphereCollider* c : colliders) {
+      const vec2 p = random.insideUnitCircle() * 40.0f;
+      // Most stay put, some jump, so both continuing and new overlaps occur.
+      if (step == 0 || random.Range(0, 4) == 0) c->transform().SetPosition({p.x, random.Range(-0.5f, 0.5f), p.y});
+    }
+    std::set<Pair> now;
+    for (size_t i = 0; i < colliders.size(); ++i) {
+      for (size_t j = i + 1; j < colliders.size(); ++j) {
+        SphereCollider* a = colliders[i];
+        SphereCollider* b = colliders[j];
+        if (!a->hasBody() && !b->hasBody()) continue;
+        const vec3 d = a->worldCenter() - b->worldCenter();
+        const float rr = a->worldRadius() + b->worldRadius();
+        if (glm::dot(d, d) < rr * rr) now.insert(std::minmax(a->id(), b->id()));
+      }
+    }
+    std::vector<Pair> expected;
+    std::set_difference(now.begin(), now.end(), previous.begin(), previous.end(), std::back_inserter(expected));
+    std::vector<Pair> found;
+    for (const TriggerPair& p : scene.physics().DetectEnters()) found.emplace_back(p.a->id(), p.b->id());
+    ASSERT_EQ(found, expected) << "step " << step;
+    enters += found.size();
+    previous = std::move(now);
+  }
+  EXPECT_GT(enters, 500u);  // the scene really exercises the grid
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,321 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace zk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::vector<fs::path> SetAsideFiles(const fs::path& dir) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(entry.path());
+  }
+  return found;
+}
+
+class PreferenceStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetStderr(false);
+    Log::ClearRecent();
+    std::string pattern = (fs::temp_directory_path() / "zembrak-prefs-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    file_ = dir_ / PreferenceStore::kFileName;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+    Log::SetStderr(true);
+  }
+
+  fs::path dir_;
+  fs::path file_;
+};
+
+using PreferenceStoreDeathTest = PreferenceStoreTest;
+
+TEST_F(PreferenceStoreTest, ValuesOfEveryTypeSurviveARestart) {
+  const std::vector<int32_t> ints = {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), 0, -1};
+  const std::vector<float> floats = {
+      std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
+      std::numeric_limits<float>::max(),         std::numeric_limits<float>::lowest(),
+      -0.0f,                                     0.1f,
+      -123.456f,                                 1e-30f,
+      std::numeric_limits<float>::infinity(),    -std::numeric_limits<float>::infinity(),
+  };
+  const std::vector<std::string> texts = {
+      "",
+      "say \"hi\" \\ back",
+      "line one\nline two\ttab\r",
+      "Zoë 日本 🐍",
+      std::string("nul\0inside", 10),
+  };
+  {
+    PreferenceStore store(file_);
+    for (size_t i = 0; i < ints.size(); ++i) store.SetInt("int" + std::to_string(i), ints[i]);
+    for (size_t i = 0; i < floats.size(); ++i) store.SetFloat("float" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < texts.size(); ++i) store.SetString("text" + std::to_string(i), texts[i]);
+    store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    store.SetInt("ключ \"quoted\"", 7);
+    ASSERT_TRUE(store.Flush());
+  }
+  PreferenceStore store(file_);
+  for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(store.GetInt("int" + std::to_string(i), 42), ints[i]);
+  for (size_t i = 0; i < floats.size(); ++i) {
+    EXPECT_EQ(std::bit_cast<uint32_t>(store.GetFloat("float" + std::to_string(i), 42.0f)),
+              std::bit_cast<uint32_t>(floats[i]))
+        << floats[i];
+  }
+  for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(store.GetString("text" + std::to_string(i), "?"), texts[i]);
+  EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
+  EXPECT_EQ(store.GetInt("ключ \"quoted\""), 7);
+  EXPECT_EQ(store.values().size(), ints.size() + floats.size() + texts.size() + 2);
+  EXPECT_FALSE(store.dirty());
+  EXPECT_FALSE(fs::exists(file_.string() + ".tmp"));
+  EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
+}
+
+TEST_F(PreferenceStoreTest, PresenceTypesAndDirtyState) {
+  PreferenceStore store;
+  EXPECT_FALSE(store.dirty());
+  EXPECT_FALSE(store.HasKey("k"));
+  EXPECT_EQ(store.GetInt("k", 7), 7);
+  EXPECT_EQ(store.GetString("k", "none"), "none");
+
+  store.SetInt("k", 0);
+  EXPECT_TRUE(store.HasKey("k"));
+  EXPECT_EQ(store.GetInt("k", 7), 0);
+  EXPECT_TRUE(store.dirty());
+
+  // Setting another type replaces the value; reads of the old type get the default.
+  store.SetFloat("k", 2.5f);
+  EXPECT_EQ(store.GetInt("k", 7), 7);
+  EXPECT_EQ(store.GetFloat("k", 9.0f), 2.5f);
+  store.SetString("k", "text");
+  EXPECT_EQ(store.GetFloat("k", 9.0f), 9.0f);
+  EXPECT_EQ(store.GetInt("k", 7), 7);
+  EXPECT_EQ(store.GetString("k"), "text");
+
+  EXPECT_TRUE(store.Flush());  // in memory: nothing to write, succeeds
+  EXPECT_FALSE(store.dirty());
+  store.SetString("k", "text");
+  EXPECT_FALSE(store.dirty()) << "same value again is no change";
+  store.DeleteKey("absent");
+  EXPECT_FALSE(store.dirty());
+  store.DeleteKey("k");
+  EXPECT_FALSE(store.HasKey("k"));
+  EXPECT_TRUE(store.dirty());
+
+  store.SetInt("a", 1);
+  store.SetInt("b", 2);
+  store.DeleteAll();
+  EXPECT_TRUE(store.values().empty());
+}
+
+TEST_F(PreferenceStoreTest, OnlyFlushedWritesSurviveACrash) {
+  {
+    PreferenceStore store(file_);
+    store.SetInt("kept", 1);
+    ASSERT_TRUE(store.Flush());
+    store.SetInt("kept", 5);
+    store.SetString("lost", "x");
+    store.DeleteKey("kept");
+    store.SetInt("kept", 6);
+  }  // destroyed without a flush, as by a crash
+  {
+    PreferenceStore store(file_);
+    EXPECT_EQ(store.GetInt("kept"), 1);
+    EXPECT_FALSE(store.HasKey("lost"));
+    store.SetString("lost", "now kept");
+    store.DeleteKey("kept");
+    ASSERT_TRUE(store.Flush());
+  }
+  PreferenceStore store(file_);
+  EXPECT_EQ(store.GetString("lost"), "now kept");
+  EXPECT_FALSE(store.HasKey("kept"));
+}
+
+TEST_F(PreferenceStoreDeathTest, CrashInTheMiddleOfAFlushKeepsTheOldFile) {
+  {
+    PreferenceStore store(file_);
+    store.SetInt("coins", 10);
+    store.SetString("name", "old");
+    ASSERT_TRUE(store.Flush());
+  }
+  const std::string before = ReadBytes(file_);
+
+  EXPECT_EXIT(
+      {
+        PreferenceStore store(file_);
+        store.SetInt("coins", 999);
+        store.SetString("name", std::string(4096, 'n'));
+        store.onHalfWritten = [] { _exit(3); };
+        store.Flush();
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(3), "");
+
+  EXPECT_EQ(ReadBytes(file_), before);
+  const fs::path tmp = file_.string() + ".tmp";
+  ASSERT_TRUE(fs::exists(tmp)) << "the crash should have left a half-written temporary file";
+  EXPECT_GT(fs::file_size(tmp), 0u);
+
+  PreferenceStore store(file_);
+  EXPECT_EQ(store.GetInt("coins"), 10);
+  EXPECT_EQ(store.GetString("name"), "old");
+  EXPECT_FALSE(store.setAside().has_value());
+  EXPECT_FALSE(fs::exists(tmp));
+  EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
+}
+
+TEST_F(PreferenceStoreTest, CorruptFileIsSetAsideAndTheStoreStartsEmpty) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"garbage bytes", std::string("\x00\xff\xfe\x01 not json", 13)},
+      {"truncated json", R"({"version":1,"values":{"PlayerCoins":{"int":)"},
+      {"empty file", ""},
+      {"text where an int belongs", R"({"version":1,"values":{"PlayerCoins":{"int":"12"}}})"},
+      {"fraction where an int belongs", R"({"version":1,"values":{"PlayerCoins":{"int":1.5}}})"},
+      {"int beyond 32 bits", R"({"version":1,"values":{"PlayerCoins":{"int":2147483648}}})"},
+      {"float beyond 32 bits", R"({"version":1,"values":{"T":{"float":1e300}}})"},
+      {"unknown value kind", R"({"version":1,"values":{"a":{"int":1},"b":{"bool":true}}})"},
+      {"two kinds in one value", R"({"version":1,"values":{"a":{"int":1,"text":"x"}}})"},
+      {"values not an object", R"({"version":1,"values":[1,2]})"},
+      {"no version", R"({"values":{}})"},
+      {"text not UTF-8", "{\"version\":1,\"values\":{\"a\":{\"text\":\"\xff\"}}}"},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    const fs::path dir = dir_ / ("case" + std::to_string(i));
+    const fs::path file = dir / PreferenceStore::kFileName;
+    WriteBytes(file, c.bytes);
+    Log::ClearRecent();
+
+    PreferenceStore store(file);
+    EXPECT_TRUE(store.values().empty());
+    EXPECT_FALSE(fs::exists(file));
+    ASSERT_TRUE(store.setAside().has_value());
+    const fs::path aside = *store.setAside();
+    EXPECT_EQ(aside.parent_path(), dir);
+    EXPECT_EQ(ReadBytes(aside), c.bytes);
+    EXPECT_EQ(SetAsideFiles(dir), std::vector<fs::path>{aside});
+
+    EXPECT_EQ(Log::Count(LogLevel::Error), 1u);
+    std::vector<LogLine> lines = Log::Recent();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().level, LogLevel::Error);
+    EXPECT_NE(lines.back().text.find(file.string()), std::string::npos) << lines.back().text;
+    EXPECT_NE(lines.back().text.find(aside.string()), std::string::npos) << lines.back().text;
+
+    store.SetInt("PlayerCoins", 3);
+    EXPECT_TRUE(store.Flush());
+    PreferenceStore reloaded(file);
+    EXPECT_EQ(reloaded.GetInt("PlayerCoins"), 3);
+    EXPECT_FALSE(reloaded.setAside().has_value());
+  }
+}
+
+TEST_F(PreferenceStoreTest, SecondCorruptFileGetsItsOwnName) {
+  WriteBytes(file_, "first");
+  PreferenceStore first(file_);
+  WriteBytes(file_, "second");
+  PreferenceStore second(file_);
+  ASSERT_TRUE(first.setAside() && second.setAside());
+  EXPECT_NE(*first.setAside(), *second.setAside());
+  EXPECT_EQ(ReadBytes(*first.setAside()), "first");
+  EXPECT_EQ(ReadBytes(*second.setAside()), "second");
+}
+
+TEST_F(PreferenceStoreTest, MissingFileIsAFreshInstall) {
+  const fs::path file = dir_ / "not" / "yet" / PreferenceStore::kFileName;
+  PreferenceStore store(file);
+  EXPECT_TRUE(store.values().empty());
+  EXPECT_FALSE(store.setAside().has_value());
+  EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
+
+  store.SetInt("a", 1);
+  ASSERT_TRUE(store.Flush());  // creates the folders
+  EXPECT_EQ(PreferenceStore(file).GetInt("a"), 1);
+}
+
+TEST_F(PreferenceStoreTest, FailedFlushReturnsFalseAndLogs) {
+  WriteBytes(dir_ / "blocker", "a file where the folder should be");
+  PreferenceStore store(dir_ / "blocker" / PreferenceStore::kFileName);
+  store.SetInt("a", 1);
+  EXPECT_FALSE(store.Flush());
+  EXPECT_TRUE(store.dirty());
+  EXPECT_EQ(Log::Count(LogLevel::Error), 1u);
+}
+
+TEST_F(PreferenceStoreTest, DefaultDataDirFollowsTheEnvironment) {
+  struct Saved {
+    const char* name;
+    std::optional<std::string> value;
+  };
+  std::vector<Saved> saved;
+  for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+    const char* value = std::getenv(name);
+    saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+  }
+  auto set = [](const char* name, const std::optional<std::string>& value) {
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  };
+
+  struct Case {
+    std::optional<std::string> xdg;
+    std::optional<std::string> home;
+    fs::path expected;
+  };
+  const std::vector<Case> cases = {
+      {"/x/data", "/home/u", "/x/data/zembrak"},
+      {"relative/data", "/home/u", "/home/u/.local/share/zembrak"},
+      {"", "/home/u", "/home/u/.local/share/zembrak"},
+      {std::nullopt, "/home/u", "/home/u/.local/share/zembrak"},
+      {std::nullopt, std::nullopt, "./zembrak-data"},
+  };
+  for (const Case& c : cases) {
+    set("XDG_DATA_HOME", c.xdg);
+    set("HOME", c.home);
+    EXPECT_EQ(PreferenceStore::DefaultDataDir(), c.expected) << c.xdg.value_or("(unset)");
+  }
+  for (const Saved& s : saved) set(s.name, s.value);
+}
+
+}  // namespace
+}  // namespace zk
