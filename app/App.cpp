@@ -1,1 +1,76 @@
+#include "app/App.h"
+
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "app/HeadlessRunner.h"
+#include "app/Window.h"
+#include "app/WindowRunner.h"
+#include "engine/core/Log.h"
+#include "engine/data/SceneData.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
+#include "scene/SceneBuilder.h"
+
+namespace zk {
+namespace {
+
+uint64_t FreshSeed() {
+  std::random_device device;
+  return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+void ReportFatal(std::string_view message) {
+  std::cerr << "zembrak: " << message << std::endl;
+  Log::SetStderr(false);
+  Log::Error("{}", message);
+  Log::SetStderr(true);
+}
+
+int RunApp(const AppOptions& options) {
+  // Scene data first: a bad value must stop us before the saved data is opened.
+  SceneConfig config;
+  try {
+    config = ReadSceneConfig(SceneData::LoadFile(options.sceneData));
+  } catch (const SceneDataError& e) {
+    ReportFatal(e.what());
+    return kExitBadSceneData;
+  }
+
+  std::unique_ptr<Window> window;
+  if (!options.headless) {
+    std::string error;
+    window = Window::Open(error);
+    if (!window) {
+      ReportFatal(error);
+      return kExitFailure;
+    }
+  }
+
+  const uint64_t seed = options.seed ? *options.seed : FreshSeed();
+  const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : PreferenceStore::DefaultDataDir();
+  Log::Info("Scene data: {}", options.sceneData.string());
+  Log::Info("Seed: {}", seed);
+  Log::Info("Data folder: {}", dataDir.string());
+  PreferenceStore store(dataDir / PreferenceStore::kFileName);
+
+  Scene scene(seed);
+  scene.SetPrefs(&store);
+  RegisterScenes(scene, config);
+  StartScenes(scene);
+
+  // The game saves as it goes; the flush at quit catches what is left.
+  if (options.headless) {
+    HeadlessReport report = RunHeadless(scene, options.seconds.value_or(kDefaultHeadlessSeconds));
+    if (!store.Flush()) return kExitFailure;
+    std::cout << ToJsonLine(report) << std::endl;
+    return kExitOk;
+  }
+  RunWindow(scene, *window, config, options.seconds.value_or(0.0));
+  return store.Flush() ? kExitOk : kExitFailure;
+}
+
+}  // namespace zk

@@ -1,1 +1,64 @@
-int main() { return 0; }
+// zembrak: the command line, then the program.
+// g++ 12 sees null dereferences in CLI11's inlined string code that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnull-dereference"
+#include <CLI/CLI.hpp>
+#pragma GCC diagnostic pop
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "app/App.h"
+#include "engine/data/SceneData.h"
+#include "scene/SceneConfig.h"
+
+namespace {
+
+// Long enough for any real run; bounded so the frame count cannot overflow.
+constexpr double kMaxSeconds = 1.0e7;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zk::AppOptions options;
+  double seconds = 0.0;
+  uint64_t seed = 0;
+  std::string dataDir;
+  std::string sceneData = zk::DefaultSceneDataPath().string();
+
+  CLI::App cli{"Zembrak: a snake arena game against AI rivals."};
+  cli.add_flag("--headless", options.headless, "Run without a window: frames of 1/60 s as fast as they go");
+  CLI::Option* secondsOption =
+      cli.add_option("--seconds", seconds, "Game seconds to run (default: 5 headless; in a window 0 = until closed)")
+          ->check(CLI::Range(0.0, kMaxSeconds));
+  CLI::Option* seedOption = cli.add_option("--seed", seed, "Seed of the random generator (default: a fresh one)")
+                                 ->check(CLI::NonNegativeNumber);
+  const CLI::Validator notEmpty([](std::string& dir) { return dir.empty() ? "the folder name is empty" : ""; }, "DIR");
+  CLI::Option* dataDirOption =
+      cli.add_option("--data-dir", dataDir,
+                     "Folder of the saved data (default: $XDG_DATA_HOME/zembrak or ~/.local/share/zembrak)")
+          ->check(notEmpty);
+  cli.add_option("--scene-data", sceneData, "Scene data file")->envname("ZEMBRAK_SCENE_DATA")->capture_default_str();
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = cli.exit(e);
+    return code == 0 ? zk::kExitOk : zk::kExitUsage;
+  }
+  if (secondsOption->count() > 0) options.seconds = seconds;
+  if (seedOption->count() > 0) options.seed = seed;
+  if (dataDirOption->count() > 0) options.dataDir = dataDir;
+  options.sceneData = sceneData;
+
+  try {
+    return zk::RunApp(options);
+  } catch (const zk::SceneDataError& e) {
+    // A value read while the scene is built; the saved data is left as it was.
+    zk::ReportFatal(e.what());
+    return zk::kExitBadSceneData;
+  } catch (const std::exception& e) {
+    zk::ReportFatal(std::string("unexpected error: ") + e.what());
+    return zk::kExitFailure;
+  }
+}

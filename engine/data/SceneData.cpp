@@ -32,10 +32,9 @@ struct PathStep {
 // "a.b[2].c" -> a, b, [2], c. False when the path is malformed.
 bool SplitPath(std::string_view path, std::vector<PathStep>& steps) {
   size_t i = 0;
-  bool expectKey = path.empty() || path[0] != '[';
   while (i < path.size()) {
     if (path[i] == '[') {
-      size_t close = path.find(']', i);
+      const size_t close = path.find(']', i);
       if (close == std::string_view::npos || close == i + 1) return false;
       size_t index = 0;
       for (size_t k = i + 1; k < close; ++k) {
@@ -44,26 +43,16 @@ bool SplitPath(std::string_view path, std::vector<PathStep>& steps) {
       }
       steps.push_back({{}, index, true});
       i = close + 1;
-      if (i < path.size() && path[i] != '[' && path[i] != '.') return false;
-      if (i < path.size() && path[i] == '.') {
-        ++i;
-        expectKey = true;
-        if (i == path.size()) return false;
-      }
-      continue;
+    } else {
+      const size_t end = std::min(path.find_first_of(".[]", i), path.size());
+      if (end == i || (end < path.size() && path[end] == ']')) return false;
+      steps.push_back({path.substr(i, end - i), 0, false});
+      i = end;
     }
-    if (!expectKey) return false;
-    size_t end = path.find_first_of(".[]", i);
-    if (end == std::string_view::npos) end = path.size();
-    if (end == i || (end < path.size() && path[end] == ']')) return false;
-    steps.push_back({path.substr(i, end - i), 0, false});
-    i = end;
-    expectKey = false;
-    if (i < path.size() && path[i] == '.') {
-      ++i;
-      expectKey = true;
-      if (i == path.size()) return false;
-    }
+    if (i == path.size() || path[i] == '[') continue;
+    // Only a dot and then a field name may follow a step.
+    if (path[i] != '.' || i + 1 == path.size() || path[i + 1] == '.' || path[i + 1] == '[') return false;
+    ++i;
   }
   return true;
 }

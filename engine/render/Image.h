@@ -1,5 +1,6 @@
 #pragma once
 // An RGBA picture in memory, drawn by the game's own art code.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -107,13 +107,18 @@ TEST(SceneDataTest, ErrorsNameFileFieldAndValue) {
        R"(data/test.json: field "sizes[0].points": expected a text, got 10)"},
       {"texts in a list of groups", [&] { d.Elements("names"); },
        R"(data/test.json: field "names[0]": expected a group of fields, got "Ann")"},
-      {"malformed path", [&] { d.Has("arena..radius"); }, R"(data/test.json: bad field path "arena..radius")"},
-      {"malformed index", [&] { d.Has("names[x]"); }, R"(data/test.json: bad field path "names[x]")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(ErrorOf(c.read), c.message);
   }
+}
+
+TEST(SceneDataTest, MalformedPathsAreRefused) {
+  for (const char* path : {"arena..radius", ".arena", "arena.", "names[x]", "names[]", "names[0]x", "arena]", "a.[0]"}) {
+    EXPECT_EQ(ErrorOf([&] { Sample().Has(path); }), std::string("data/test.json: bad field path \"") + path + "\"");
+  }
+  EXPECT_EQ(ErrorOf([&] { Sample().Child("arena").Has("x..y"); }), "data/test.json: bad field path \"arena.x..y\"");
 }
 
 TEST(SceneDataTest, LongValuesAreCutInMessages) {

@@ -1,0 +1,32 @@
+#pragma once
+// The program: loads the scene data, opens the player's saved data, builds
+// the scene and runs it in a window or headless.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace zk {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // no display, a failed save, an unexpected error
+inline constexpr int kExitBadSceneData = 2;
+inline constexpr int kExitUsage = 64;  // a bad command line
+
+inline constexpr double kDefaultHeadlessSeconds = 5.0;
+
+struct AppOptions {
+  bool headless = false;
+  // Game seconds to run; unset: kDefaultHeadlessSeconds headless, until closed in a window.
+  std::optional<double> seconds;
+  std::optional<uint64_t> seed;  // unset: a fresh seed, logged so a run can be repeated
+  std::optional<std::filesystem::path> dataDir;
+  std::filesystem::path sceneData;
+};
+
+int RunApp(const AppOptions& options);
+
+// One plain line on stderr (no timestamp, so it reads well at a prompt), also kept in the log ring.
+void ReportFatal(std::string_view message);
+
+}  // namespace zk

@@ -1,0 +1,77 @@
+#include "app/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace zk {
+namespace {
+
+constexpr const char* kTitle = "Zembrak";
+constexpr const char* kNeedDisplay = "a display is needed to play in a window";
+constexpr const char* kTryHeadless = "; run with --headless to play without one";
+
+bool EnvSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(std::string& error) {
+  // Without a chosen video driver SDL would probe the console and fail with a
+  // less helpful message; a chosen one (offscreen, say) is left to SDL.
+  if (!EnvSet("SDL_VIDEODRIVER") && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) {
+    error = std::string(kNeedDisplay) + " (no DISPLAY or WAYLAND_DISPLAY found)" + kTryHeadless;
+    return nullptr;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string(kNeedDisplay) + " (SDL: " + SDL_GetError() + ")" + kTryHeadless;
+    return nullptr;
+  }
+  SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    error = std::string("could not open the window (SDL: ") + SDL_GetError() + ")" + kTryHeadless;
+    SDL_Quit();
+    return nullptr;
+  }
+  // The accelerated renderer where there is one, else software.
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    error = std::string("could not make a renderer (SDL: ") + SDL_GetError() + ")" + kTryHeadless;
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return nullptr;
+  }
+  return std::unique_ptr<Window>(new Window(window, renderer));
+}
+
+Window::~Window() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool Window::PumpEvents() {
+  bool open = true;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) open = false;
+  }
+  return open;
+}
+
+void Window::Clear(const std::array<float, 3>& rgb) {
+  SDL_SetRenderDrawColor(renderer_, Channel(rgb[0]), Channel(rgb[1]), Channel(rgb[2]), SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+}
+
+void Window::Present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace zk

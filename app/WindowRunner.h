@@ -1,0 +1,14 @@
+#pragma once
+// The main loop in a window: real frame times, capped at the scene's target
+// frame rate, until the window is closed or `seconds` of game time have run.
+#include "scene/SceneConfig.h"
+
+namespace zk {
+
+class Scene;
+class Window;
+
+// seconds <= 0: until the window is closed.
+void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double seconds);
+
+}  // namespace zk

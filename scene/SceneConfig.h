@@ -1,0 +1,24 @@
+#pragma once
+// The editor-set values the scene is built from, read from the scene data in
+// one pass before anything else starts, so that a bad value stops the program
+// before the game has touched the player's saved data.
+#include <array>
+#include <filesystem>
+
+#include "engine/data/SceneData.h"
+
+namespace zk {
+
+struct SceneConfig {
+  int targetFrameRate = 60;  // 0: as fast as the machine goes
+  float physicsCellSize = 2.0f;
+  std::array<float, 3> backgroundColor{};  // the arena's clear colour, RGB in [0, 1]
+};
+
+// Throws SceneDataError for a missing or out-of-range value.
+SceneConfig ReadSceneConfig(const SceneData& data);
+
+// data/scene.json of the source tree the program was built from.
+std::filesystem::path DefaultSceneDataPath();
+
+}  // namespace zk
