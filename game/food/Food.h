@@ -1,0 +1,42 @@
+#pragma once
+// A food pellet. It lies on the floor until a head eats it, then flies into
+// the head, maybe leaves a replacement behind, and waits in the food field's
+// spare list to be spawned again.
+#include <vector>
+
+#include "engine/core/MathUtil.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+
+namespace zk {
+
+class SceneObject;
+class SphereCollider;
+class SpriteRenderer;
+
+class Food : public Component {
+ public:
+  float foodValue = 0.0f;  // size and value; the eating head turns it into points
+  Ref<SpriteRenderer> spriteRenderer;
+  Ref<SphereCollider> col;
+  std::vector<SpriteRef> FoodSprites;  // the looks a pellet can take
+
+  void Awake() override;
+
+  // The scale follows the size: value + 1 on every axis.
+  void SetSize(float value);
+  // A look picked at random from FoodSprites.
+  void RandomFood();
+  // Flies into the eating head and recycles this pellet; the first step runs
+  // inside this call.
+  void MoveAndDisappear(Transform& targetTransform);
+
+  bool isFlying() const;
+
+ private:
+  Routine FlyToHead(Ref<SceneObject> head);
+
+  bool warnedNoSprites_ = false;
+};
+
+}  // namespace zk

@@ -1,0 +1,255 @@
+#include "game/food/FoodManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweener.h"
+#include "game/flow/GameManager.h"
+#include "game/food/Food.h"
+#include "game/rivals/Population.h"
+
+namespace zk {
+
+namespace {
+
+constexpr const char* kFillRoutine = "fillFood";
+constexpr double kFillDelay = 0.5;  // lets the other managers settle first
+constexpr int kDuelFoodQuantity = 60;
+// Far above any real fill; guards a tampered scene value.
+constexpr int kMaxFoodQuantity = 20000;
+constexpr float kDefaultMinSize = 2.0f;
+constexpr float kDefaultMaxSize = 3.5f;
+
+bool Usable(const Food* food) { return food && !food->gameObject().destroyPending(); }
+
+}  // namespace
+
+// --- spare list --------------------------------------------------------------
+
+void FoodManager::SpareList::push_back(Ref<Food> food) {
+  if (count_ == ring_.size()) {
+    std::vector<Ref<Food>> grown(std::max<size_t>(64, ring_.size() * 2));
+    for (size_t i = 0; i < count_; ++i) grown[i] = (*this)[i];
+    ring_.swap(grown);
+    head_ = 0;
+  }
+  ring_[(head_ + count_) % ring_.size()] = food;
+  ++count_;
+}
+
+void FoodManager::SpareList::pop_front() {
+  if (count_ == 0) return;
+  ring_[head_] = nullptr;
+  head_ = (head_ + 1) % ring_.size();
+  --count_;
+}
+
+void FoodManager::SpareList::clear() {
+  while (count_ > 0) pop_front();
+  head_ = 0;
+}
+
+// --- the field -----------------------------------------------------------------
+
+void FoodManager::Awake() { instance = this; }
+
+void FoodManager::Start() { Initialize(); }
+
+void FoodManager::Initialize() {
+  if (GameManager* game = GameManager::instance.get()) {
+    isduelModeOn = game->isDuelModeOn;
+  } else {
+    Log::Warning("FoodManager: no game controller, the duel flag stays {}", isduelModeOn);
+  }
+  // A newer fill supersedes one still waiting.
+  StopCoroutine(kFillRoutine);
+  StartCoroutine(kFillRoutine, FillFood());
+}
+
+Routine FoodManager::FillFood() {
+  co_await WaitForSeconds(kFillDelay);
+
+  GameManager* game = GameManager::instance.get();
+  if (!game) Log::Warning("FoodManager: no game controller, filling the open arena");
+  if (game && game->isDuelModeOn) {
+    foodQuantity = kDuelFoodQuantity;
+  } else if (Population* population = Population::instance.get()) {
+    const float radius = population->spawnCircleLenght;
+    if (std::isfinite(radius) && radius >= 0.0f) {
+      spawnRange = radius;
+    } else {
+      Log::Warning("FoodManager: arena radius {} ignored, spawn range stays {}", radius, spawnRange);
+    }
+  } else {
+    Log::Warning("FoodManager: no population spawner, spawn range stays {}", spawnRange);
+  }
+
+  ResetAllFood();
+
+  int quantity = foodQuantity;
+  if (quantity < 0 || quantity > kMaxFoodQuantity) {
+    quantity = std::clamp(quantity, 0, kMaxFoodQuantity);
+    Log::Warning("FoodManager: food quantity {} clamped to {}", foodQuantity, quantity);
+  }
+  float minSize = staticFoodMinSize;
+  float maxSize = staticFoodMaxSize;
+  if (!std::isfinite(minSize) || !std::isfinite(maxSize) || minSize < 0.0f || maxSize < 0.0f) {
+    Log::Warning("FoodManager: food sizes {}..{} replaced by {}..{}", minSize, maxSize, kDefaultMinSize,
+                 kDefaultMaxSize);
+    minSize = kDefaultMinSize;
+    maxSize = kDefaultMaxSize;
+  }
+  if (quantity > 0 && !foodTemplate.valid()) {
+    Log::Error("FoodManager: no food template, the arena stays empty");
+    co_return;
+  }
+  Random& random = scene().random();
+  for (int i = 0; i < quantity; ++i) SpawnFood(random.Range(minSize, maxSize), vec3(0.0f), true);
+}
+
+void FoodManager::SpawnFood(float power, vec3 spawningPosition, bool randomPosition) {
+  if (!std::isfinite(power) || (!randomPosition && !std::isfinite(glm::dot(spawningPosition, spawningPosition)))) {
+    Log::Warning("FoodManager: food of size {} at ({}, {}, {}) ignored", power, spawningPosition.x,
+                 spawningPosition.y, spawningPosition.z);
+    return;
+  }
+  Food* food = TakeSpare();
+  if (!food) food = MakePellet();
+  if (!food) return;
+
+  food->SetEnabled(true);
+  if (SphereCollider* collider = food->col.get()) collider->SetEnabled(true);
+  food->RandomFood();
+  food->SetSize(power);
+  Transform& foodTransform = food->transform();
+  if (randomPosition) {
+    MoveTransformOnCircle(foodTransform);
+  } else {
+    foodTransform.SetPosition(spawningPosition);
+  }
+  SceneObject& pellet = food->gameObject();
+  pellet.SetParent(&gameObject(), true);
+
+  // The bobbing of the first child starts over with each spawn.
+  if (SceneObject* child = pellet.GetChild(0)) {
+    for (const auto& component : child->components()) {
+      if (auto* tweener = dynamic_cast<Tweener*>(component.get()); tweener && !tweener->destroyed()) {
+        tweener->Restart();
+      }
+    }
+  }
+}
+
+Food* FoodManager::TakeSpare() {
+  while (!foodDiedList.empty()) {
+    Food* food = foodDiedList.front().get();
+    foodDiedList.pop_front();
+    if (Usable(food)) return food;  // pellets destroyed elsewhere are skipped
+  }
+  return nullptr;
+}
+
+Food* FoodManager::MakePellet() {
+  if (!foodTemplate.valid()) {
+    Log::Error("FoodManager: no food template to make a pellet from");
+    return nullptr;
+  }
+  SceneObject* pellet = scene().Instantiate(foodTemplate);
+  if (!pellet) return nullptr;
+  pellet->transform().SetPosition(vec3(0.0f));
+  Food* food = pellet->GetComponent<Food>();
+  if (!food) {
+    Log::Error("FoodManager: food template '{}' has no Food component", foodTemplate.name);
+    scene().Destroy(pellet);
+    return nullptr;
+  }
+  if (!pellet->CompareTag("Food") && !warnedTag_) {
+    Log::Warning("FoodManager: food template '{}' is tagged '{}', heads won't eat it", foodTemplate.name,
+                 pellet->tag());
+    warnedTag_ = true;
+  }
+  if (allFood_.size() >= pruneAt_) {
+    std::erase_if(allFood_, [](const Ref<Food>& ref) { return !ref; });
+    pruneAt_ = std::max<size_t>(1024, allFood_.size() * 2);
+  }
+  allFood_.push_back(food);
+  return food;
+}
+
+void FoodManager::ResetAllFood() {
+  foodDiedList.clear();
+  for (const Ref<Food>& ref : allFood_) {
+    Food* food = ref.get();
+    if (!food) continue;
+    // Destruction waits for the end of the frame, after the end-of-frame
+    // routines: a flight would otherwise still finish and spawn a replacement.
+    food->StopAllCoroutines();
+    scene().Destroy(&food->gameObject());
+  }
+  allFood_.clear();
+}
+
+Camera* FoodManager::MainCamera() {
+  Camera* camera = camera_.get();
+  if (camera && camera->enabled() && camera->gameObject().activeInHierarchy() &&
+      camera->gameObject().CompareTag("MainCamera")) {
+    return camera;
+  }
+  camera = Camera::main(scene());
+  camera_ = camera;
+  return camera;
+}
+
+void FoodManager::MoveTransformOnCircle(Transform& foodTransform) {
+  Random& random = scene().random();
+  if (isduelModeOn) {
+    if (Camera* camera = MainCamera()) {
+      warnedNoCamera_ = false;
+      // The lower right corner of the view: the half extents of the visible rectangle.
+      const vec3 p = camera->ScreenToWorldPoint(vec3(camera->screenSize.x, 0.0f, camera->screenSize.y));
+      if (std::isfinite(p.x) && std::isfinite(p.z)) {
+        const float x = random.Range(-p.x, p.x);
+        const float z = random.Range(-p.z, p.z);
+        foodTransform.SetPosition(vec3(x, 0.0f, z));
+        return;
+      }
+      Log::Warning("FoodManager: the main camera shows no usable rectangle");
+    } else if (!warnedNoCamera_) {
+      Log::Warning("FoodManager: no main camera for the duel, placing food on the arena disc");
+      warnedNoCamera_ = true;
+    }
+  }
+  const vec3 u = random.onUnitSphere();
+  foodTransform.SetPosition(vec3(u.x * spawnRange, 0.0f, u.z * spawnRange));
+}
+
+size_t FoodManager::lyingCount() const {
+  size_t n = 0;
+  for (const Ref<Food>& ref : allFood_) {
+    const Food* food = ref.get();
+    if (!Usable(food) || !food->gameObject().activeInHierarchy()) continue;
+    const SphereCollider* collider = food->col.get();
+    if (collider && collider->enabled()) ++n;
+  }
+  return n;
+}
+
+size_t FoodManager::spareCount() const {
+  size_t n = 0;
+  for (size_t i = 0; i < foodDiedList.size(); ++i) {
+    if (Usable(foodDiedList[i].get())) ++n;
+  }
+  return n;
+}
+
+size_t FoodManager::totalCount() const {
+  return static_cast<size_t>(
+      std::count_if(allFood_.begin(), allFood_.end(), [](const Ref<Food>& ref) { return Usable(ref.get()); }));
+}
+
+}  // namespace zk
