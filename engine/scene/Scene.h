@@ -19,10 +19,12 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputAxes.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/OperationRegistry.h"
 
 namespace zk {
 
@@ -58,6 +60,9 @@ class Scene {
   DelayedCalls& delayedCalls() { return delayedCalls_; }
   PreferenceStore& prefs();
   void SetPrefs(PreferenceStore* store) { prefs_ = store; }
+  Platform& platform() { return platform_; }
+  // Operations buttons and the script driver call by name.
+  OperationRegistry& operations() { return operations_; }
 
   // Every component of a type on objects active in hierarchy, in creation order.
   template <typename T>
@@ -118,6 +123,8 @@ class Scene {
   PhysicsWorld physics_;
   std::unique_ptr<PreferenceStore> ownPrefs_;
   PreferenceStore* prefs_ = nullptr;
+  Platform platform_;
+  OperationRegistry operations_;
   double accumulator_ = 0.0;
   std::function<void()> draw_;
 

@@ -1,0 +1,14 @@
+#pragma once
+// The platform services a scene's components reach through Scene::platform().
+// Any of them may be missing; callers check for null as the game expects.
+namespace zk {
+
+class AdService;
+class GamesService;
+
+struct Platform {
+  AdService* ads = nullptr;
+  GamesService* games = nullptr;
+};
+
+}  // namespace zk
