@@ -7,18 +7,25 @@
 namespace zk {
 
 class Camera;
+class Snake;
 
 class GameManager : public Component {
  public:
   static inline Ref<GameManager> instance;
 
-  float MaxSnakeScale = 2.5f;  // cap of a snake's scale
-  bool dev_SpeedUp = false;    // the player's sprint input
-  int lastSnakePoints = 50;    // points the player's snake starts a match with
+  static constexpr float kDefaultMaxSnakeScale = 2.5f;
+
+  float MaxSnakeScale = kDefaultMaxSnakeScale;  // cap of a snake's scale
+  bool dev_SpeedUp = false;                     // the player's sprint input
+  int lastSnakePoints = 50;                     // points the player's snake starts a match with
   bool isDuelModeOn = false;
-  Ref<Camera> cam;             // the main camera
+  Ref<Camera> cam;                              // the main camera
 
   void Awake() override { instance = this; }
+
+  // Removes a snake for good: off the population's list (in a duel its points
+  // go to 0 instead), its pieces back to the factory, its object deactivated.
+  void DestroySnake(Snake* snake);
 };
 
 }  // namespace zk

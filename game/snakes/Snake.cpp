@@ -1,0 +1,474 @@
+#include "game/snakes/Snake.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Rounding.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "game/customization/MaskManager.h"
+#include "game/customization/MaskScript.h"
+#include "game/customization/PlayerSelection.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LocalClock.h"
+#include "game/flow/PrefKeys.h"
+#include "game/rivals/AI.h"
+#include "game/snakes/ColorTemplate.h"
+#include "game/snakes/Piece.h"
+#include "game/snakes/SnakeHead.h"
+#include "game/snakes/SnakeManager.h"
+#include "game/snakes/SnakePatternController.h"
+
+namespace zk {
+
+namespace {
+
+// Points per piece in the second and third bands of the piece rule.
+constexpr float kPointsPerPieceMiddle = 22.0f;
+constexpr float kPointsPerPieceHigh = 30.0f;
+constexpr int32_t kFirstBandEnd = 650;
+constexpr int32_t kSecondBandEnd = 1500;
+// A snake sprints only above this many points.
+constexpr int32_t kSprintMinimumPoints = 60;
+constexpr int32_t kSprintCost = 5;
+constexpr double kSprintCostInterval = 0.25;
+constexpr double kInitialLengthDelay = 0.2;
+constexpr double kMaskFunctionDelay = 0.5;
+// Follow factors of the body: player and rival, cruising and sprinting.
+constexpr float kPlayerFollow = 0.3f;
+constexpr float kPlayerSprintFollow = 0.4f;
+constexpr float kRivalFollow = 0.28f;
+constexpr float kRivalSprintFollow = 0.38f;
+constexpr float kFullGlowCounter = 1.0f;
+constexpr float kGlowDivisor = 6.0f;
+
+constexpr std::string_view kFadeInGlow = "FadeInGlow";
+constexpr std::string_view kFadeOutGlow = "FadeOutGlow";
+
+// R(q): the single-precision quotient, widened, rounded half to even. A bad
+// scale (0 or negative in the scene data) yields no pieces rather than UB.
+int RoundQuotient(float q) {
+  if (!std::isfinite(q)) return 0;
+  const double clamped = std::clamp(static_cast<double>(q), -1e7, 1e7);
+  return RoundToInt(clamped);
+}
+
+}  // namespace
+
+// --- lifecycle ---------------------------------------------------------------
+
+void Snake::Awake() {
+  snakePieces.clear();
+  colorTemplates.clear();
+  originalSpeedMultiplier = speedMultiplier;
+  FillColorTemplates();
+  // The last template is never drawn (the player's character sits there).
+  colorTemplateNo = scene().random().Range(0, static_cast<int>(colorTemplates.size()) - 1);
+  ++count;
+}
+
+void Snake::OnEnable() {
+  isRestartDeath = false;
+  isLoaded = false;
+  dieing = false;
+  ReleaseAttachedPieces();
+  SnakeHead* head = snakeHead.get();
+  if (SphereCollider* collider = head ? head->sc.get() : nullptr) collider->SetEnabled(true);
+
+  isPlayer = head && head->IsPlayer;
+  GameManager* game = GameManager::instance.get();
+  isDuelOn = game && game->isDuelModeOn;
+
+  if (isPlayer) {
+    player = this;
+    if (game) game->dev_SpeedUp = false;
+    referenceScale = 1.0f;
+    SpawnTime = LocalClockTicks();
+    points = game ? game->lastSnakePoints : 50;
+    StartCoroutine("InitializeLength", InitializeLength(true));
+    ApplyMask(Read(scene().prefs(), Keys::PlayerMask));
+    if (SnakeManager* factory = SnakeManager::instance.get()) factory->isPlayerDead = false;
+    if (!isDuelOn) SetRandomSpawnPosition();
+  } else {
+    if (count == 1) {
+      // The factory's activation of a fresh copy, undone at once: nothing else runs.
+      count = 2;
+      return;
+    }
+    // A pending set-up of an earlier life must not run into this one.
+    CancelInvoke("MaskFunctionAI");
+    Invoke("MaskFunctionAI", kMaskFunctionDelay, [this] { MaskFunctionAI(); });
+  }
+
+  if (SceneObject* crown = crownObject.get()) crown->SetActive(false);
+  StopCoroutine("consumeSnakeIfSprint");
+  StartCoroutine("consumeSnakeIfSprint", ConsumeSnakeIfSprint());
+}
+
+void Snake::OnDisable() {
+  // The engine has stopped every routine of ours already.
+  _glowRoutine = {};
+  isGlowing = false;
+  isLoaded = false;
+  isPieceMovement = false;
+}
+
+void Snake::ReleaseAttachedPieces() {
+  // Pieces returned at the end of the last life are no longer ours; any still
+  // attached would otherwise stay behind, frozen, in the next life.
+  SnakeManager* factory = SnakeManager::instance.get();
+  SnakePatternController* patterns = gameObject().GetComponent<SnakePatternController>();
+  for (const Ref<Piece>& ref : snakePieces) {
+    Piece* piece = ref.get();
+    if (!piece || piece->gameObject().parent() != &gameObject()) continue;
+    if (patterns) patterns->RemoveSegment(piece->pattern.get());
+    if (factory) {
+      factory->DestroyPiece(piece);
+    } else {
+      piece->gameObject().SetActive(false);
+    }
+  }
+  snakePieces.clear();
+}
+
+// --- ticks -------------------------------------------------------------------
+
+void Snake::FixedUpdate() {
+  if (!isLoaded) return;
+  ControlSnakeScale();
+  ControlSnakeLenght();
+  ControlSprint();
+}
+
+void Snake::Update() {
+  if (!isLoaded) return;
+  // The duel steers its heads with its own boundary test.
+  if (!isDuelOn) {
+    if (SnakeHead* head = snakeHead.get()) head->HeadUpdate();
+  }
+  const float t = GetSnakePieceMoveLerp();
+  const bool updateGlow = _isUpdateGlowAlpha;
+  for (const Ref<Piece>& ref : snakePieces) {
+    Piece* piece = ref.get();
+    if (!piece) continue;
+    piece->Move(t);
+    if (updateGlow) piece->UpdateGlowAlpha(GlowAlpha);
+  }
+  _isUpdateGlowAlpha = false;
+}
+
+float Snake::GetSnakePieceMoveLerp() {
+  const bool sprinting = speedMultiplier > 1;
+  if (isPlayer) {
+    MOVlerpTime = sprinting ? kPlayerSprintFollow : kPlayerFollow;
+  } else {
+    MOVlerpTime = sprinting ? kRivalSprintFollow : kRivalFollow;
+  }
+  return MOVlerpTime;
+}
+
+// --- growth --------------------------------------------------------------------
+
+Routine Snake::InitializeLength(bool shouldWait) {
+  if (shouldWait) co_await WaitForSeconds(kInitialLengthDelay);
+  ControlInitialLength();
+  ControlSnakeScale();
+}
+
+void Snake::ControlInitialLength() { StartCoroutine("controlInitialLength", ControlInitialLengthRoutine()); }
+
+Routine Snake::ControlInitialLengthRoutine() {
+  for (;;) {
+    const SnakeManager* factory = SnakeManager::instance.get();
+    if (!factory || factory->isLoaded) break;
+    co_await WaitForNextFrame();
+  }
+  if (points < startingPoints) points = startingPoints;
+  if (SnakeHead* head = snakeHead.get()) head->transform().SetPosition(transform().position());
+  ReleaseAttachedPieces();
+  SetGlow(false);
+  // In a duel the set-up marks the snake loaded itself.
+  isLoaded = !isDuelOn;
+}
+
+int Snake::GetSnakeParts() const {
+  const float p = static_cast<float>(points);
+  const float s = referenceScale;
+  const float d = pieceForPoints * s;
+  if (points <= kFirstBandEnd) return RoundQuotient(p / d);
+  if (points <= kSecondBandEnd) {
+    return RoundQuotient(static_cast<float>(kFirstBandEnd) / d) +
+           RoundQuotient((p - static_cast<float>(kFirstBandEnd)) / (s * kPointsPerPieceMiddle));
+  }
+  // The third band restarts from R(1500 / d), hence the jump at 1501 points.
+  return RoundQuotient(static_cast<float>(kSecondBandEnd) / d) +
+         RoundQuotient((p - static_cast<float>(kSecondBandEnd)) / (s * kPointsPerPieceHigh));
+}
+
+float Snake::TargetScale() const {
+  const float r = pointsForScale > 0 ? static_cast<float>(points) / static_cast<float>(pointsForScale) : 0.0f;
+  const GameManager* game = GameManager::instance.get();
+  const float maxScale = game ? game->MaxSnakeScale : GameManager::kDefaultMaxSnakeScale;
+  const float target = 1.0f + scaleOffset * r;
+  return target > maxScale ? maxScale : target;
+}
+
+void Snake::ControlSnakeScale() {
+  const float t = std::clamp(time().deltaTime, 0.0f, 1.0f);
+  referenceScale += (TargetScale() - referenceScale) * t;
+}
+
+void Snake::ControlSnakeLenght() {
+  if (points < startingPoints) points = startingPoints;
+  const int n = GetSnakeParts();
+  const int k = static_cast<int>(snakePieces.size());
+  if (k < n && k < kMaxPieces) {
+    AddNewPart();
+  } else if (k > n) {
+    RemovePart();
+  }
+}
+
+void Snake::ControlSprint() {
+  bool wish = false;
+  if (isPlayer) {
+    const GameManager* game = GameManager::instance.get();
+    wish = game && game->dev_SpeedUp;
+  } else {
+    const AI* pilot = aiModule.get();
+    wish = pilot && pilot->sprint;
+  }
+  if (points > kSprintMinimumPoints && wish) {
+    speedMultiplier = originalSpeedMultiplier;
+    if (!isGlowing) SetGlow(true);
+  } else {
+    speedMultiplier = 1;
+    if (isGlowing) SetGlow(false);
+  }
+}
+
+void Snake::AddNewPart() {
+  if (isPieceMovement) return;
+  StartCoroutine("addNewPart", AddNewPartRoutine());
+}
+
+void Snake::RemovePart() {
+  if (isPieceMovement) return;
+  StartCoroutine("removePart", RemovePartRoutine());
+}
+
+Routine Snake::AddNewPartRoutine() {
+  isPieceMovement = true;
+  const int i = static_cast<int>(snakePieces.size());
+  SnakeManager* factory = SnakeManager::instance.get();
+  SnakeHead* head = snakeHead.get();
+  Piece* piece = nullptr;
+  if (factory && head) piece = factory->InstantiatePiece(head->transform().position(), quat(1, 0, 0, 0));
+  if (piece) {
+    snakePieces.push_back(piece);
+    piece->InitializePiece(i, *this);
+    InitializePiece(i);
+    const ColorTemplate* skin = GetColorTemplate();
+    SnakePatternController* patterns = gameObject().GetComponent<SnakePatternController>();
+    if (skin && skin->SimpleColors && patterns) {
+      patterns->snakeSegments.push_back(piece->pattern);
+      patterns->ApplyPattern();
+    }
+  }
+  co_await WaitForNextFrame();
+  isPieceMovement = false;
+}
+
+Routine Snake::RemovePartRoutine() {
+  isPieceMovement = true;
+  if (!snakePieces.empty()) {
+    Piece* tail = snakePieces.back().get();
+    snakePieces.pop_back();
+    if (tail) {
+      // Its pattern layer leaves the skin too, or the pattern would drift along the body.
+      if (SnakePatternController* patterns = gameObject().GetComponent<SnakePatternController>()) {
+        patterns->RemoveSegment(tail->pattern.get());
+      }
+      if (SnakeManager* factory = SnakeManager::instance.get()) factory->DestroyPiece(tail);
+    }
+  }
+  co_await WaitForNextFrame();
+  isPieceMovement = false;
+}
+
+void Snake::InitializePiece(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= snakePieces.size()) return;
+  if (Piece* piece = snakePieces[static_cast<size_t>(index)].get()) {
+    piece->transform().SetLocalScale(vec3(referenceScale));
+  }
+  SetColorBasedOnTemplate(index);
+}
+
+Routine Snake::ConsumeSnakeIfSprint() {
+  for (;;) {
+    // Rivals sprint for free.
+    if (speedMultiplier != 1 && isPlayer) points -= kSprintCost;
+    co_await WaitForSeconds(kSprintCostInterval);
+  }
+}
+
+void Snake::SetRandomSpawnPosition() {
+  if (spawnPoints.empty()) return;
+  const int index = scene().random().Range(0, static_cast<int>(spawnPoints.size()));
+  const SceneObject* place = spawnPoints[static_cast<size_t>(index)].get();
+  if (!place) return;
+  const vec3 position = place->transform().position();
+  transform().SetPosition(position);
+  if (SnakeHead* head = snakeHead.get()) head->transform().SetPosition(position);
+}
+
+void Snake::SetPosition(const vec3& pos) { transform().SetPosition(pos); }
+
+// --- appearance ------------------------------------------------------------------
+
+void Snake::FillColorTemplates() {
+  std::vector<ColorTemplate*> found;
+  scene().FindObjectsOfType(found);
+  for (ColorTemplate* t : found) colorTemplates.emplace_back(t);
+}
+
+ColorTemplate* Snake::GetColorTemplate() {
+  if (isPlayer) {
+    const PlayerSelection* selection = PlayerSelection::instance.get();
+    if (selection && !selection->SnakeTemplates.empty()) {
+      const int stored = Read(scene().prefs(), Keys::CurrentSnake);
+      const int size = static_cast<int>(selection->SnakeTemplates.size());
+      int index = stored;
+      if (index < 0 || index >= size) {
+        if (warnedCurrentSnake_ != stored) {
+          Log::Warning("Stored character {} is not one of the {} characters; wearing character 0", stored, size);
+          warnedCurrentSnake_ = stored;
+        }
+        index = 0;
+      }
+      return selection->SnakeTemplates[static_cast<size_t>(index)].get();
+    }
+    // No character screen in this scene: wear a skin of the scene like a rival.
+  }
+  if (colorTemplates.empty()) FillColorTemplates();
+  if (colorTemplateNo < 0 || colorTemplateNo >= static_cast<int>(colorTemplates.size())) colorTemplateNo = 0;
+  if (colorTemplates.empty()) return nullptr;
+  return colorTemplates[static_cast<size_t>(colorTemplateNo)].get();
+}
+
+float Snake::PlayerAlpha() {
+  float transparency = Read(scene().prefs(), Keys::PlayerTransparency);
+  if (!(transparency >= 0.0f && transparency <= 1.0f)) {
+    if (!warnedTransparency_) {
+      Log::Warning("Stored transparency {} is outside 0..1; clamping it", transparency);
+      warnedTransparency_ = true;
+    }
+    transparency = std::isnan(transparency) ? 0.0f : std::clamp(transparency, 0.0f, 1.0f);
+  }
+  return 1.0f - transparency;
+}
+
+void Snake::PaintPiece(int index, const ColorTemplate& colorTemplate) {
+  if (index < 0 || static_cast<size_t>(index) >= snakePieces.size()) return;
+  const Piece* piece = snakePieces[static_cast<size_t>(index)].get();
+  SpriteRenderer* renderer = piece ? piece->spriteRenderer.get() : nullptr;
+  if (!renderer) return;
+  const auto i = static_cast<size_t>(index);
+  if (colorTemplate.SpriteChange) {
+    if (colorTemplate.sprites.empty()) return;
+    renderer->sprite = colorTemplate.sprites[i % colorTemplate.sprites.size()];
+  } else {
+    if (colorTemplate.colors.empty()) return;
+    const Color c = colorTemplate.colors[i % colorTemplate.colors.size()];
+    renderer->color = c.WithAlpha(isPlayer ? PlayerAlpha() : c.a);
+  }
+}
+
+void Snake::RestackPieces() {
+  // Piece 0, right behind the head, on top; the tail at the bottom.
+  const int n = static_cast<int>(snakePieces.size());
+  for (int i = 0; i < n; ++i) {
+    const Piece* piece = snakePieces[static_cast<size_t>(i)].get();
+    if (SpriteRenderer* stacked = piece ? piece->StackedRenderer() : nullptr) stacked->sortingOrder = n - i;
+  }
+}
+
+void Snake::SetColorBasedOnTemplate(int index) {
+  const ColorTemplate* skin = GetColorTemplate();
+  if (!skin) return;
+  PaintPiece(index, *skin);
+  RestackPieces();
+}
+
+void Snake::ApplySnakeColor(int colorTempNo) {
+  colorTemplateNo = colorTempNo;
+  if (SnakeHead* head = snakeHead.get()) head->SetColorBasedOnTemplate();
+  const ColorTemplate* skin = GetColorTemplate();
+  if (!skin) return;
+  // Piece 0 keeps its paint. One re-stack serves the whole repaint.
+  for (int i = 1; i < static_cast<int>(snakePieces.size()); ++i) PaintPiece(i, *skin);
+  RestackPieces();
+}
+
+void Snake::ApplyMask(int maskNo) {
+  curMaskNo = maskNo;
+  if (MaskScript* dresser = gameObject().GetComponent<MaskScript>()) dresser->SetMask(curMaskNo);
+}
+
+void Snake::MaskFunctionAI() {
+  // A rival taken out of play before its set-up gets a new one at its next spawn.
+  if (!gameObject().activeInHierarchy()) return;
+  StartCoroutine("InitializeLength", InitializeLength(true));
+  if (MaskManager* catalogue = MaskManager::instance.get()) {
+    ApplyMask(hasNoMask ? -1 : catalogue->GetRandomMask());
+  }
+  if (colorTemplates.empty()) FillColorTemplates();
+  colorTemplateNo = scene().random().Range(0, static_cast<int>(colorTemplates.size()) - 1);
+  ApplySnakeColor(colorTemplateNo);
+}
+
+void Snake::SetGlow(bool shouldGlow) {
+  isGlowing = shouldGlow;
+  if (!_glowRoutine.empty()) StopCoroutine(_glowRoutine);
+  _glowRoutine = shouldGlow ? kFadeInGlow : kFadeOutGlow;
+  StartCoroutine(_glowRoutine, shouldGlow ? FadeInGlow() : FadeOutGlow());
+}
+
+Routine Snake::FadeInGlow() {
+  // The counter starts at the alpha itself, not six times it.
+  float c = GlowAlpha;
+  for (;;) {
+    _isUpdateGlowAlpha = true;
+    if (c > kFullGlowCounter) {
+      GlowAlpha = kFullGlowCounter / kGlowDivisor;
+      co_return;
+    }
+    GlowAlpha = c / kGlowDivisor;
+    co_await WaitForEndOfFrame();
+    c += 2.0f * time().deltaTime;
+  }
+}
+
+Routine Snake::FadeOutGlow() {
+  float c = GlowAlpha;
+  for (;;) {
+    _isUpdateGlowAlpha = true;
+    if (c < 0.0f) {
+      GlowAlpha = 0.0f;
+      co_return;
+    }
+    GlowAlpha = c / kGlowDivisor;
+    co_await WaitForEndOfFrame();
+    c -= time().deltaTime;
+  }
+}
+
+void Snake::SetUpdateGlowAlpha(float i) {
+  _isUpdateGlowAlpha = true;
+  GlowAlpha = i / kGlowDivisor;
+}
+
+}  // namespace zk

@@ -1,0 +1,140 @@
+#include "game/snakes/SnakeHead.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "game/rivals/AI.h"
+#include "game/rivals/Population.h"
+#include "game/snakes/ColorTemplate.h"
+#include "game/snakes/Constants.h"
+#include "game/snakes/Piece.h"
+#include "game/snakes/Snake.h"
+
+namespace zk {
+
+namespace {
+// Below this squared length an input or a wish counts as no direction at all.
+constexpr float kMinSquaredInput = 9.999999e-11f;
+// The bounded turn takes a target this close at once.
+constexpr float kSnapDegrees = 1.0f;
+// rotatingSpeed times this is the player's turn rate in degrees per second.
+constexpr float kTurnRateFactor = 50.0f;
+
+quat BlendTowards(const quat& from, const quat& to, float t) { return glm::slerp(from, to, std::clamp(t, 0.0f, 1.0f)); }
+}  // namespace
+
+void SnakeHead::OnEnable() {
+  if (IsPlayer) SetColorBasedOnTemplate();
+  gameObject().SetTag("Snake");
+  if (SphereCollider* collider = sc.get()) collider->SetEnabled(true);
+  duelPlayAreaValue = 18.0f;
+}
+
+void SnakeHead::HeadUpdate() {
+  Snake* snake = snakeParameters.get();
+  if (!snake || snake->dieing) return;
+  Move();
+
+  const vec3 scale(snake->referenceScale);
+  transform().SetLocalScale(scale);
+  for (const Ref<Piece>& piece : snake->snakePieces) {
+    if (Piece* p = piece.get()) p->transform().SetLocalScale(scale);
+  }
+
+  const float distance = glm::length(transform().position());
+  // Without a spawner there is no rim to turn back from.
+  const Population* population = Population::instance.get();
+  const float radius = population ? population->spawnCircleLenght : INFINITY;
+
+  if (snake->isPlayer) {
+    if (distance > radius + playerCircleOffset) {
+      RotateTowardsCenter();
+      return;
+    }
+    const InputAxes& input = scene().input();
+    const float h = input.GetAxis("Horizontal");
+    const float v = input.GetAxis("Vertical");
+    if (h * h + v * v >= kMinSquaredInput) {
+      targetEulerY = Constants::GetPlusAngle(std::atan2(h, v) * kRadToDeg);
+    }
+    Rotate();
+  } else if (distance <= radius) {
+    IaRotate();
+  } else {
+    RotateTowardsCenter();
+  }
+}
+
+void SnakeHead::Move() {
+  const Snake* snake = snakeParameters.get();
+  if (!snake) return;
+  const float step = snake->speed * time().deltaTime * static_cast<float>(snake->speedMultiplier);
+  transform().SetPosition(transform().position() + transform().forward() * step);
+}
+
+void SnakeHead::Rotate() {
+  const Snake* snake = snakeParameters.get();
+  if (!snake) return;
+  const float a0 = Constants::GetPlusAngle(transform().eulerAngles().y);
+  const float target = targetEulerY;
+  const float cw = Constants::GetPlusAngle(target - a0);
+  const float ccw = Constants::GetPlusAngle(a0 - target);
+  const float step = snake->rotatingSpeed * kTurnRateFactor * time().deltaTime;
+  float yaw;
+  if (cw < ccw) {
+    if (cw < kSnapDegrees) {
+      yaw = target;
+    } else {
+      const float a = Constants::GetPlusAngle(a0 + step);
+      yaw = Constants::IsBig(a, target, a0) ? target : a;
+    }
+  } else {
+    // Also an exact reversal: the negative way.
+    if (ccw < kSnapDegrees) {
+      yaw = target;
+    } else {
+      const float a = Constants::GetPlusAngle(a0 - step);
+      yaw = Constants::IsSmall(a, target, a0) ? target : a;
+    }
+  }
+  transform().SetEulerAngles(vec3(0.0f, yaw, 0.0f));
+}
+
+void SnakeHead::IaRotate() {
+  const Snake* snake = snakeParameters.get();
+  if (!snake) return;
+  const AI* pilot = aimodule ? aimodule.get() : snake->aiModule.get();
+  if (!pilot) return;
+  const vec3 direction = pilot->direction;
+  if (glm::dot(direction, direction) < kMinSquaredInput) return;
+  transform().SetRotation(
+      BlendTowards(transform().rotation(), LookRotation(direction), snake->rotatingSpeed * time().deltaTime));
+}
+
+void SnakeHead::RotateTowardsCenter() {
+  const Snake* snake = snakeParameters.get();
+  if (!snake) return;
+  const vec3 toCentre = -transform().position();
+  transform().SetRotation(
+      BlendTowards(transform().rotation(), LookRotation(toCentre), snake->rotatingSpeed * time().deltaTime));
+  targetEulerY = transform().eulerAngles().y;
+}
+
+void SnakeHead::SetColorBasedOnTemplate() {
+  Snake* snake = snakeParameters.get();
+  SpriteRenderer* renderer = spriteRenderer.get();
+  if (!snake || !renderer) return;
+  const ColorTemplate* skin = snake->GetColorTemplate();
+  if (!skin) return;
+  if (skin->SpriteChange) {
+    if (!skin->sprites.empty()) renderer->sprite = skin->sprites[0];
+  } else if (!skin->colors.empty()) {
+    renderer->color = skin->colors[0];
+  }
+}
+
+}  // namespace zk

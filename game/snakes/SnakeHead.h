@@ -1,0 +1,35 @@
+#pragma once
+// The head of a snake: moves forward and turns, the player's at a bounded
+// rate towards the steering controls, a rival's smoothly towards its pilot's
+// wish; any head beyond the arena's rim turns back towards the centre.
+#include "engine/scene/Component.h"
+
+namespace zk {
+
+class AI;
+class Snake;
+class SphereCollider;
+class SpriteRenderer;
+
+class SnakeHead : public Component {
+ public:
+  Ref<Snake> snakeParameters;
+  bool IsPlayer = false;
+  Ref<SpriteRenderer> spriteRenderer;
+  Ref<SphereCollider> sc;
+  Ref<AI> aimodule;
+  float playerCircleOffset = 0.0f;  // how far past the rim the player may go
+  float duelPlayAreaValue = 18.0f;
+  float targetEulerY = 0.0f;  // the player's wanted heading, degrees in [0, 360)
+
+  void OnEnable() override;
+
+  void HeadUpdate();
+  void Move();
+  void Rotate();
+  void IaRotate();
+  void RotateTowardsCenter();
+  void SetColorBasedOnTemplate();
+};
+
+}  // namespace zk
