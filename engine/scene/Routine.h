@@ -14,7 +14,7 @@ enum class WaitKind {
   None,          // not suspended yet, or finished
   Seconds,       // game time, after Update
   RealSeconds,   // unscaled time, after Update
-  NextFrame,     // after Update of the next frame
+  NextFrame,     // after Update: of this frame when begun in a physics tick, else of the next
   EndOfFrame,    // after drawing
   FixedStep,     // after the physics step of the next physics tick
 };

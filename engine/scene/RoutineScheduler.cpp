@@ -90,7 +90,7 @@ void RoutineScheduler::Run(size_t index) {
       entry.resumeAt = time_.realtimeSinceStartup + promise.duration;
       entry.suspendedAt = time_.frameCount;
       break;
-    case WaitKind::NextFrame: entry.suspendedAt = time_.frameCount; break;
+    case WaitKind::NextFrame: entry.suspendedAt = updatePhase_; break;
     case WaitKind::EndOfFrame: entry.suspendedAt = endOfFramePhase_; break;
     case WaitKind::FixedStep: entry.suspendedAt = fixedPhase_; break;
     case WaitKind::None: break;
@@ -104,10 +104,11 @@ bool RoutineScheduler::Due(const Entry& entry, WaitKind phase) const {
     case WaitKind::EndOfFrame: return wait == WaitKind::EndOfFrame && entry.suspendedAt < endOfFramePhase_;
     default: break;
   }
-  // The after-Update phase: every frame-based wait resumes in a later frame than it began.
+  // The after-Update phase. A next-frame wait begun in this frame's physics
+  // ticks resumes now; one begun in Update or later waits for the next frame.
+  if (wait == WaitKind::NextFrame) return entry.suspendedAt < updatePhase_;
   if (entry.suspendedAt >= time_.frameCount) return false;
   switch (wait) {
-    case WaitKind::NextFrame: return true;
     case WaitKind::Seconds: return time_.time + kTimeEpsilon >= entry.resumeAt;
     case WaitKind::RealSeconds: return time_.realtimeSinceStartup + kTimeEpsilon >= entry.resumeAt;
     default: return false;
@@ -127,6 +128,8 @@ void RoutineScheduler::ResumeAfterFixedStep() {
   ++fixedPhase_;
   ResumePhase(WaitKind::FixedStep);
 }
+
+void RoutineScheduler::BeginUpdatePhase() { ++updatePhase_; }
 
 void RoutineScheduler::ResumeAfterUpdate() { ResumePhase(WaitKind::NextFrame); }
 

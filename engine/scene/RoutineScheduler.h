@@ -27,6 +27,8 @@ class RoutineScheduler {
   bool IsRunning(const Component& owner, std::string_view name) const;
   size_t Count() const;
 
+  // Marks the start of the frame's Start/Update passes (after the physics ticks).
+  void BeginUpdatePhase();
   void ResumeAfterFixedStep();
   void ResumeAfterUpdate();
   void ResumeAtEndOfFrame();
@@ -52,6 +54,7 @@ class RoutineScheduler {
   const Time& time_;
   std::vector<Entry> entries_;
   int64_t fixedPhase_ = 0;
+  int64_t updatePhase_ = 0;
   int64_t endOfFramePhase_ = 0;
 };
 

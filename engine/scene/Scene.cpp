@@ -79,6 +79,7 @@ void Scene::Tick(double realDelta) {
   ticking_ = true;
   AdvanceTime(realDelta);
   RunFixedSteps();
+  routines_.BeginUpdatePhase();
   RunPendingStarts();
   RunUpdate();
   routines_.ResumeAfterUpdate();

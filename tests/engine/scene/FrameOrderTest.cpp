@@ -46,12 +46,14 @@ TEST(FrameOrder, EachWaitResumesWhereTheFrameOrderPutsIt) {
   (void)probe;
   const Journal expected{
       "frame1", "p.FixedUpdate", "p.Update", "p.begin", "p.LateUpdate", "draw",
-      "frame2", "p.FixedUpdate", "p.afterFixed", "p.Update", "p.LateUpdate", "draw",
-      "frame3", "p.FixedUpdate", "p.Update", "p.afterNextFrame", "p.LateUpdate", "draw", "p.endOfFrame",
-      // 0.05 s from t = 0.06 ends at t = 0.11, first reached in frame 6 (t = 0.12).
+      // Waits begun in a physics tick: the next frame's wait ends after this frame's Update.
+      "frame2", "p.FixedUpdate", "p.afterFixed", "p.Update", "p.afterNextFrame", "p.LateUpdate", "draw",
+      "p.endOfFrame",
+      // 0.05 s from t = 0.04 ends at t = 0.09, first reached in frame 5 (t = 0.10).
+      "frame3", "p.FixedUpdate", "p.Update", "p.LateUpdate", "draw",
       "frame4", "p.FixedUpdate", "p.Update", "p.LateUpdate", "draw",
-      "frame5", "p.FixedUpdate", "p.Update", "p.LateUpdate", "draw",
-      "frame6", "p.FixedUpdate", "p.Update", "p.afterSeconds", "p.LateUpdate", "draw",
+      "frame5", "p.FixedUpdate", "p.Update", "p.afterSeconds", "p.LateUpdate", "draw",
+      "frame6", "p.FixedUpdate", "p.Update", "p.LateUpdate", "draw",
       "frame7", "p.FixedUpdate", "p.Update", "p.LateUpdate", "draw"};
   EXPECT_EQ(journal, expected);
 }
