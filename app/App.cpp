@@ -4,7 +4,9 @@
 #include <memory>
 #include <random>
 
+#include "app/Autopilot.h"
 #include "app/HeadlessRunner.h"
+#include "app/ScriptDriver.h"
 #include "app/Window.h"
 #include "app/WindowRunner.h"
 #include "engine/core/Log.h"
@@ -40,6 +42,17 @@ int RunApp(const AppOptions& options) {
     return kExitBadSceneData;
   }
 
+  // The whole script is checked before the game runs and the saved data is opened.
+  std::optional<ScriptDriver> script;
+  if (options.script) {
+    std::string error;
+    script = ScriptDriver::Load(*options.script, error);
+    if (!script) {
+      ReportFatal(error);
+      return kExitScript;
+    }
+  }
+
   std::unique_ptr<Window> window;
   if (!options.headless) {
     std::string error;
@@ -64,7 +77,19 @@ int RunApp(const AppOptions& options) {
 
   // The game saves as it goes; the flush at quit catches what is left.
   if (options.headless) {
-    HeadlessReport report = RunHeadless(scene, options.seconds.value_or(kDefaultHeadlessSeconds));
+    std::optional<Autopilot> autopilot;
+    if (options.autopilot) autopilot.emplace(std::cout);
+    HeadlessDriver* driver = script ? static_cast<HeadlessDriver*>(&*script) : nullptr;
+    if (autopilot) driver = &*autopilot;
+    // A script runs until it ends, unless told otherwise.
+    const double seconds = options.seconds.value_or(script ? kMaxRunSeconds : kDefaultHeadlessSeconds);
+    HeadlessReport report = RunHeadless(scene, seconds, driver);
+    if (script && !script->error().empty()) {
+      // The saved data is left as the game last flushed it.
+      ReportFatal(script->error());
+      return kExitScript;
+    }
+    if (autopilot) autopilot->Finish(scene);
     if (!store.Flush()) return kExitFailure;
     std::cout << ToJsonLine(report) << std::endl;
     return kExitOk;

@@ -14,6 +14,8 @@ inline constexpr int kExitBadSceneData = 2;
 inline constexpr int kExitUsage = 64;  // a bad command line
 
 inline constexpr double kDefaultHeadlessSeconds = 5.0;
+// Long enough for any real run; bounded so the frame count cannot overflow.
+inline constexpr double kMaxRunSeconds = 1.0e7;
 
 struct AppOptions {
   bool headless = false;
@@ -22,6 +24,8 @@ struct AppOptions {
   std::optional<uint64_t> seed;  // unset: a fresh seed, logged so a run can be repeated
   std::optional<std::filesystem::path> dataDir;
   std::filesystem::path sceneData;
+  std::optional<std::filesystem::path> script;  // headless: the script driver runs it, then the run ends
+  bool autopilot = false;                       // headless: the bot plays
 };
 
 int RunApp(const AppOptions& options);

@@ -3,21 +3,43 @@
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/scene/Scene.h"
+#include "game/food/FoodManager.h"
+#include "game/snakes/Piece.h"
+#include "game/snakes/Snake.h"
 
 namespace zk {
+namespace {
 
-HeadlessReport RunHeadless(Scene& scene, double seconds) {
+template <typename T>
+int64_t ActiveCount(const Scene& scene) {
+  std::vector<T*> found;
+  scene.FindObjectsOfType(found);
+  return static_cast<int64_t>(found.size());
+}
+
+}  // namespace
+
+HeadlessReport RunHeadless(Scene& scene, double seconds, HeadlessDriver* driver) {
   const int64_t frames = std::llround(seconds / kHeadlessFrameDelta);
   const int64_t firstFrame = scene.time().frameCount;
   const int64_t firstStep = scene.time().fixedStepCount;
   const double firstTime = scene.time().time;
   const auto start = std::chrono::steady_clock::now();
-  for (int64_t i = 0; i < frames; ++i) scene.Tick(kHeadlessFrameDelta);
+  for (int64_t i = 0; i < frames; ++i) {
+    if (driver && !driver->BeforeFrame(scene)) break;
+    scene.Tick(kHeadlessFrameDelta);
+  }
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-  return {scene.time().frameCount - firstFrame, scene.time().fixedStepCount - firstStep,
-          scene.time().time - firstTime, wall.count()};
+  HeadlessReport report{scene.time().frameCount - firstFrame, scene.time().fixedStepCount - firstStep,
+                        scene.time().time - firstTime, wall.count()};
+  report.snakes = ActiveCount<Snake>(scene);
+  report.pieces = ActiveCount<Piece>(scene);
+  const FoodManager* field = FoodManager::instance.get();
+  report.pellets = field ? static_cast<int64_t>(field->lyingCount()) : 0;
+  return report;
 }
 
 std::string ToJsonLine(const HeadlessReport& report) {
@@ -26,6 +48,9 @@ std::string ToJsonLine(const HeadlessReport& report) {
   line["fixed_steps"] = report.fixedSteps;
   line["game_seconds"] = report.gameSeconds;
   line["wall_seconds"] = report.wallSeconds;
+  line["snakes"] = report.snakes;
+  line["pieces"] = report.pieces;
+  line["pellets"] = report.pellets;
   return line.dump();
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <iostream>
 #include <string>
 
 #include "app/App.h"
@@ -14,9 +15,6 @@
 #include "scene/SceneConfig.h"
 
 namespace {
-
-// Long enough for any real run; bounded so the frame count cannot overflow.
-constexpr double kMaxSeconds = 1.0e7;
 
 }  // namespace
 
@@ -31,7 +29,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--headless", options.headless, "Run without a window: frames of 1/60 s as fast as they go");
   CLI::Option* secondsOption =
       cli.add_option("--seconds", seconds, "Game seconds to run (default: 5 headless; in a window 0 = until closed)")
-          ->check(CLI::Range(0.0, kMaxSeconds));
+          ->check(CLI::Range(0.0, zk::kMaxRunSeconds));
   CLI::Option* seedOption = cli.add_option("--seed", seed, "Seed of the random generator (default: a fresh one)")
                                  ->check(CLI::NonNegativeNumber);
   const CLI::Validator notEmpty([](std::string& dir) { return dir.empty() ? "the folder name is empty" : ""; }, "DIR");
@@ -39,6 +37,13 @@ int main(int argc, char** argv) {
       cli.add_option("--data-dir", dataDir,
                      "Folder of the saved data (default: $XDG_DATA_HOME/zembrak or ~/.local/share/zembrak)")
           ->check(notEmpty);
+  std::string script;
+  CLI::Option* scriptOption =
+      cli.add_option("--script", script, "Headless: run this script (wait, frames, call, axis, pref, dump, quit)")
+          ->check(notEmpty);
+  CLI::Option* autopilotOption =
+      cli.add_flag("--autopilot", options.autopilot, "Headless: a simple bot plays match after match");
+  scriptOption->excludes(autopilotOption);
   cli.add_option("--scene-data", sceneData, "Scene data file")->envname("ZEMBRAK_SCENE_DATA")->capture_default_str();
   try {
     cli.parse(argc, argv);
@@ -50,6 +55,11 @@ int main(int argc, char** argv) {
   if (seedOption->count() > 0) options.seed = seed;
   if (dataDirOption->count() > 0) options.dataDir = dataDir;
   options.sceneData = sceneData;
+  if (scriptOption->count() > 0) options.script = script;
+  if ((options.script || options.autopilot) && !options.headless) {
+    std::cerr << "zembrak: --script and --autopilot need --headless" << std::endl;
+    return zk::kExitUsage;
+  }
 
   try {
     return zk::RunApp(options);

@@ -1,6 +1,9 @@
 #include "scene/SceneBuilder.h"
 
 #include "engine/scene/Scene.h"
+#include "scene/ArenaObjects.h"
+#include "scene/Operations.h"
+#include "scene/art/Art.h"
 
 namespace zk {
 
@@ -19,9 +22,9 @@ void BuildLoadingScene(Scene& scene) {
 void BuildGameScene(Scene& scene, const SceneConfig& config) {
   scene.targetFrameRate = config.targetFrameRate;
   scene.physics().cellSize = config.physicsCellSize;
-  scene.CreateObject("GameRoot");
-  SceneObject* camera = scene.CreateObject("Main Camera");
-  camera->SetTag("MainCamera");
+  art::DrawAll();
+  BuildArenaObjects(scene, config);
+  BindOperations(scene.operations());
 }
 
 }  // namespace zk

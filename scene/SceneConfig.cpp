@@ -19,6 +19,10 @@ SceneConfig ReadSceneConfig(const SceneData& data) {
   config.physicsCellSize = data.GetFloat("physics.cellSize", kMinCellSize, kMaxCellSize);
   std::vector<float> color = data.GetFloats("camera.backgroundColor", 0.0f, 1.0f, 3);
   std::copy(color.begin(), color.end(), config.backgroundColor.begin());
+  config.arena = ReadArenaConfig(data);
+  config.snake = ReadSnakeConfig(data);
+  config.food = ReadFoodConfig(data);
+  config.appearance = ReadAppearanceConfig(data);
   return config;
 }
 

@@ -6,6 +6,10 @@
 #include <filesystem>
 
 #include "engine/data/SceneData.h"
+#include "scene/AppearanceConfig.h"
+#include "scene/ArenaConfig.h"
+#include "scene/FoodConfig.h"
+#include "scene/SnakeConfig.h"
 
 namespace zk {
 
@@ -13,6 +17,10 @@ struct SceneConfig {
   int targetFrameRate = 60;  // 0: as fast as the machine goes
   float physicsCellSize = 2.0f;
   std::array<float, 3> backgroundColor{};  // the arena's clear colour, RGB in [0, 1]
+  ArenaConfig arena;
+  SnakeConfig snake;
+  FoodConfig food;
+  AppearanceConfig appearance;
 };
 
 // Throws SceneDataError for a missing or out-of-range value.

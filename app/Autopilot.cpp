@@ -1,0 +1,204 @@
+#include "app/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/PrefKeys.h"
+#include "game/rivals/Population.h"
+#include "game/snakes/Snake.h"
+#include "game/snakes/SnakeHead.h"
+#include "game/snakes/SnakeManager.h"
+
+namespace zk {
+namespace {
+
+constexpr float kLookRadius = 14.0f;    // how far the bot looks for food and bodies
+constexpr float kDangerRadius = 5.0f;   // bodies closer than this (plus the snake's scale) push away
+constexpr float kRimFraction = 0.85f;   // beyond this share of the arena radius, head for the centre
+constexpr int kSprintMinPoints = 400;   // sprinting costs points: only when there are plenty
+constexpr double kButtonDelay = 1.0;    // a screen is looked at this long before a press
+constexpr double kButtonRetry = 3.0;    // a screen still up this long after a press gets the next one
+
+// The result screen's three ways out, pressed in turn.
+constexpr const char* kResultButtons[] = {"GameManager.OnGameOverPlayButton", "GameManager.OnReplayButtonPressed",
+                                          "GameManager.GetDoubleCoins"};
+
+bool Shown(const Ref<SceneObject>& screen) {
+  const SceneObject* s = screen.get();
+  return s && s->activeInHierarchy();
+}
+
+vec3 Flat(const vec3& v) { return {v.x, 0.0f, v.z}; }
+
+}  // namespace
+
+bool Autopilot::BeforeFrame(Scene& scene) {
+  Snake* player = Snake::player.get();
+  const bool alive = player && player->gameObject().activeInHierarchy() && !player->dieing;
+  if (alive && !inMatch_) {
+    inMatch_ = true;
+    matchStart_ = scene.time().time;
+    ++summary_.matches;
+    sprinting_ = false;
+    nextSprint_ = matchStart_ + 3.0;
+  }
+  if (inMatch_) {
+    if (alive) {
+      matchPoints_ = player->points;
+    } else {
+      EndMatch(scene);
+    }
+  }
+  if (alive && player->isLoaded) Steer(scene);
+  PressButtons(scene);
+  return true;
+}
+
+void Autopilot::Steer(Scene& scene) {
+  Snake* player = Snake::player.get();
+  SnakeHead* head = player ? player->snakeHead.get() : nullptr;
+  if (!head) return;
+  const vec3 p = Flat(head->transform().position());
+  vec3 forward = Flat(head->transform().forward());
+  if (glm::dot(forward, forward) < 1e-6f) forward = {0.0f, 0.0f, 1.0f};
+  forward = glm::normalize(forward);
+
+  nearby_.clear();
+  scene.physics().OverlapSphere(p, kLookRadius, nearby_);
+  const SceneObject* self = &player->gameObject().root();
+  const float danger = kDangerRadius + 2.0f * player->referenceScale;
+  float bestFood = std::numeric_limits<float>::max();
+  vec3 food{0.0f};
+  vec3 away{0.0f};
+  for (SphereCollider* c : nearby_) {
+    SceneObject& object = c->gameObject();
+    const vec3 d = Flat(c->worldCenter()) - p;
+    const float dist = std::sqrt(glm::dot(d, d));
+    if (object.CompareTag("Food")) {
+      // Prefer what lies ahead: a pellet behind costs a turn.
+      const float cost = dist - (dist > 1e-4f ? 3.0f * glm::dot(d / dist, forward) : 0.0f);
+      if (cost < bestFood) {
+        bestFood = cost;
+        food = d;
+      }
+    } else if (object.CompareTag("Snake") && &object.root() != self && dist < danger && dist > 1e-4f) {
+      const float ahead = glm::dot(d / dist, forward);
+      if (ahead > -0.2f) away -= (d / dist) * ((danger - dist) / danger) * (1.5f + ahead);
+    }
+  }
+
+  vec3 want = forward * 0.5f;
+  if (bestFood < std::numeric_limits<float>::max() && glm::dot(food, food) > 1e-6f) want += glm::normalize(food);
+  const bool threatened = glm::dot(away, away) > 1e-6f;
+  if (threatened) want += away * 3.0f;
+  if (const Population* population = Population::instance.get()) {
+    const float rim = population->spawnCircleLenght * kRimFraction;
+    if (glm::dot(p, p) > rim * rim) want += -glm::normalize(p) * 2.0f;
+  }
+  if (glm::dot(want, want) < 1e-6f) want = forward;
+  want = glm::normalize(want);
+  scene.input().SetAxis("Horizontal", want.x);
+  scene.input().SetAxis("Vertical", want.z);
+
+  // Sprint in short bursts when nothing is close; the tutorial's second hint asks for one.
+  const double now = scene.time().time;
+  const GameManager* game = GameManager::instance.get();
+  const bool tutorial = game && Shown(game->Tutorial2);
+  const bool rich = player->points > kSprintMinPoints || tutorial;
+  if (sprinting_ && (now >= sprintUntil_ || threatened || !rich)) {
+    Press(scene, "GameManager.SnakeSpeedManager false");
+    sprinting_ = false;
+    nextSprint_ = now + 4.0 + scene.random().Range(0.0f, 4.0f);
+  } else if (!sprinting_ && (now >= nextSprint_ || tutorial) && !threatened && rich) {
+    if (Press(scene, "GameManager.SnakeSpeedManager true")) {
+      sprinting_ = true;
+      sprintUntil_ = now + 1.0;
+    } else {
+      nextSprint_ = now + 10.0;
+    }
+  }
+}
+
+void Autopilot::PressButtons(Scene& scene) {
+  const GameManager* game = GameManager::instance.get();
+  const SnakeManager* factory = SnakeManager::instance.get();
+  if (!game || !factory || !factory->isLoaded) return;
+  const double now = scene.time().time;
+  enum class Screen { Other, Menu, Result, Tutorial };
+  Screen screen = Screen::Other;
+  if (inMatch_ && Shown(game->Tutorial1)) {
+    screen = Screen::Tutorial;
+  } else if (Shown(game->gameOverCanvas)) {
+    screen = Screen::Result;
+  } else if (!inMatch_ && !Shown(game->loadingGUI) && (Shown(game->mainMenuCanvas) || Shown(factory->menuUI))) {
+    screen = Screen::Menu;
+  }
+  if (screen == Screen::Other) {
+    waitUntil_ = 0.0;
+    return;
+  }
+  if (waitUntil_ == 0.0) waitUntil_ = now + kButtonDelay;
+  if (now < waitUntil_) return;
+  waitUntil_ = now + kButtonRetry;
+  if (screen == Screen::Tutorial) {
+    Press(scene, "GameManager.Tutorial1Complete");
+  } else if (screen == Screen::Menu) {
+    Press(scene, "GameManager.OnPlayButton");
+  } else {
+    Press(scene, kResultButtons[resultButton_ % std::size(kResultButtons)]);
+    ++resultButton_;
+  }
+}
+
+bool Autopilot::Press(Scene& scene, const char* operation) {
+  std::string_view call = operation;
+  std::optional<std::string_view> argument;
+  if (const size_t space = call.find(' '); space != std::string_view::npos) {
+    argument = call.substr(space + 1);
+    call = call.substr(0, space);
+  }
+  const std::string error = scene.operations().Call(call, argument);
+  if (!error.empty()) {
+    Log::Warning("Autopilot: {}", error);
+    return false;
+  }
+  return true;
+}
+
+void Autopilot::EndMatch(Scene& scene) {
+  inMatch_ = false;
+  sprinting_ = false;  // the game over clears the sprint flag itself
+  const GameManager* game = GameManager::instance.get();
+  const int kills = game ? game->PlayerKills : 0;
+  const int coins = game ? game->FoodPoints : 0;
+  ++summary_.deaths;
+  summary_.kills += kills;
+  summary_.bestPoints = std::max(summary_.bestPoints, matchPoints_);
+  nlohmann::ordered_json line;
+  line["match"] = summary_.matches;
+  line["points"] = matchPoints_;
+  line["kills"] = kills;
+  line["survival_seconds"] = scene.time().time - matchStart_;
+  line["coins"] = coins;
+  out_ << line.dump() << std::endl;
+}
+
+void Autopilot::Finish(Scene& scene) {
+  summary_.coins = Read(scene.prefs(), Keys::PlayerCoins);
+  nlohmann::ordered_json line;
+  line["matches"] = summary_.matches;
+  line["deaths"] = summary_.deaths;
+  line["kills"] = summary_.kills;
+  line["best_points"] = summary_.bestPoints;
+  line["coins"] = summary_.coins;
+  out_ << line.dump() << std::endl;
+}
+
+}  // namespace zk

@@ -1,0 +1,55 @@
+#pragma once
+// The autopilot: a simple bot for headless runs. It steers the player's snake
+// through the "Horizontal" and "Vertical" axes towards food, away from other
+// snakes' bodies and back from the rim, sprints now and then, and presses the
+// menu's play and the result screen's buttons (back to the menu, replay,
+// double coins, in turn). It prints one JSON line per match and a summary.
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessRunner.h"
+#include "engine/core/MathUtil.h"
+
+namespace zk {
+
+class SphereCollider;
+
+class Autopilot : public HeadlessDriver {
+ public:
+  struct Summary {
+    int matches = 0;
+    int deaths = 0;
+    int kills = 0;
+    int bestPoints = 0;
+    int coins = 0;  // the balance at the end
+  };
+
+  explicit Autopilot(std::ostream& out) : out_(out) {}
+
+  bool BeforeFrame(Scene& scene) override;
+  // Prints the summary line; call once after the run.
+  void Finish(Scene& scene);
+  const Summary& summary() const { return summary_; }
+
+ private:
+  void Steer(Scene& scene);
+  void PressButtons(Scene& scene);
+  void EndMatch(Scene& scene);
+  bool Press(Scene& scene, const char* operation);
+
+  std::ostream& out_;
+  Summary summary_;
+  std::vector<SphereCollider*> nearby_;  // reused each frame
+  bool inMatch_ = false;
+  double matchStart_ = 0.0;
+  int matchPoints_ = 0;
+  double waitUntil_ = 0.0;  // game time before which no button is pressed
+  int resultButton_ = 0;    // the result screen's button to press next
+  bool sprinting_ = false;
+  double sprintUntil_ = 0.0;
+  double nextSprint_ = 0.0;
+};
+
+}  // namespace zk

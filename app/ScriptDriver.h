@@ -1,0 +1,71 @@
+#pragma once
+// The script driver: one command a line, read whole before the game runs,
+// then played out between headless frames.
+//
+//   wait SECONDS                      game seconds, at 1/60 s a frame
+//   frames N                          N frames
+//   call Component.Operation [ARG]    an operation a scene button may bind
+//   axis NAME VALUE                   an input axis, kept in [-1, 1]
+//   pref set int|float|text KEY VALUE (text: the rest of the line)
+//   pref del KEY
+//   dump                              the game's state, one JSON line on stdout
+//   quit
+//
+// Blank lines and lines starting with # are skipped.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessRunner.h"
+
+namespace zk {
+
+// A bad script, before or during the run.
+inline constexpr int kExitScript = 2;
+
+class ScriptDriver : public HeadlessDriver {
+ public:
+  enum class Op { Wait, Frames, Call, Axis, PrefInt, PrefFloat, PrefText, PrefDel, Dump, Quit };
+  struct Command {
+    Op op;
+    int line = 0;
+    std::string name;                 // operation, axis or key
+    std::optional<std::string> text;  // the call's argument, the text value
+    int64_t frames = 0;
+    int32_t intValue = 0;
+    float floatValue = 0.0f;
+  };
+
+  // Reads and checks the whole script; on failure `error` says
+  // "script FILE:LINE: ..." and nullopt comes back.
+  static std::optional<ScriptDriver> Load(const std::filesystem::path& file, std::string& error);
+  // The same for script text already in memory; `file` names it in errors.
+  static std::optional<ScriptDriver> Parse(const std::string& text, const std::string& file, std::string& error);
+
+  // Runs commands up to the next wait; false once the script is over or failed.
+  bool BeforeFrame(Scene& scene) override;
+
+  // Empty unless a command failed while the game ran.
+  const std::string& error() const { return error_; }
+  const std::vector<Command>& commands() const { return commands_; }
+  void SetOutput(std::ostream& out) { out_ = &out; }
+
+ private:
+  ScriptDriver(std::string file, std::vector<Command> commands);
+  // False when the run must end (quit or an error).
+  bool Execute(Scene& scene, const Command& command);
+  std::string Where(const Command& command) const;
+
+  std::string file_;
+  std::vector<Command> commands_;
+  size_t next_ = 0;
+  int64_t framesLeft_ = 0;
+  bool over_ = false;
+  std::string error_;
+  std::ostream* out_ = nullptr;
+};
+
+}  // namespace zk

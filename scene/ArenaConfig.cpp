@@ -1,0 +1,43 @@
+#include "scene/ArenaConfig.h"
+
+#include <spdlog/fmt/fmt.h>
+
+#include "scene/ConfigReads.h"
+
+namespace zk {
+namespace {
+
+constexpr float kMinArenaRadius = 10.0f;
+constexpr float kMaxArenaRadius = 10000.0f;
+constexpr int kMaxSnakes = 500;
+constexpr float kMaxCameraHeight = 10000.0f;
+constexpr float kMaxOrthographicSize = 10000.0f;
+
+}  // namespace
+
+ArenaConfig ReadArenaConfig(const SceneData& data) {
+  ArenaConfig c;
+  const SceneData arena = data.Child("arena");
+  c.spawnCircleLenght = arena.GetFloat("spawnCircleLenght", kMinArenaRadius, kMaxArenaRadius);
+  c.playerCircleOffset = arena.GetFloat("playerCircleOffset", 0.0f, kMaxArenaRadius);
+  const size_t points = arena.Node("playerSpawnPoints").is_array() ? arena.Node("playerSpawnPoints").size() : 0;
+  if (points == 0) FailField(arena, "playerSpawnPoints", "a list of at least 1 point [x, y, z]");
+  for (size_t i = 0; i < points; ++i) {
+    const std::string path = fmt::format("playerSpawnPoints[{}]", i);
+    const vec3 p = ReadVec3(arena, path, -kMaxArenaRadius, kMaxArenaRadius);
+    // A start outside the arena would turn the player's head back at once.
+    if (glm::length(vec3(p.x, 0.0f, p.z)) > c.spawnCircleLenght) {
+      FailField(arena, path, fmt::format("a point inside the arena (within {} of the centre)", c.spawnCircleLenght));
+    }
+    c.playerSpawnPoints.push_back(p);
+  }
+  c.totalSnakes = data.GetInt("snakeManager.totalSnakes", 0, kMaxSnakes);
+
+  const SceneData camera = data.Child("camera");
+  c.cameraHeight = camera.GetFloat("height", 0.1f, kMaxCameraHeight);
+  c.orthographicSize = camera.GetFloat("orthographicSize", 0.1f, kMaxOrthographicSize);
+  c.cameraEuler = ReadVec3(camera, "eulerAngles", -360.0f, 360.0f);
+  return c;
+}
+
+}  // namespace zk

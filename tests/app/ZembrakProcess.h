@@ -1,0 +1,124 @@
+#pragma once
+// Runs the built zembrak binary (ZEMBRAK_BIN) in a temporary folder of its
+// own, with HOME and XDG_DATA_HOME pointing inside it.
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace zk::testing {
+
+namespace fs = std::filesystem;
+
+struct ProcessResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+
+  // Every stdout line that parses as a JSON object carrying `field`.
+  std::vector<nlohmann::json> JsonLinesWith(const char* field) const {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+      nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+      if (j.is_object() && j.contains(field)) lines.push_back(std::move(j));
+    }
+    return lines;
+  }
+};
+
+class ZembrakProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* bin = std::getenv("ZEMBRAK_BIN");
+    ASSERT_TRUE(bin && *bin) << "ZEMBRAK_BIN is not set; run this test through ctest";
+    bin_ = bin;
+    std::string pattern = (fs::temp_directory_path() / "zembrak-run-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    tmp_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    if (!tmp_.empty()) fs::remove_all(tmp_, ec);
+  }
+
+  fs::path WriteFile(const std::string& name, const std::string& text) const {
+    const fs::path file = tmp_ / name;
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+  fs::path DataDir() const { return tmp_ / "data"; }
+
+  ProcessResult Run(const std::vector<std::string>& args) const {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      const std::string name = entry.substr(0, entry.find('='));
+      if (name != "HOME" && name != "XDG_DATA_HOME" && name != "ZEMBRAK_SCENE_DATA") env.push_back(entry);
+    }
+    env.push_back("HOME=" + (tmp_ / "home").string());
+    env.push_back("XDG_DATA_HOME=" + (tmp_ / "xdg").string());
+    std::vector<std::string> argv = {bin_};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> argvp, envp;
+    for (std::string& a : argv) argvp.push_back(a.data());
+    argvp.push_back(nullptr);
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    const fs::path outFile = tmp_ / "stdout.txt";
+    const fs::path errFile = tmp_ / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, bin_.c_str(), &actions, nullptr, argvp.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ProcessResult result;
+    if (spawned != 0) {
+      result.err = "posix_spawn failed";
+      return result;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.out = ReadAll(outFile);
+    result.err = ReadAll(errFile);
+    return result;
+  }
+
+  // A headless run of `script` with the saved data in DataDir().
+  ProcessResult RunScript(const std::string& script, std::vector<std::string> extra = {}) const {
+    const fs::path file = WriteFile("script.txt", script);
+    std::vector<std::string> args = {"--headless", "--seed", "7", "--data-dir", DataDir().string(),
+                                     "--script", file.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return Run(args);
+  }
+
+  static std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::string bin_;
+  fs::path tmp_;
+};
+
+}  // namespace zk::testing

@@ -1,0 +1,81 @@
+// A wrong value in the scene data stops the read with a message that names
+// the field; the shipped data reads clean.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scene/SceneConfig.h"
+
+namespace zk {
+namespace {
+
+nlohmann::json Shipped() {
+  std::ifstream in(DefaultSceneDataPath());
+  std::stringstream text;
+  text << in.rdbuf();
+  return nlohmann::json::parse(text.str());
+}
+
+TEST(SceneConfigTest, ShippedValuesArriveInTheConfig) {
+  const SceneConfig c = ReadSceneConfig(SceneData(Shipped(), "scene.json"));
+  EXPECT_FLOAT_EQ(c.arena.spawnCircleLenght, 120.0f);
+  EXPECT_EQ(c.arena.totalSnakes, 35);
+  EXPECT_FLOAT_EQ(c.snake.speed, 5.0f);
+  EXPECT_FLOAT_EQ(c.snake.rotatingSpeed, 0.7f);
+  EXPECT_EQ(c.snake.speedMultiplier, 2);
+  EXPECT_EQ(c.food.foodQuantity, 600);
+  EXPECT_FLOAT_EQ(c.food.staticFoodMinSize, 2.0f);
+  EXPECT_FLOAT_EQ(c.food.staticFoodMaxSize, 3.5f);
+  EXPECT_EQ(c.appearance.hatCount, 2);
+  EXPECT_GE(c.appearance.colorTemplates.size(), 8u);
+  // A pellet lying at its largest still looks smaller than a head.
+  EXPECT_LT(c.food.pellet.size * (c.food.staticFoodMaxSize + 1.0f), c.snake.head.size);
+}
+
+TEST(SceneConfigTest, BadValuesNameTheirField) {
+  struct Case {
+    const char* what;
+    std::function<void(nlohmann::json&)> change;
+    std::vector<std::string> expected;  // pieces of the message
+  };
+  const std::vector<Case> cases = {
+      {"wrong type", [](nlohmann::json& d) { d["snake"]["speed"] = "fast"; },
+       {"field \"snake.speed\"", "got \"fast\""}},
+      {"scale of zero", [](nlohmann::json& d) { d["snake"]["referenceScale"] = 0; },
+       {"field \"snake.referenceScale\"", "between 0.05 and 10"}},
+      {"largest pellet below the smallest", [](nlohmann::json& d) { d["food"]["staticFoodMaxSize"] = 1.5; },
+       {"field \"food.staticFoodMaxSize\"", "between 2 and 100", "got 1.5"}},
+      {"unknown picture", [](nlohmann::json& d) { d["snake"]["head"]["sprite"] = "hed"; },
+       {"field \"snake.head.sprite\"", "got \"hed\""}},
+      {"template without colours", [](nlohmann::json& d) { d["colorTemplates"][2]["colors"] = nlohmann::json::array(); },
+       {"field \"colorTemplates[2].colors\"", "at least 1"}},
+      {"colour out of range", [](nlohmann::json& d) { d["characters"][1]["colors"][0][3] = 2; },
+       {"field \"characters[1].colors[0][3]\"", "got 2"}},
+      {"start outside the arena", [](nlohmann::json& d) { d["arena"]["playerSpawnPoints"][1] = {300, 0, 0}; },
+       {"field \"arena.playerSpawnPoints[1]\"", "inside the arena"}},
+      {"more hats than masks", [](nlohmann::json& d) { d["masks"]["hatCount"] = 74; },
+       {"field \"masks.hatCount\"", "between 0 and 73"}},
+      {"missing skin list", [](nlohmann::json& d) { d["snake"].erase("patternSkins"); },
+       {"field \"snake.patternSkins\"", "missing"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    nlohmann::json data = Shipped();
+    c.change(data);
+    try {
+      ReadSceneConfig(SceneData(data, "scene.json"));
+      ADD_FAILURE() << "no error";
+    } catch (const SceneDataError& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(message.rfind("scene.json: ", 0), 0u) << message;
+      for (const std::string& piece : c.expected) EXPECT_NE(message.find(piece), std::string::npos) << message;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zk
