@@ -11,6 +11,8 @@
 #include "app/WindowRunner.h"
 #include "engine/core/Log.h"
 #include "engine/data/SceneData.h"
+#include "engine/platform/LocalAdService.h"
+#include "engine/platform/LocalGamesService.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "scene/SceneBuilder.h"
@@ -70,8 +72,22 @@ int RunApp(const AppOptions& options) {
   Log::Info("Data folder: {}", dataDir.string());
   PreferenceStore store(dataDir / PreferenceStore::kFileName);
 
+  // The platform stand-ins outlive every scene and tick after each frame.
+  LocalAdSettings adSettings = options.headless ? LocalAdSettings::Headless() : LocalAdSettings{};
+  adSettings.noFill = options.adsNoFill;
+  LocalAdService ads(adSettings);
+  LocalGamesSettings gamesSettings;
+  gamesSettings.failReports = options.gamesServiceFails;
+  LocalGamesService games(dataDir, gamesSettings);
+
   Scene scene(seed);
   scene.SetPrefs(&store);
+  scene.platform().ads = &ads;
+  scene.platform().games = &games;
+  scene.AddFrameListener([&ads, &games](double realDelta) {
+    ads.Tick(realDelta);
+    games.Tick();
+  });
   RegisterScenes(scene, config);
   StartScenes(scene);
 

@@ -26,6 +26,8 @@ struct AppOptions {
   std::filesystem::path sceneData;
   std::optional<std::filesystem::path> script;  // headless: the script driver runs it, then the run ends
   bool autopilot = false;                       // headless: the bot plays
+  bool adsNoFill = false;                       // the advertising stand-in shows nothing, pays nothing
+  bool gamesServiceFails = false;               // achievement reports complete with failure
 };
 
 int RunApp(const AppOptions& options);

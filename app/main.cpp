@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
   CLI::Option* autopilotOption =
       cli.add_flag("--autopilot", options.autopilot, "Headless: a simple bot plays match after match");
   scriptOption->excludes(autopilotOption);
+  cli.add_flag("--ads-no-fill", options.adsNoFill, "The advertising stand-in has no advert to show: no video completes");
+  cli.add_flag("--games-service-fails", options.gamesServiceFails,
+               "The games-service stand-in answers every achievement report with a failure");
   cli.add_option("--scene-data", sceneData, "Scene data file")->envname("ZEMBRAK_SCENE_DATA")->capture_default_str();
   try {
     cli.parse(argc, argv);

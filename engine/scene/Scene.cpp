@@ -91,6 +91,7 @@ void Scene::Tick(double realDelta) {
   ticking_ = false;
   FlushSceneLoad();
   routines_.Collect();
+  for (auto& listener : frameListeners_) listener(realDelta);
 }
 
 void Scene::AdvanceTime(double realDelta) {

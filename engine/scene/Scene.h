@@ -50,6 +50,11 @@ class Scene {
   void Tick(double realDelta);
   // Called at step 8 of each frame.
   void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+  // Called once at the very end of each frame with its wall-clock delta:
+  // services that live outside the scene (adverts, games service) tick here.
+  void AddFrameListener(std::function<void(double realDelta)> listener) {
+    frameListeners_.push_back(std::move(listener));
+  }
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
@@ -127,6 +132,7 @@ class Scene {
   OperationRegistry operations_;
   double accumulator_ = 0.0;
   std::function<void()> draw_;
+  std::vector<std::function<void(double)>> frameListeners_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;  // creation order

@@ -1,10 +1,211 @@
 #include "game/flow/GameManager.h"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AdService.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/controls/CameraManager.h"
+#include "game/flow/FlowSeams.h"
+#include "game/flow/LocalClock.h"
+#include "game/flow/PrefKeys.h"
+#include "game/food/FoodManager.h"
+#include "game/progression/PlayerStatsManager.h"
 #include "game/rivals/Population.h"
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeManager.h"
 
 namespace zk {
+
+namespace {
+
+constexpr double kHomeButtonDelay = 3.0;
+constexpr double kGameOverAdDelay = 0.15;
+constexpr double kLoadingAfterTeardown = 2.5;
+constexpr double kLoadingAfterDuel = 0.5;
+constexpr double kThanksPanelTime = 3.0;
+constexpr float kMatchStartZoom = -20.0f;
+constexpr float kSprintZoom = 7.0f;
+constexpr int kMenuFoodQuantity = 600;
+constexpr int kTutorialRivals = 35;
+
+constexpr std::string_view kKillAllSnakes = "killAllSnakes";
+constexpr std::string_view kKillAllSnakesGameOver = "killAllSnakesGameOver";
+
+void Show(const Ref<SceneObject>& object, bool active) {
+  if (SceneObject* o = object.get()) o->SetActive(active);
+}
+
+// Plain decimal; only rewritten when it changed, so the frame tick stays cheap.
+void SetNumber(const Ref<Text>& label, int64_t value) {
+  Text* text = label.get();
+  if (!text) return;
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const std::string_view digits(buffer, static_cast<size_t>(result.ptr - buffer));
+  if (text->text != digits) text->text.assign(digits);
+}
+
+int32_t Saturate(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+// --- start-up ----------------------------------------------------------------------
+
+void GameManager::Awake() {
+  Log::SetEnabled(true);
+  instance = this;
+}
+
+void GameManager::Start() {
+  Show(loadingOverlay, false);
+  Initialize();
+  PreferenceStore& store = scene().prefs();
+  if (Read(store, Keys::FirstTimePlay) == 0) {
+    UpdateCoin(kFirstStartCoins);
+    Write(store, Keys::FirstTimePlay, 1);
+  }
+  ShowCoin();
+}
+
+void GameManager::Initialize() {
+  PreferenceStore& store = scene().prefs();
+  if (Read(store, Keys::WatchedAd) == 1) OnPlayWithAI();
+  if (Read(store, Keys::PlayerdFirstTime) == 1) {
+    if (Read(store, Keys::AutomaticPlay) == 1) {
+      VantriPlayCall();
+    } else {
+      Write(store, Keys::AutomaticPlay, 1);
+      store.Flush();
+    }
+  }
+}
+
+// --- play entries -------------------------------------------------------------------
+
+void GameManager::OnPlayButton() { OnGameStarted(); }
+
+void GameManager::OnPlayWithAI() {
+  Write(scene().prefs(), Keys::points, kMatchStartPoints);
+  OnGameStarted();
+}
+
+void GameManager::NormalPlayButtonTrigger() {
+  Write(scene().prefs(), Keys::VantriModeSelected, 0);
+  scene().prefs().Flush();
+  OnPlayWithAI();
+}
+
+void GameManager::DummyVantriButtonTrigger() { VantriPlayCall(); }
+
+void GameManager::VantriPlayCall() {
+  PlayWithVantriCalled();
+  OnPlayWithAI();
+}
+
+void GameManager::PlayWithVantriCalled() {
+  Write(scene().prefs(), Keys::VantriModeSelected, 1);
+  scene().prefs().Flush();
+}
+
+void GameManager::OnGameStarted() {
+  Show(inGameJoystickHomeButton, false);
+  Show(loadingOverlay, false);
+  Show(InGameJoystickCanvas, true);
+  // A call still pending from a match left early must not show the button early.
+  CancelInvoke("EnableHomeButton");
+  Invoke("EnableHomeButton", kHomeButtonDelay, [this] { EnableHomeButton(); });
+
+  Show(mainMenuCanvas, false);
+  Show(settingsCanvas, false);
+  Show(snakeLooknFellBoard, false);
+
+  Show(playerSnake, true);
+
+  Show(InGameCanvas, true);
+  Show(scoreboardCanvas, true);
+  Show(CoinObject, false);
+
+  AddPlayer();
+
+  if (CameraManager* camera = CameraManager::instance.get()) camera->ZoomInValue = kMatchStartZoom;
+
+  if (Read(scene().prefs(), Keys::Tutorial) == 0) {
+    Show(Tutorial1, true);
+    Show(Tutorial2, false);
+    Show(SpeedBtn, false);
+  }
+}
+
+void GameManager::AddPlayer() {
+  isPlayerActive = true;
+  Population* population = Population::instance.get();
+  Snake* record = PlayerRecord();
+  if (population && record) population->AddSnake(record, Read(scene().prefs(), Keys::PlayerName));
+}
+
+void GameManager::EnableHomeButton() { Show(inGameJoystickHomeButton, true); }
+
+// --- frame tick and sprint ------------------------------------------------------------
+
+void GameManager::Update() {
+  if (dev_SpeedUp) {
+    SpeedUp();
+  } else {
+    SpeedDown();
+  }
+
+  if (Snake* player = Snake::player.get()) {
+    PreferenceStore& store = scene().prefs();
+    if (Read(store, Keys::WatchedAd) == 1) {
+      dev_SpeedUp = false;
+      player->points = Read(store, Keys::points);
+      Write(store, Keys::WatchedAd, 0);
+    }
+    SetNumber(InGameLenghtText, player->points);
+    SetNumber(GameOverLenghtText, player->points);
+  }
+
+  if (isDuelModeOn && isDuelTimerOver) {
+    // The duel's decision joins here with the duel.
+    isDuelTimerOver = false;
+  }
+}
+
+void GameManager::SnakeSpeedManager(bool anyValue) {
+  CameraManager* camera = CameraManager::instance.get();
+  if (anyValue) {
+    dev_SpeedUp = true;
+    if (camera) camera->ZoomInValue += kSprintZoom;
+  } else {
+    dev_SpeedUp = false;
+    if (camera) camera->ZoomInValue -= kSprintZoom;
+    Tutorial2Complete();
+  }
+}
+
+void GameManager::SpeedUp() {
+  if (!speedCheck) Show(Speed, true);
+  speedCheck = true;
+}
+
+void GameManager::SpeedDown() {
+  if (speedCheck) Show(Speed, false);
+  speedCheck = false;
+}
+
+// --- snakes ------------------------------------------------------------------------------
+
+Snake* GameManager::PlayerRecord() const {
+  if (SceneObject* object = playerSnake.get()) return object->GetComponent<Snake>();
+  return Snake::player.get();
+}
 
 void GameManager::DestroySnake(Snake* snake) {
   if (!snake) return;
@@ -14,6 +215,350 @@ void GameManager::DestroySnake(Snake* snake) {
     population->RemoveSnake(snake);
   }
   if (SnakeManager* factory = SnakeManager::instance.get()) factory->DestroyCompleteSnake(snake);
+}
+
+// --- game over and the result screen ----------------------------------------------------------
+
+void GameManager::OnGameOver_Event() {
+  IncreaseSurvivingTime();
+  StopTopOneTracking();
+  dev_SpeedUp = false;
+  isPlayerActive = false;
+
+  Show(gameOverDuelCanvas, false);
+  Show(mainMenuCanvas, false);
+  Show(maskCanvas, false);
+  Show(snakeLooknFellBoard, false);
+  Show(skinsCanvas, false);
+  Show(InGameJoystickCanvas, false);
+  Show(InGameCanvas, false);
+  Show(scoreboardCanvas, false);
+
+  Show(CoinObject, true);
+  SetNumber(FinalCoins, FoodPoints);
+  SetNumber(Final2xCoins, 2 * static_cast<int64_t>(FoodPoints));
+  Invoke("ShowGameOverAd", kGameOverAdDelay, [this] { ShowGameOverAd(); });
+}
+
+bool GameManager::DuelResultShowing() const {
+  const SceneObject* duel = duelModeObject.get();
+  return duel && duel->activeInHierarchy();
+}
+
+void GameManager::OnGameOverPlayButton() {
+  // The duel's own way back to the menu joins here with the duel.
+  if (DuelResultShowing()) return;
+
+  Show(gameOverImage, true);
+  Show(duelWonImage, false);
+  HandleStats();
+  Snake* record = PlayerRecord();
+  if (SceneObject* object = playerSnake.get(); object && object->activeSelf()) DestroySnake(record);
+  if (record) record->points = 0;
+  Show(InGameJoystickCanvas, false);
+  StopCoroutine(kKillAllSnakesGameOver);
+  StartCoroutine(kKillAllSnakesGameOver, KillAllSnakesGameOverRoutine());
+  if (AdService* ads = scene().platform().ads) ads->ShowLoadingScreen(false);
+
+  PreferenceStore& store = scene().prefs();
+  if (Read(store, Keys::Tutorial) == 0) {
+    if (SceneObject* done = TutorialComplete.get()) scene().Destroy(done);
+    Write(store, Keys::Tutorial, 1);
+  }
+  PayFoodPoints(1);
+}
+
+void GameManager::OnReplayButtonPressed() {
+  HandleStats();
+  if (Population* population = Population::instance.get()) population->StopAllSnakeIncrease();
+  // The duel's replay joins here with the duel.
+  if (DuelResultShowing()) return;
+
+  PayFoodPoints(1);
+  Show(gameOverCanvas, false);
+  Show(gameOverDuelCanvas, false);
+  KillAllSnakes();
+}
+
+void GameManager::ReplayGame() {
+  Write(scene().prefs(), Keys::AutomaticPlay, 0);
+  scene().prefs().Flush();
+  ResetData();
+  OnPlayWithAI();
+}
+
+void GameManager::KillAllSnakes() {
+  StopCoroutine(kKillAllSnakes);
+  StartCoroutine(kKillAllSnakes, KillAllSnakesRoutine());
+}
+
+bool GameManager::TearDownNextSnake() {
+  SnakeManager* factory = SnakeManager::instance.get();
+  if (!factory) return true;
+  std::vector<Ref<SceneObject>>& used = factory->usedSnakes;
+  // Copies destroyed elsewhere have nothing left to tear down.
+  while (!used.empty() && !used.front()) used.erase(used.begin());
+  if (used.empty()) return true;
+  SceneObject* first = used.front().get();
+  if (Snake* snake = first->GetComponent<Snake>()) {
+    snake->isRestartDeath = true;
+    // A snake already dying refuses; we ask again next frame until its fade removed it.
+    snake->DeathRoutine();
+  } else {
+    factory->DestroySnake(first);
+  }
+  return false;
+}
+
+Routine GameManager::KillAllSnakesGameOverRoutine() {
+  Show(gameOverCanvas, false);
+  Show(loadingGUI, true);
+  if (Population* population = Population::instance.get()) population->StopAllRoutines();
+  co_await WaitForNextFrame();
+  while (!TearDownNextSnake()) co_await WaitForNextFrame();
+  CancelInvoke("DisableLoading");
+  Invoke("DisableLoading", kLoadingAfterTeardown, [this] { DisableLoading(); });
+  ResetData();
+}
+
+Routine GameManager::KillAllSnakesRoutine() {
+  Show(InGameJoystickCanvas, false);
+  Show(loadingGUI, true);
+  if (Population* population = Population::instance.get()) population->StopAllRoutines();
+  co_await WaitForNextFrame();
+  while (!TearDownNextSnake()) co_await WaitForNextFrame();
+  ResetData();
+  OnGameStarted();
+  Show(loadingGUI, false);
+  Show(InGameJoystickCanvas, true);
+}
+
+void GameManager::ResetData() {
+  Show(CoinObject, true);
+  Show(scoreboardCanvas, false);
+  Show(InGameCanvas, false);
+  Show(InGameJoystickCanvas, false);
+  Show(gameOverCanvas, false);
+  Show(mainMenuCanvas, true);
+  // The menu shows its preview board again; nothing else brings it back after a match.
+  Show(snakeLooknFellBoard, true);
+
+  FoodManager* field = FoodManager::instance.get();
+  if (!isDuelModeOn) {
+    if (Population* population = Population::instance.get()) population->Initialize();
+    if (field) field->foodQuantity = kMenuFoodQuantity;
+  }
+  if (field) field->Initialize();
+}
+
+void GameManager::DisableLoading() { Show(loadingGUI, false); }
+
+// --- menu sub-screens -------------------------------------------------------------------------
+
+void GameManager::onMaskClick() {
+  Show(mainMenuCanvas, false);
+  Show(skinsCanvas, false);
+  Show(maskCanvas, true);
+}
+
+void GameManager::OnSkinsClick() {
+  Show(mainMenuCanvas, false);
+  if (SceneObject* board = snakeLooknFellBoard.get()) {
+    board->transform().SetLocalPosition(snakeLooknFeel_SkinsPos);
+    board->transform().SetLocalScale(snakeLooknFeel_SkinsScale);
+  }
+  Show(snakeLooknFellBoardBackground, false);
+  Show(maskCanvas, true);
+  Show(skinsCanvas, true);
+}
+
+void GameManager::GoToHome() {
+  Show(maskCanvas, false);
+  Show(skinsCanvas, false);
+  Show(mainMenuCanvas, true);
+  if (SceneObject* board = snakeLooknFellBoard.get()) {
+    board->transform().SetLocalPosition(snakeLooknFeel_DefaultPos);
+    board->transform().SetLocalScale(snakeLooknFeel_DefaultScale);
+  }
+  Show(snakeLooknFellBoardBackground, true);
+}
+
+// --- coins and rewarded videos ------------------------------------------------------------------
+
+int32_t GameManager::StoredCoins() {
+  const int32_t stored = Read(scene().prefs(), Keys::PlayerCoins);
+  if (stored < 0) {
+    Log::Warning("Stored coin balance {} is negative; reading it as 0", stored);
+    return 0;
+  }
+  return stored;
+}
+
+void GameManager::UpdateCoin(int coins) {
+  // The balance stops at the largest 32-bit value instead of wrapping round.
+  Write(scene().prefs(), Keys::PlayerCoins, Saturate(static_cast<int64_t>(StoredCoins()) + coins));
+  ShowCoin();
+}
+
+void GameManager::ShowCoin() { SetNumber(CoinText, StoredCoins()); }
+
+void GameManager::PayFoodPoints(int factor) {
+  // Each payout covers the pellets since the last one; a duel's food waits for the next arena payout.
+  const int64_t amount = static_cast<int64_t>(FoodPoints) * factor;
+  FoodPoints = 0;
+  UpdateCoin(Saturate(amount));
+}
+
+void GameManager::RewardCoins() {
+  AdService* ads = scene().platform().ads;
+  if (!ads) {
+    Log::Warning("No advertising service: the free coins video can't be shown");
+    return;
+  }
+  Ref<GameManager> self(this);
+  ads->ShowRewardedVideo([self] {
+    if (GameManager* game = self.get()) game->UpdateCoin(kRewardCoins);
+  });
+}
+
+void GameManager::GetDoubleCoins() {
+  AdService* ads = scene().platform().ads;
+  if (!ads) {
+    Log::Warning("No advertising service: the double coins video can't be shown");
+    return;
+  }
+  Ref<GameManager> self(this);
+  ads->ShowRewardedVideo([self] {
+    if (GameManager* game = self.get()) game->DoubleCoinsCompleted();
+  });
+}
+
+void GameManager::DoubleCoinsCompleted() {
+  // A video that ends after its result screen was left must not pay or tear down twice.
+  const SceneObject* result = gameOverCanvas.get();
+  const SceneObject* duelResult = gameOverDuelCanvas.get();
+  const bool resultShowing = (result && result->activeInHierarchy()) || (duelResult && duelResult->activeInHierarchy());
+  if ((result || duelResult) && !resultShowing) {
+    Log::Warning("Double coins video ended after its result screen was closed; nothing paid");
+    return;
+  }
+
+  Snake* record = PlayerRecord();
+  if (DuelResultShowing()) {
+    if (SnakeManager* factory = SnakeManager::instance.get()) {
+      factory->DestroyAllSnakes();
+      if (factory->isDuelOn) factory->isDuelOn = false;
+    }
+    if (record) record->points = 0;
+    Show(duelModeObject, false);
+    Show(gameOverDuelCanvas, false);
+    Show(InGameCanvas, false);
+    Show(loadingGUI, true);
+    CancelInvoke("DisableLoading");
+    Invoke("DisableLoading", kLoadingAfterDuel, [this] { DisableLoading(); });
+    ResetData();
+    return;
+  }
+
+  Show(gameOverImage, true);
+  Show(duelWonImage, false);
+  HandleStats();
+  if (SceneObject* object = playerSnake.get(); object && object->activeSelf()) DestroySnake(record);
+  if (record) record->points = 0;
+  Show(InGameJoystickCanvas, false);
+  StopCoroutine(kKillAllSnakesGameOver);
+  StartCoroutine(kKillAllSnakesGameOver, KillAllSnakesGameOverRoutine());
+  PayFoodPoints(2);
+}
+
+void GameManager::ShowGameOverAd() {
+  if (AdService* ads = scene().platform().ads) ads->ShowInterstitial();
+}
+
+// --- review dialog ---------------------------------------------------------------------------------
+
+void GameManager::OnReviewYes() {
+  Show(DB1, false);
+  Show(DB2, true);
+}
+
+void GameManager::OnReviewNo() {
+  Show(DB1, false);
+  Show(DB3, true);
+}
+
+void GameManager::OnGiveReview() {
+  Show(DB2, false);
+  seam::RateGame();
+}
+
+void GameManager::OnReviewSend() {
+  // The feedback goes nowhere; the send only thanks the player.
+  Show(DB3, false);
+  Show(DB4, true);
+  CancelInvoke("HideDB");
+  Invoke("HideDB", kThanksPanelTime, [this] { HideDB(); });
+}
+
+void GameManager::HideDB() { Show(DB4, false); }
+
+// --- tutorial ---------------------------------------------------------------------------------------
+
+void GameManager::Tutorial1Complete() {
+  if (Read(scene().prefs(), Keys::Tutorial) == 1) return;
+  Show(Tutorial1, false);
+  Show(Tutorial2, true);
+  Show(SpeedBtn, true);
+}
+
+void GameManager::Tutorial2Complete() {
+  if (Read(scene().prefs(), Keys::Tutorial) == 1) return;
+  Show(Tutorial1, false);
+  Show(Tutorial2, false);
+  // The factory prepares its rivals once: preparing again at every sprint's
+  // end would orphan the copies already in play.
+  SnakeManager* factory = SnakeManager::instance.get();
+  if (factory && factory->totalSnakes == 0) {
+    factory->isLoaded = false;
+    factory->totalSnakes = kTutorialRivals;
+    factory->Initiate();
+  }
+  Show(TutorialComplete, true);
+}
+
+// --- statistics of the match ------------------------------------------------------------------------
+
+void GameManager::IncreaseSurvivingTime() {
+  if (const Snake* player = Snake::player.get()) SurvivalTimeTicks += LocalClockTicks() - player->SpawnTime;
+}
+
+void GameManager::StartTopOneTracking() {
+  _isTopOneTrackingEnabled = true;
+  TopOneStartTime = LocalClockTicks();
+}
+
+void GameManager::StopTopOneTracking() {
+  if (!_isTopOneTrackingEnabled) return;
+  _isTopOneTrackingEnabled = false;
+  TopOneTimeTicks += LocalClockTicks() - TopOneStartTime;
+}
+
+void GameManager::HandleStats() {
+  if (isPlayerActive) {
+    IncreaseSurvivingTime();
+    StopTopOneTracking();
+  }
+  const Snake* player = Snake::player.get();
+  if (PlayerStatsManager* stats = _statsManager.get()) {
+    stats->SaveScore(player ? player->points : 0);
+    stats->SaveKills(PlayerKills);
+    stats->SaveSurvivalTime(SurvivalTimeTicks);
+    stats->SaveTopOneTime(TopOneTimeTicks);
+  }
+  PlayerKills = 0;
+  lastSnakePoints = kMatchStartPoints;
+  SurvivalTimeTicks = 0;
+  TopOneTimeTicks = 0;
 }
 
 }  // namespace zk

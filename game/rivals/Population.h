@@ -1,29 +1,115 @@
 #pragma once
-// The population spawner. This holds the arena radius that the snakes and the
-// food field read; spawning builds on it.
+// The population spawner: keeps the open arena full of rivals, gives each its
+// points, a spawn point away from the player and a name, and lists every
+// live snake in allSnakes. From that list it also keeps the scoreboard and
+// hands out the leader's crown. It holds the arena radius that heads and the
+// food field read.
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/MathUtil.h"
 #include "engine/scene/Component.h"
+#include "game/snakes/Snake.h"
 
 namespace zk {
 
-class Snake;
+class Text;
 
 class Population : public Component {
  public:
+  static constexpr int kDefaultNameCount = 42;
+  // Spawn points of each size class.
+  static constexpr int32_t kSuperbigPoints = 25000;
+  static constexpr int32_t kReallybigPoints = 6000;
+  static constexpr int32_t kBigPoints = 4000;
+  static constexpr int kMediumPointsMin = 1000;
+  static constexpr int kMediumPointsEnd = 2000;  // exclusive
+  static constexpr int kSmallPointsMin = 150;
+  static constexpr int kSmallPointsEnd = 500;  // exclusive
+  static constexpr double kSpawnInterval = 0.5;
+  static constexpr double kStartUpDelay = 0.5;
+  // A spawn-point search gives up after this many draws and takes the one
+  // farthest from the player.
+  static constexpr int kMaxSpawnDraws = 64;
+  // Outside a duel the board stays as it is while this few snakes are listed.
+  static constexpr size_t kMinListedForBoard = 5;
+  static constexpr int kTicksPerScoreRefresh = 10;
+
   static inline Ref<Population> instance;
 
+  // Editor-set.
+  int superbig = 0;
+  int reallybig = 0;
+  int big = 0;
+  int medium = 0;
+  int small = 0;
+  int MaxPopulation = 0;  // the player's snake counts too
   float spawnCircleLenght = 120.0f;  // radius of the round arena around the origin
+  float minimalSpawnDistanceToPlayer = 60.0f;
+  float noMaskPercent = 0.0f;
+  std::vector<std::string> defaultNames = DefaultNames();
 
   std::vector<Ref<Snake>> allSnakes;  // live rivals and the player's snake, in the order added
+  std::vector<std::string> tempNames;  // names not handed out since the pool was last filled
+  float noMaskCount = 0.0f;
+  float snakeCounter = 1.0f;
+
+  // Scoreboard and crown.
+  std::vector<Ref<Text>> nameText;
+  std::vector<Ref<Text>> scoreText;
+  std::vector<Ref<Text>> nameTextDuel;
+  std::vector<Ref<Text>> scoreTextDuel;
+  int updateScoreFrequency = 0;
+  std::string topperName = "none";
+  std::string lastTopperName = "none";
+
+  static std::vector<std::string> DefaultNames();
 
   void Awake() override { instance = this; }
+  void Start() override;
+  void FixedUpdate() override;
 
+  void Initialize();
+  void SpawnPopulation();
+  void StopAllSnakeIncrease();
+  void StopSnakeLoading();
+  void StopAllRoutines();
+  // False only when the factory had no snake to give; a full population is no failure.
+  bool SpawnSnake(int32_t points, snakeType type);
+  bool IsSpawnNearPlayer(const vec3& spawnPoint) const;
+  std::string GetRandomName();
   // No duplicate test: a snake added twice stands twice.
   void AddSnake(Snake* snake, std::string name);
   // Takes away one entry of the snake.
   void RemoveSnake(Snake* snake);
+
+  void UpdateScoreBoard();
+  void UpdateCrownedSnake(const std::vector<Ref<Snake>>& activeSnakesInScene, std::string _topperName);
+
+ private:
+  struct RankEntry {
+    const std::string* name;
+    int32_t points;
+    size_t order;  // place in allSnakes
+  };
+
+  Routine StartUpDelay();
+  Routine SpawnSnakePopulation();
+  Routine CheckSpawnSnake();
+  // Where a new rival goes: away from the player, or the farthest of a bounded search.
+  vec3 FindSpawnPoint(float height);
+  Snake* PlayerRecord() const;
+  bool IsListed(const Snake* snake) const;
+  // No place left for a rival; the player's snake keeps its place even before it is listed.
+  bool Full() const;
+  void SanitizeSettings();
+
+  std::vector<RankEntry> ranking_;  // reused by every refresh
+  bool warnedSpawnSearch_ = false;
+  bool warnedScoreColumn_ = false;
 };
 
 }  // namespace zk

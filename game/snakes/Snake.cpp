@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LocalClock.h"
 #include "game/flow/PrefKeys.h"
+#include "game/food/FoodManager.h"
 #include "game/rivals/AI.h"
 #include "game/snakes/ColorTemplate.h"
 #include "game/snakes/Piece.h"
@@ -44,6 +46,14 @@ constexpr float kRivalFollow = 0.28f;
 constexpr float kRivalSprintFollow = 0.38f;
 constexpr float kFullGlowCounter = 1.0f;
 constexpr float kGlowDivisor = 6.0f;
+
+// Death: pellets land within this radius of their piece; beyond this distance
+// from the camera nobody sees the fade, so it is skipped.
+constexpr float kDeathFoodSpread = 3.0f;
+constexpr int kLargestDeathPellet = 5;
+constexpr float kUnseenDeathDistance = 375.0f;
+constexpr float kDeathFadeSeconds = 0.5f;
+constexpr double kPlayerDeathPause = 0.2;
 
 constexpr std::string_view kFadeInGlow = "FadeInGlow";
 constexpr std::string_view kFadeOutGlow = "FadeOutGlow";
@@ -326,6 +336,109 @@ void Snake::SetRandomSpawnPosition() {
 }
 
 void Snake::SetPosition(const vec3& pos) { transform().SetPosition(pos); }
+
+// --- death -----------------------------------------------------------------------
+
+void Snake::DeathRoutine() {
+  if (dieing) return;
+  dieing = true;
+  deathStep_ = time().inFixedStep ? time().fixedStepCount : -1;
+
+  const int n = static_cast<int>(snakePieces.size());
+  FoodManager* field = FoodManager::instance.get();
+  for (const Ref<Piece>& ref : snakePieces) {
+    Piece* piece = ref.get();
+    if (!piece) continue;
+    const int a = points / 2 / n;
+    const int b = points / 3 / n;
+    // b..a both included; with few points per piece b may pass a, then b.
+    const int k = a > b ? scene().random().Range(b, a + 1) : b;
+    const int size = k >= kLargestDeathPellet ? kLargestDeathPellet : (k <= 1 ? 1 : k);
+    const vec3 u = scene().random().insideUnitSphere();
+    const vec3 at = piece->transform().position() + vec3(kDeathFoodSpread * u.x, 0.0f, kDeathFoodSpread * u.z);
+    if (field) field->SpawnFood(static_cast<float>(size), at, false);
+    // The dead body no longer kills.
+    if (SphereCollider* collider = piece->sc.get()) collider->SetEnabled(false);
+  }
+
+  if (isDuelOn && isPlayer) {
+    Log::Info("Inside isduelon and isplayer");
+    PlayerDeathDuel();
+  } else {
+    StartCoroutine("FadeToDeathRoutine", FadeToDeathRoutine());
+  }
+}
+
+bool Snake::DiedThisStep() const {
+  return dieing && deathStep_ >= 0 && time().inFixedStep && time().fixedStepCount == deathStep_;
+}
+
+void Snake::SetDeathAlpha(float alpha, size_t firstPiece) {
+  for (size_t i = firstPiece; i < snakePieces.size(); ++i) {
+    const Piece* piece = snakePieces[i].get();
+    if (SpriteRenderer* renderer = piece ? piece->spriteRenderer.get() : nullptr) {
+      renderer->color = renderer->color.WithAlpha(alpha);
+    }
+  }
+  const SnakeHead* head = snakeHead.get();
+  if (SpriteRenderer* renderer = head ? head->spriteRenderer.get() : nullptr) {
+    renderer->color = renderer->color.WithAlpha(alpha);
+  }
+}
+
+Routine Snake::FadeToDeathRoutine() {
+  SceneObject* maskObject = mask.get();
+  SceneObject* hatObject = hat.get();
+  if (maskObject && hatObject) {
+    maskObject->SetActive(false);
+    hatObject->SetActive(false);
+  }
+  lerper = 1.0f;
+  lerpTime = kDeathFadeSeconds;
+
+  SnakeHead* head = snakeHead.get();
+  SpriteRenderer* headRenderer = head ? head->spriteRenderer.get() : nullptr;
+  // The head comes back in its next life with the alpha it had.
+  const float headAlpha = headRenderer ? headRenderer->color.a : 1.0f;
+
+  GameManager* game = GameManager::instance.get();
+  const Camera* camera = game ? game->cam.get() : nullptr;
+  if (!camera) camera = Camera::main(scene());
+  const bool unseen = head && camera &&
+                      glm::distance(head->transform().position(), camera->transform().position()) > kUnseenDeathDistance;
+
+  if (!unseen) {
+    if (isRestartDeath) {
+      SetDeathAlpha(lerper, 0);
+      if (head) head->gameObject().SetTag("Untagged");
+    } else {
+      while (lerper >= 0.0f) {
+        lerper -= time().frameDeltaTime / lerpTime;
+        // Piece 0, right behind the head, keeps its alpha.
+        SetDeathAlpha(lerper, 1);
+        if (SnakeHead* h = snakeHead.get()) h->gameObject().SetTag("Untagged");
+        co_await WaitForEndOfFrame();
+      }
+    }
+  }
+
+  if (!isPlayer) {
+    if (game) game->DestroySnake(this);
+    if (SpriteRenderer* r = snakeHead ? snakeHead->spriteRenderer.get() : nullptr) r->color = r->color.WithAlpha(headAlpha);
+    co_return;
+  }
+
+  if (!isRestartDeath) co_await WaitForSeconds(kPlayerDeathPause);
+  Log::Info("Inside fade death");
+  game = GameManager::instance.get();
+  if (game) {
+    game->DestroySnake(this);
+    if (SceneObject* result = game->gameOverCanvas.get()) result->SetActive(true);
+    game->OnGameOver_Event();
+  }
+  if (SpriteRenderer* r = snakeHead ? snakeHead->spriteRenderer.get() : nullptr) r->color = r->color.WithAlpha(headAlpha);
+  gameObject().SetActive(false);
+}
 
 // --- appearance ------------------------------------------------------------------
 

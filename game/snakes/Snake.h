@@ -99,7 +99,9 @@ class Snake : public Component {
   float GlowAlpha = 0.0f;
   int count = 0;
   int64_t SpawnTime = 0;  // local clock, 100 ns ticks, at the player's last activation
-  bool isRestartDeath = false;
+  bool isRestartDeath = false;  // a teardown's death: no fade, no wait
+  float lerper = 1.0f;          // the death fade's current alpha
+  float lerpTime = 0.5f;        // the death fade's length in seconds
 
   void Awake() override;
   void OnEnable() override;
@@ -125,6 +127,16 @@ class Snake : public Component {
   bool IsAutoPlayer() const { return !isPlayer; }
   float GetSnakePieceMoveLerp();
 
+  // Death. DeathRoutine turns the body into food and starts the fade; a
+  // second call while dying does nothing.
+  void DeathRoutine();
+  Routine FadeToDeathRoutine();
+  // The player's death in a duel; the duel takes it over.
+  void PlayerDeathDuel() {}
+  // True when the death began in the physics step now running: the other
+  // head of a head-on contact still meets this one as a snake.
+  bool DiedThisStep() const;
+
   // Appearance.
   ColorTemplate* GetColorTemplate();
   void ApplySnakeColor(int colorTempNo);
@@ -149,6 +161,9 @@ class Snake : public Component {
   void RestackPieces();
   float PlayerAlpha();
 
+  void SetDeathAlpha(float alpha, size_t firstPiece);
+
+  int64_t deathStep_ = -1;  // physics step in which the death began
   int warnedCurrentSnake_ = -1;  // the bad stored character last reported
   bool warnedTransparency_ = false;
 };

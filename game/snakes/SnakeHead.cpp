@@ -7,6 +7,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/core/Rounding.h"
+#include "game/controls/CameraManager.h"
+#include "game/flow/GameManager.h"
+#include "game/food/Food.h"
+#include "game/progression/AchievementManager.h"
 #include "game/rivals/AI.h"
 #include "game/rivals/Population.h"
 #include "game/snakes/ColorTemplate.h"
@@ -24,6 +29,26 @@ constexpr float kSnapDegrees = 1.0f;
 // rotatingSpeed times this is the player's turn rate in degrees per second.
 constexpr float kTurnRateFactor = 50.0f;
 
+// Points per unit of pellet value: the player's while small, everyone's else.
+constexpr float kPlayerSmallGain = 13.3f;
+constexpr float kGain = 5.3f;
+constexpr int32_t kBigPlayer = 2000;
+// The view widens in steps as the player's snake passes these points.
+constexpr int32_t kFirstZoomBandStart = 1001;
+constexpr int32_t kFirstZoomBandEnd = 1999;
+constexpr int32_t kSecondZoomBandStart = 2001;
+constexpr int32_t kSecondZoomBandEnd = 2199;
+constexpr float kFirstZoomBand = -15.0f;
+constexpr float kSecondZoomBand = -10.0f;
+
+// R(v x factor): the single-precision product, widened, halves to even. A
+// broken pellet value from the scene data gains nothing instead of overflowing.
+int32_t Gain(float value, float factor) {
+  const float product = value * factor;
+  if (!std::isfinite(product)) return 0;
+  return RoundToInt(std::clamp(static_cast<double>(product), -1e6, 1e6));
+}
+
 quat BlendTowards(const quat& from, const quat& to, float t) { return glm::slerp(from, to, std::clamp(t, 0.0f, 1.0f)); }
 }  // namespace
 
@@ -32,6 +57,67 @@ void SnakeHead::OnEnable() {
   gameObject().SetTag("Snake");
   if (SphereCollider* collider = sc.get()) collider->SetEnabled(true);
   duelPlayAreaValue = 18.0f;
+}
+
+void SnakeHead::OnTriggerEnter(SphereCollider& other) {
+  Snake* self = snakeParameters.get();
+  if (!self || self->dieing) return;
+  SceneObject& otherObject = other.gameObject();
+  if (&otherObject.root() == &gameObject().root() || !self->isActiveAndEnabled()) return;
+  if (otherObject.CompareTag("Snake")) {
+    SnakeContact(*self, otherObject);
+    return;
+  }
+  // The other head of a head-on contact may have died a moment ago in this
+  // same step; it still met us as a snake.
+  const SnakeHead* otherHead = otherObject.GetComponent<SnakeHead>();
+  const Snake* otherSnake = otherHead ? otherHead->snakeParameters.get() : nullptr;
+  if (otherSnake && otherSnake->DiedThisStep()) {
+    SnakeContact(*self, otherObject);
+    return;
+  }
+  if (otherObject.CompareTag("Food")) FoodContact(*self, otherObject);
+}
+
+void SnakeHead::SnakeContact(Snake& self, SceneObject& other) {
+  GameManager* game = GameManager::instance.get();
+  if (self.isPlayer && game) game->lastSnakePoints = self.points;
+  if (const SnakeHead* otherHead = other.GetComponent<SnakeHead>()) {
+    // Head on: the bigger snake dies; equal points, nobody.
+    const Snake* them = otherHead->snakeParameters.get();
+    if (them && them->points < self.points) self.DeathRoutine();
+  } else {
+    self.DeathRoutine();
+  }
+  // Whoever touched the player's snake counts as the player's kill.
+  const Snake* owner = other.root().GetComponent<Snake>();
+  if (owner && owner->isPlayer) {
+    if (AchievementManager* achievements = AchievementManager::_instance.get()) achievements->EnemySnakeKillCounter();
+    if (game) ++game->PlayerKills;
+  }
+}
+
+void SnakeHead::FoodContact(Snake& self, SceneObject& other) {
+  Food* food = other.GetComponent<Food>();
+  // A pellet already on its way into a head, or spare, is worth nothing.
+  if (!food || !food->enabled() || food->isFlying()) return;
+  const int32_t p = self.points;
+  if (self.isPlayer) {
+    if (CameraManager* camera = CameraManager::instance.get()) {
+      if (p >= kFirstZoomBandStart && p <= kFirstZoomBandEnd) {
+        camera->ZoomInValue = kFirstZoomBand;
+      } else if (p >= kSecondZoomBandStart && p <= kSecondZoomBandEnd) {
+        camera->ZoomInValue = kSecondZoomBand;
+      }
+    }
+  }
+  const float factor = self.isPlayer && p < kBigPlayer ? kPlayerSmallGain : kGain;
+  self.points = p + Gain(food->foodValue, factor);
+  if (self.isPlayer) {
+    if (GameManager* game = GameManager::instance.get(); game && game->FoodPoints < INT32_MAX) ++game->FoodPoints;
+  }
+  self.ControlSnakeScale();
+  food->MoveAndDisappear(transform());
 }
 
 void SnakeHead::HeadUpdate() {

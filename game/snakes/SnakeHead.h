@@ -7,6 +7,7 @@
 namespace zk {
 
 class AI;
+class SceneObject;
 class Snake;
 class SphereCollider;
 class SpriteRenderer;
@@ -23,6 +24,9 @@ class SnakeHead : public Component {
   float targetEulerY = 0.0f;  // the player's wanted heading, degrees in [0, 360)
 
   void OnEnable() override;
+  // Eating, dying on another snake, and crediting the player with a kill.
+  void OnTriggerEnter(SphereCollider& other) override;
+  void Die() {}
 
   void HeadUpdate();
   void Move();
@@ -30,6 +34,10 @@ class SnakeHead : public Component {
   void IaRotate();
   void RotateTowardsCenter();
   void SetColorBasedOnTemplate();
+
+ private:
+  void SnakeContact(Snake& self, SceneObject& other);
+  void FoodContact(Snake& self, SceneObject& other);
 };
 
 }  // namespace zk

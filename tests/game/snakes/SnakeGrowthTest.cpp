@@ -101,10 +101,22 @@ TEST(SnakeGrowth, BodyStopsAt300PiecesWhilePointsGoOnRising) {
 }
 
 TEST(SnakeGrowth, DeactivatingInTheMiddleOfAPieceChangeLeavesNoFlagBehind) {
+  // A piece change begins in the snake's physics tick and ends after the same
+  // frame's Update, so the cut has to come inside that physics tick.
+  struct CutInPhysicsTick : Component {
+    Snake* snake = nullptr;
+    bool cut = false;
+    void FixedUpdate() override {
+      if (cut || !snake->isPieceMovement) return;
+      cut = true;
+      snake->gameObject().SetActive(false);
+    }
+  };
   SnakeWorld world;
   Snake& player = *world.LoadedPlayer(1000);
-  ASSERT_TRUE(world.TickUntil([&] { return player.isPieceMovement; }));
-  world.playerObject->SetActive(false);
+  auto* cutter = world.scene.CreateObject("cutter")->AddComponent<CutInPhysicsTick>();
+  cutter->snake = &player;
+  ASSERT_TRUE(world.TickUntil([&] { return cutter->cut; }));
   EXPECT_FALSE(player.isPieceMovement);
   EXPECT_FALSE(player.isLoaded);
   EXPECT_FALSE(player.isGlowing);

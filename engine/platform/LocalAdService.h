@@ -1,0 +1,80 @@
+#pragma once
+// The advertising service of a local build: no network, no real adverts. Each
+// request becomes an advert "showing" for a while, which the game's own overlay
+// draws from current(). A rewarded video pays its completion once, after the
+// simulated watch, from Tick — never inside the request.
+//
+// The app owns the service (it outlives every scene) and calls Tick once per
+// frame with that frame's real delta: in a window the wall-clock delta, headless
+// the fixed frame delta, so the watch there is measured in the scene's frames.
+#include <deque>
+#include <functional>
+#include <string_view>
+
+#include "engine/platform/AdService.h"
+
+namespace zk {
+
+enum class AdKind { None, Interstitial, Rewarded, AppOpen, LoadingScreen };
+std::string_view AdKindName(AdKind kind);
+
+struct LocalAdSettings {
+  double interstitialSeconds = 2.0;
+  double rewardedWatchSeconds = 2.0;  // how long a rewarded video must be watched
+  double appOpenSeconds = 1.5;
+  double loadingScreenSeconds = 1.0;
+  bool noFill = false;  // every request finds no advert: nothing shows, nothing completes
+
+  // Short adverts for runs without a window (about 15 frames of 1/60 s each).
+  static LocalAdSettings Headless();
+};
+
+class LocalAdService final : public AdService {
+ public:
+  explicit LocalAdService(LocalAdSettings settings = {}) : settings_(settings) {}
+
+  void ShowInterstitial() override;
+  void ShowRewardedVideo(std::function<void()> onRewardEarned) override;
+  void ShowLoadingScreen(bool interstitialAfter) override;
+  void ShowAppOpen() override;
+  void ShowBanner() override;
+  void HideBanner() override;
+
+  // Advances the advert on screen by `realDelta` seconds; the next queued one
+  // starts in the same call. Completions run here, on the caller's thread.
+  void Tick(double realDelta);
+  // The player closes the advert on screen; a rewarded video closed before
+  // its watch ended earns nothing.
+  void Close();
+
+  struct Showing {
+    AdKind kind = AdKind::None;
+    double duration = 0.0;  // seconds
+    double elapsed = 0.0;
+    double remaining() const { return duration > elapsed ? duration - elapsed : 0.0; }
+  };
+  const Showing& current() const { return current_; }
+  bool bannerShown() const { return banner_; }
+  size_t queued() const { return queue_.size(); }
+
+  LocalAdSettings& settings() { return settings_; }
+
+ private:
+  struct Request {
+    AdKind kind = AdKind::None;
+    std::function<void()> reward;  // rewarded videos only
+    bool interstitialAfter = false;  // loading screens only
+  };
+  void Enqueue(Request request);
+  void StartNext();
+  void FollowUp(const Request& ended);
+  double DurationOf(AdKind kind) const;
+
+  LocalAdSettings settings_;
+  std::deque<Request> queue_;
+  Request active_;
+  Showing current_;
+  bool banner_ = false;
+};
+
+}  // namespace zk

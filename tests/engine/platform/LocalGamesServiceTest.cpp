@@ -1,0 +1,134 @@
+#include "engine/platform/LocalGamesService.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <optional>
+
+#include "engine/core/Log.h"
+
+namespace zk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LocalGamesServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetStderr(false);
+    Log::ClearRecent();
+    std::string pattern = (fs::temp_directory_path() / "zembrak-games-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+    Log::SetStderr(true);
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(LocalGamesServiceTest, CompletionsWaitForTheNextTickAndRunOnce) {
+  LocalGamesService games;
+  int calls = 0;
+  std::optional<bool> result;
+  games.ReportProgress("first", 100.0, [&](bool ok) {
+    ++calls;
+    result = ok;
+  });
+  EXPECT_EQ(calls, 0);
+  games.Tick();
+  games.Tick();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(result, true);
+  EXPECT_TRUE(games.IsUnlocked("first"));
+
+  // A request made inside a completion waits for the tick after.
+  int inner = 0;
+  games.SignIn([&](bool) { games.SignIn([&](bool) { ++inner; }); });
+  games.Tick();
+  EXPECT_EQ(inner, 0);
+  games.Tick();
+  EXPECT_EQ(inner, 1);
+}
+
+TEST_F(LocalGamesServiceTest, SignInAndProgressSurviveARestart) {
+  {
+    LocalGamesService games(dir_);
+    EXPECT_FALSE(games.IsSignedIn());
+    games.SignIn(nullptr);
+    games.ReportProgress("first", 100.0, nullptr);
+    games.ReportProgress("ten", 40.0, nullptr);
+    games.ReportProgress("ten", 30.0, nullptr);  // progress never goes back
+    games.Tick();
+  }
+  LocalGamesService again(dir_);
+  EXPECT_TRUE(again.IsSignedIn());
+  EXPECT_TRUE(again.IsUnlocked("first"));
+  EXPECT_DOUBLE_EQ(again.Progress("ten"), 40.0);
+  EXPECT_FALSE(fs::exists(dir_ / "games.json.tmp"));
+}
+
+TEST_F(LocalGamesServiceTest, TheFailureSettingFailsRequestsAndKeepsNothing) {
+  {
+    LocalGamesSettings settings;
+    settings.failSignIn = true;
+    settings.failReports = true;
+    LocalGamesService games(dir_, settings);
+    std::vector<bool> results;
+    games.SignIn([&](bool ok) { results.push_back(ok); });
+    games.ReportProgress("first", 100.0, [&](bool ok) { results.push_back(ok); });
+    games.Tick();
+    EXPECT_EQ(results, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(games.IsSignedIn());
+  }
+  LocalGamesService again(dir_);
+  EXPECT_FALSE(again.IsSignedIn());
+  EXPECT_FALSE(again.IsUnlocked("first"));
+}
+
+TEST_F(LocalGamesServiceTest, BadReportsFailWithoutHarm) {
+  LocalGamesService games(dir_);
+  std::vector<bool> results;
+  auto record = [&](bool ok) { results.push_back(ok); };
+  games.ReportProgress("", 100.0, record);
+  games.ReportProgress("nan", std::nan(""), record);
+  games.ReportProgress("over", 250.0, record);  // clamped to complete
+  games.Tick();
+  EXPECT_EQ(results, (std::vector<bool>{false, false, true}));
+  EXPECT_DOUBLE_EQ(games.Progress("over"), 100.0);
+  EXPECT_DOUBLE_EQ(games.Progress("nan"), 0.0);
+}
+
+TEST_F(LocalGamesServiceTest, ACorruptFileIsSetAsideAndTheServiceStartsFresh) {
+  const char* bad[] = {"{not json", "[]", R"({"version":1,"signedIn":"yes","achievements":{}})",
+                       R"({"version":1,"signedIn":true,"achievements":{"first":"done"}})"};
+  for (const char* text : bad) {
+    SCOPED_TRACE(text);
+    {
+      std::ofstream out(dir_ / LocalGamesService::kFileName, std::ios::trunc);
+      out << text;
+    }
+    Log::ClearRecent();
+    LocalGamesService games(dir_);
+    EXPECT_EQ(Log::Count(LogLevel::Error), 1u);
+    ASSERT_TRUE(games.setAside().has_value());
+    EXPECT_TRUE(fs::exists(*games.setAside()));
+    EXPECT_FALSE(games.IsSignedIn());
+    EXPECT_FALSE(fs::exists(dir_ / LocalGamesService::kFileName));
+
+    // The fresh state saves and loads as usual.
+    games.SignIn(nullptr);
+    games.Tick();
+    LocalGamesService again(dir_);
+    EXPECT_TRUE(again.IsSignedIn());
+    EXPECT_FALSE(again.setAside().has_value());
+  }
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,159 @@
+// Coins: the first-start gift, the result screen's payouts, the rewarded
+// videos, the balance's bounds; and the small dialogs around them.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "tests/game/flow/FlowFixture.h"
+
+namespace zk::test {
+namespace {
+
+TEST(Coins, AFreshInstallGets7500Once) {
+  PreferenceStore store;
+  for (int launch = 0; launch < 2; ++launch) {
+    FlowWorld world;
+    world.scene.SetPrefs(&store);
+    Write(store, Keys::Tutorial, 1);
+    world.Frames(2);
+    EXPECT_EQ(world.Coins(), 7500);
+    EXPECT_EQ(FlowWorld::Says(world.game->CoinText), "7500");
+  }
+}
+
+TEST(Coins, EachResultScreenPaysThePelletsSinceTheLastPayout) {
+  FlowWorld world;
+  world.StartMatch();
+  const int32_t start = world.Coins();
+
+  world.Eat(30);
+  ASSERT_TRUE(world.DieAndShowResult());
+  EXPECT_EQ(FlowWorld::Says(world.game->FinalCoins), "30");
+  EXPECT_EQ(FlowWorld::Says(world.game->Final2xCoins), "60");
+  world.game->OnReplayButtonPressed();
+  EXPECT_EQ(world.Coins(), start + 30);
+  ASSERT_TRUE(world.TickUntil([&] { return world.player->isLoaded; }));
+
+  world.Eat(20);
+  ASSERT_TRUE(world.DieAndShowResult());
+  EXPECT_EQ(FlowWorld::Says(world.game->FinalCoins), "20");
+  EXPECT_EQ(FlowWorld::Says(world.game->Final2xCoins), "40");
+  world.game->OnGameOverPlayButton();
+  EXPECT_EQ(world.Coins(), start + 50);
+}
+
+TEST(Coins, TheDoubleCoinsVideoPaysTwiceOnceAndOnlyWhileItsScreenIsOpen) {
+  FlowWorld world;
+  world.StartMatch();
+  const int32_t start = world.Coins();
+  world.Eat(10);
+  ASSERT_TRUE(world.DieAndShowResult());
+  world.game->GetDoubleCoins();
+  EXPECT_EQ(world.Coins(), start);  // nothing before the video is watched
+  world.ads.Watch();
+  EXPECT_EQ(world.Coins(), start + 20);
+  EXPECT_FALSE(FlowWorld::Shown(world.game->gameOverCanvas));
+
+  // A video still running when the screen was left by another button pays nothing.
+  world.TickUntil([&] { return FlowWorld::Shown(world.game->mainMenuCanvas); });
+  world.StartMatch();
+  world.Eat(10);
+  ASSERT_TRUE(world.DieAndShowResult());
+  world.game->GetDoubleCoins();
+  world.game->OnGameOverPlayButton();
+  EXPECT_EQ(world.Coins(), start + 30);
+  world.ads.Watch();
+  EXPECT_EQ(world.Coins(), start + 30);
+}
+
+TEST(Coins, TheInterstitialFollowsTheGameOverAndToleratesNoService) {
+  {
+    FlowWorld world;
+    world.StartMatch();
+    ASSERT_TRUE(world.DieAndShowResult());
+    EXPECT_EQ(world.ads.interstitials, 0);
+    world.Frames(12);
+    EXPECT_EQ(world.ads.interstitials, 1);
+  }
+  {
+    FlowOptions options;
+    options.withAds = false;
+    FlowWorld world(options);
+    world.StartMatch();
+    ASSERT_TRUE(world.DieAndShowResult());
+    world.Frames(12);
+    world.game->GetDoubleCoins();
+    world.game->RewardCoins();
+    EXPECT_TRUE(FlowWorld::Shown(world.game->gameOverCanvas));
+  }
+}
+
+TEST(Coins, TheBalanceStopsAtTheLargestValueAndANegativeOneReadsAsZero) {
+  FlowWorld world;
+  world.Frames(1);
+  Write(world.scene.prefs(), Keys::PlayerCoins, std::numeric_limits<int32_t>::max() - 5);
+  world.game->UpdateCoin(100);
+  EXPECT_EQ(world.Coins(), std::numeric_limits<int32_t>::max());
+
+  Write(world.scene.prefs(), Keys::PlayerCoins, -40);
+  world.game->UpdateCoin(100);
+  EXPECT_EQ(world.Coins(), 100);
+  EXPECT_EQ(FlowWorld::Says(world.game->CoinText), "100");
+}
+
+TEST(Coins, TheFreeCoinsVideoPays100WhenWatched) {
+  FlowWorld world;
+  world.Frames(1);
+  const int32_t start = world.Coins();
+  world.game->RewardCoins();
+  EXPECT_EQ(world.Coins(), start);
+  world.ads.Watch();
+  EXPECT_EQ(world.Coins(), start + 100);
+}
+
+TEST(ReviewDialog, TheThanksPanelHidesAfterThreeSeconds) {
+  FlowWorld world;
+  GameManager& game = *world.game;
+  game.DB1 = world.scene.CreateObject("DB1");
+  game.DB3 = world.scene.CreateObject("DB3", nullptr, false);
+  game.DB4 = world.scene.CreateObject("DB4", nullptr, false);
+  game.OnReviewNo();
+  EXPECT_TRUE(FlowWorld::Shown(game.DB3));
+  game.OnReviewSend();
+  EXPECT_TRUE(FlowWorld::Shown(game.DB4));
+  world.Frames(170);
+  EXPECT_TRUE(FlowWorld::Shown(game.DB4));
+  world.Frames(12);
+  EXPECT_FALSE(FlowWorld::Shown(game.DB4));
+}
+
+TEST(Tutorial, SprintEndsPrepareTheRivalsOnceAndTheMenuButtonEndsIt) {
+  FlowOptions options;
+  options.world.tutorial = 0;
+  FlowWorld world(options);
+  world.StartMatch();
+  EXPECT_TRUE(FlowWorld::Shown(world.game->Tutorial1));
+  EXPECT_FALSE(FlowWorld::Shown(world.game->SpeedBtn));
+  world.game->Tutorial1Complete();
+  EXPECT_TRUE(FlowWorld::Shown(world.game->Tutorial2));
+  EXPECT_TRUE(FlowWorld::Shown(world.game->SpeedBtn));
+
+  for (int sprint = 0; sprint < 2; ++sprint) {
+    world.game->SnakeSpeedManager(true);
+    world.game->SnakeSpeedManager(false);
+    world.Frames(40);
+  }
+  EXPECT_TRUE(FlowWorld::Shown(world.game->TutorialComplete));
+  EXPECT_EQ(world.factory->totalSnakes, 35);
+  ASSERT_TRUE(world.WaitForFactory());
+  EXPECT_EQ(world.factory->notUsedSnakes.size() + world.factory->usedSnakes.size(), 35u);
+
+  ASSERT_TRUE(world.DieAndShowResult());
+  world.game->OnGameOverPlayButton();
+  world.Frames(1);
+  EXPECT_EQ(Read(world.scene.prefs(), Keys::Tutorial), 1);
+  EXPECT_FALSE(world.game->TutorialComplete);
+}
+
+}  // namespace
+}  // namespace zk::test
