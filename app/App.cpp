@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <algorithm>
+#include <fmt/format.h>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -9,6 +11,7 @@
 #include "app/ScriptDriver.h"
 #include "app/Window.h"
 #include "app/WindowRunner.h"
+#include "app/render/FrameShots.h"
 #include "engine/core/Log.h"
 #include "engine/data/SceneData.h"
 #include "engine/platform/LocalAdService.h"
@@ -23,6 +26,24 @@ namespace {
 uint64_t FreshSeed() {
   std::random_device device;
   return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+// Says what the offscreen drawing measured or why a screenshot is missing.
+bool ReportShots(const FrameShots& shots, const Scene& scene) {
+  if (const std::string cost = shots.CostLine(); !cost.empty()) {
+    Log::Info("{}", cost);
+    std::cerr << cost << std::endl;
+  }
+  if (!shots.error().empty()) {
+    ReportFatal(shots.error());
+    return false;
+  }
+  if (shots.pending()) {
+    ReportFatal(fmt::format("the run ended at {:.2f} s of game time, before the screenshot at {:.2f} s",
+                            scene.time().time, shots.at()));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -55,11 +76,16 @@ int RunApp(const AppOptions& options) {
     }
   }
 
+  bool headless = options.headless;
   std::unique_ptr<Window> window;
-  if (!options.headless) {
+  if (!headless) {
     std::string error;
     window = Window::Open(error);
-    if (!window) {
+    if (!window && options.screenshot) {
+      // A screenshot needs no display: the run goes on without a window.
+      Log::Info("No window ({}); the screenshot is taken headless", error);
+      headless = true;
+    } else if (!window) {
       ReportFatal(error);
       return kExitFailure;
     }
@@ -73,7 +99,7 @@ int RunApp(const AppOptions& options) {
   PreferenceStore store(dataDir / PreferenceStore::kFileName);
 
   // The platform stand-ins outlive every scene and tick after each frame.
-  LocalAdSettings adSettings = options.headless ? LocalAdSettings::Headless() : LocalAdSettings{};
+  LocalAdSettings adSettings = headless ? LocalAdSettings::Headless() : LocalAdSettings{};
   adSettings.noFill = options.adsNoFill;
   LocalAdService ads(adSettings);
   LocalGamesSettings gamesSettings;
@@ -91,15 +117,29 @@ int RunApp(const AppOptions& options) {
   RegisterScenes(scene, config);
   StartScenes(scene);
 
+  WorldRenderer::Style style;
+  style.floor = config.backgroundColor;
+  FrameShots shots(style, options.screenshot, options.screenshotAt, options.measureDrawing);
+  if (script) {
+    script->SetScreenshooter([&shots](Scene& s, const std::filesystem::path& file, std::string& error) {
+      return shots.Shoot(s, file, error);
+    });
+  }
+
   // The game saves as it goes; the flush at quit catches what is left.
-  if (options.headless) {
+  if (headless) {
+    if (shots.active()) scene.SetDrawHook([&shots, &scene] { shots.AfterFrame(scene); });
     std::optional<Autopilot> autopilot;
     if (options.autopilot) autopilot.emplace(std::cout);
     HeadlessDriver* driver = script ? static_cast<HeadlessDriver*>(&*script) : nullptr;
     if (autopilot) driver = &*autopilot;
     // A script runs until it ends, unless told otherwise.
-    const double seconds = options.seconds.value_or(script ? kMaxRunSeconds : kDefaultHeadlessSeconds);
+    double fallback = script ? kMaxRunSeconds : kDefaultHeadlessSeconds;
+    // Long enough to reach the screenshot.
+    if (options.screenshot) fallback = std::max(fallback, options.screenshotAt + 2.0 * kHeadlessFrameDelta);
+    const double seconds = options.seconds.value_or(fallback);
     HeadlessReport report = RunHeadless(scene, seconds, driver);
+    scene.SetDrawHook(nullptr);
     if (script && !script->error().empty()) {
       // The saved data is left as the game last flushed it.
       ReportFatal(script->error());
@@ -108,10 +148,11 @@ int RunApp(const AppOptions& options) {
     if (autopilot) autopilot->Finish(scene);
     if (!store.Flush()) return kExitFailure;
     std::cout << ToJsonLine(report) << std::endl;
-    return kExitOk;
+    return ReportShots(shots, scene) ? kExitOk : kExitFailure;
   }
-  RunWindow(scene, *window, config, options.seconds.value_or(0.0));
-  return store.Flush() ? kExitOk : kExitFailure;
+  RunWindow(scene, *window, config, options.seconds.value_or(0.0), &shots);
+  const bool flushed = store.Flush();
+  return ReportShots(shots, scene) && flushed ? kExitOk : kExitFailure;
 }
 
 }  // namespace zk

@@ -28,6 +28,10 @@ struct AppOptions {
   bool autopilot = false;                       // headless: the bot plays
   bool adsNoFill = false;                       // the advertising stand-in shows nothing, pays nothing
   bool gamesServiceFails = false;               // achievement reports complete with failure
+  // A PNG of the frame at game time `screenshotAt`, drawn by the software renderer.
+  std::optional<std::filesystem::path> screenshot;
+  double screenshotAt = 0.0;
+  bool measureDrawing = false;  // headless: draw every frame offscreen and report the cost
 };
 
 int RunApp(const AppOptions& options);

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
+#include "game/food/Food.h"
 #include "game/rivals/Population.h"
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeHead.h"
@@ -20,11 +21,23 @@ namespace zk {
 namespace {
 
 constexpr float kLookRadius = 14.0f;    // how far the bot looks for food and bodies
-constexpr float kDangerRadius = 5.0f;   // bodies closer than this (plus the snake's scale) push away
+// Bodies closer than this (plus the snake's scale) push away. A short reach
+// makes the bot play like a hurried player: it sees most dangers, not all.
+constexpr float kDangerRadius = 2.5f;
+constexpr float kLapseChance = 0.4f;   // share of moments the bot does not look out for bodies
+constexpr double kAttentionSpan = 1.5;  // seconds a moment lasts
+constexpr float kHuntRadius = 30.0f;    // about half the screen's height
+constexpr float kCutAhead = 4.0f;     // how far ahead of a rival's head the bot aims
+constexpr float kHuntWeight = 1.5f;   // the pull of a rival's path against the pull of food (1)
+constexpr float kValueWeight = 1.5f;  // how many units nearer a pellet of one more value seems
 constexpr float kRimFraction = 0.85f;   // beyond this share of the arena radius, head for the centre
 constexpr int kSprintMinPoints = 400;   // sprinting costs points: only when there are plenty
 constexpr double kButtonDelay = 1.0;    // a screen is looked at this long before a press
 constexpr double kButtonRetry = 3.0;    // a screen still up this long after a press gets the next one
+// The tutorial's match has no rivals to end it: once its tasks are done the
+// bot plays this long, then leaves through the in-game home button.
+constexpr double kTutorialMatchSeconds = 20.0;
+constexpr const char* kHomeButton = "GameManager.OnGameOverPlayButton";
 
 // The result screen's three ways out, pressed in turn.
 constexpr const char* kResultButtons[] = {"GameManager.OnGameOverPlayButton", "GameManager.OnReplayButtonPressed",
@@ -47,11 +60,18 @@ bool Autopilot::BeforeFrame(Scene& scene) {
     matchStart_ = scene.time().time;
     ++summary_.matches;
     sprinting_ = false;
+    died_ = false;
     nextSprint_ = matchStart_ + 3.0;
   }
   if (inMatch_) {
+    if (player && player->dieing) died_ = true;
     if (alive) {
+      // Read while in play: leaving through the home button pays and clears them first.
       matchPoints_ = player->points;
+      if (const GameManager* game = GameManager::instance.get()) {
+        matchKills_ = game->PlayerKills;
+        matchCoins_ = game->FoodPoints;
+      }
     } else {
       EndMatch(scene);
     }
@@ -73,30 +93,60 @@ void Autopilot::Steer(Scene& scene) {
   nearby_.clear();
   scene.physics().OverlapSphere(p, kLookRadius, nearby_);
   const SceneObject* self = &player->gameObject().root();
-  const float danger = kDangerRadius + 2.0f * player->referenceScale;
+  // Now and then the bot looks away for a moment, as players do.
+  const double now = scene.time().time;
+  if (now >= attentionUntil_) {
+    attentive_ = scene.random().Range(0.0f, 1.0f) >= kLapseChance;
+    attentionUntil_ = now + kAttentionSpan;
+  }
+  const float danger = attentive_ ? kDangerRadius + player->referenceScale : 0.0f;
   float bestFood = std::numeric_limits<float>::max();
   vec3 food{0.0f};
   vec3 away{0.0f};
+  float nearestRival = std::numeric_limits<float>::max();
+  vec3 cut{0.0f};  // a point just ahead of the nearest rival's head
   for (SphereCollider* c : nearby_) {
     SceneObject& object = c->gameObject();
     const vec3 d = Flat(c->worldCenter()) - p;
     const float dist = std::sqrt(glm::dot(d, d));
     if (object.CompareTag("Food")) {
-      // Prefer what lies ahead: a pellet behind costs a turn.
-      const float cost = dist - (dist > 1e-4f ? 3.0f * glm::dot(d / dist, forward) : 0.0f);
+      // Prefer what lies ahead (a pellet behind costs a turn) and what is worth more (a dead snake's trail).
+      const Food* pellet = object.GetComponent<Food>();
+      const float value = pellet ? pellet->foodValue : 0.0f;
+      const float cost =
+          dist - (dist > 1e-4f ? 3.0f * glm::dot(d / dist, forward) : 0.0f) - kValueWeight * value;
       if (cost < bestFood) {
         bestFood = cost;
         food = d;
       }
-    } else if (object.CompareTag("Snake") && &object.root() != self && dist < danger && dist > 1e-4f) {
-      const float ahead = glm::dot(d / dist, forward);
-      if (ahead > -0.2f) away -= (d / dist) * ((danger - dist) / danger) * (1.5f + ahead);
+    } else if (object.CompareTag("Snake") && &object.root() != self && dist > 1e-4f) {
+      if (dist < danger) {
+        const float ahead = glm::dot(d / dist, forward);
+        if (ahead > -0.2f) away -= (d / dist) * ((danger - dist) / danger) * (1.5f + ahead);
+      }
+    }
+  }
+  // Rivals are looked for as far as the screen reaches.
+  nearby_.clear();
+  scene.physics().OverlapSphere(p, kHuntRadius, nearby_);
+  for (SphereCollider* c : nearby_) {
+    SceneObject& object = c->gameObject();
+    if (&object.root() == self || !object.CompareTag("Snake") || !object.GetComponent<SnakeHead>()) continue;
+    const vec3 d = Flat(c->worldCenter()) - p;
+    const float dist = std::sqrt(glm::dot(d, d));
+    if (dist < nearestRival) {
+      nearestRival = dist;
+      cut = d + Flat(object.transform().forward()) * kCutAhead;
     }
   }
 
   vec3 want = forward * 0.5f;
   if (bestFood < std::numeric_limits<float>::max() && glm::dot(food, food) > 1e-6f) want += glm::normalize(food);
   const bool threatened = glm::dot(away, away) > 1e-6f;
+  // Cutting in front of a rival is how a player gets kills, and how many a player dies.
+  if (nearestRival < std::numeric_limits<float>::max() && glm::dot(cut, cut) > 1e-6f) {
+    want += glm::normalize(cut) * kHuntWeight;
+  }
   if (threatened) want += away * 3.0f;
   if (const Population* population = Population::instance.get()) {
     const float rim = population->spawnCircleLenght * kRimFraction;
@@ -108,7 +158,6 @@ void Autopilot::Steer(Scene& scene) {
   scene.input().SetAxis("Vertical", want.z);
 
   // Sprint in short bursts when nothing is close; the tutorial's second hint asks for one.
-  const double now = scene.time().time;
   const GameManager* game = GameManager::instance.get();
   const bool tutorial = game && Shown(game->Tutorial2);
   const bool rich = player->points > kSprintMinPoints || tutorial;
@@ -131,10 +180,13 @@ void Autopilot::PressButtons(Scene& scene) {
   const SnakeManager* factory = SnakeManager::instance.get();
   if (!game || !factory || !factory->isLoaded) return;
   const double now = scene.time().time;
-  enum class Screen { Other, Menu, Result, Tutorial };
+  enum class Screen { Other, Menu, Result, Tutorial, Home };
   Screen screen = Screen::Other;
   if (inMatch_ && Shown(game->Tutorial1)) {
     screen = Screen::Tutorial;
+  } else if (inMatch_ && Shown(game->TutorialComplete) && Shown(game->inGameJoystickHomeButton) &&
+             now - matchStart_ >= kTutorialMatchSeconds) {
+    screen = Screen::Home;
   } else if (Shown(game->gameOverCanvas)) {
     screen = Screen::Result;
   } else if (!inMatch_ && !Shown(game->loadingGUI) && (Shown(game->mainMenuCanvas) || Shown(factory->menuUI))) {
@@ -149,6 +201,8 @@ void Autopilot::PressButtons(Scene& scene) {
   waitUntil_ = now + kButtonRetry;
   if (screen == Screen::Tutorial) {
     Press(scene, "GameManager.Tutorial1Complete");
+  } else if (screen == Screen::Home) {
+    Press(scene, kHomeButton);
   } else if (screen == Screen::Menu) {
     Press(scene, "GameManager.OnPlayButton");
   } else {
@@ -176,9 +230,10 @@ void Autopilot::EndMatch(Scene& scene) {
   inMatch_ = false;
   sprinting_ = false;  // the game over clears the sprint flag itself
   const GameManager* game = GameManager::instance.get();
-  const int kills = game ? game->PlayerKills : 0;
-  const int coins = game ? game->FoodPoints : 0;
-  ++summary_.deaths;
+  // A rival's head may still touch the dying snake: take the later count.
+  const int kills = std::max(matchKills_, game ? game->PlayerKills : 0);
+  const int coins = std::max(matchCoins_, game ? game->FoodPoints : 0);
+  if (died_) ++summary_.deaths;
   summary_.kills += kills;
   summary_.bestPoints = std::max(summary_.bestPoints, matchPoints_);
   nlohmann::ordered_json line;
@@ -187,6 +242,7 @@ void Autopilot::EndMatch(Scene& scene) {
   line["kills"] = kills;
   line["survival_seconds"] = scene.time().time - matchStart_;
   line["coins"] = coins;
+  line["ended"] = died_ ? "death" : "home";
   out_ << line.dump() << std::endl;
 }
 

@@ -2,8 +2,10 @@
 // The autopilot: a simple bot for headless runs. It steers the player's snake
 // through the "Horizontal" and "Vertical" axes towards food, away from other
 // snakes' bodies and back from the rim, sprints now and then, and presses the
-// menu's play and the result screen's buttons (back to the menu, replay,
-// double coins, in turn). It prints one JSON line per match and a summary.
+// menu's play, the tutorial's steps, and the result screen's buttons (back to
+// the menu, replay, double coins, in turn); the tutorial's match, which has no
+// rivals, it leaves through the home button. It prints one JSON line per match
+// and a summary.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -45,8 +47,13 @@ class Autopilot : public HeadlessDriver {
   bool inMatch_ = false;
   double matchStart_ = 0.0;
   int matchPoints_ = 0;
+  int matchKills_ = 0;
+  int matchCoins_ = 0;  // pellets eaten, paid when the result screen is left
   double waitUntil_ = 0.0;  // game time before which no button is pressed
   int resultButton_ = 0;    // the result screen's button to press next
+  bool died_ = false;  // the running match ends in a death, not through the home button
+  bool attentive_ = true;
+  double attentionUntil_ = 0.0;
   bool sprinting_ = false;
   double sprintUntil_ = 0.0;
   double nextSprint_ = 0.0;

@@ -152,6 +152,11 @@ std::optional<ScriptDriver> ScriptDriver::Parse(const std::string& text, const s
       } else {
         return fail("'pref' takes set or del, not '" + std::string(action) + "'");
       }
+    } else if (verb == "screenshot") {
+      const size_t last = rest.find_last_not_of(kSpaces);
+      if (last == std::string_view::npos) return fail("'screenshot' needs a file name");
+      c.op = Op::Screenshot;
+      c.name = rest.substr(0, last + 1);
     } else if (verb == "dump" || verb == "quit") {
       if (!rest.empty()) return fail("'" + verb + "' takes no argument");
       c.op = verb == "dump" ? Op::Dump : Op::Quit;
@@ -224,6 +229,14 @@ bool ScriptDriver::Execute(Scene& scene, const Command& c) {
       // Stored texts are outside input: bytes that are not UTF-8 are replaced, not fatal.
       std::ostream& out = out_ ? *out_ : std::cout;
       out << DumpState(scene).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
+      return true;
+    }
+    case Op::Screenshot: {
+      std::string why = "drawing is not available in this run";
+      if (!shoot_ || !shoot_(scene, c.name, why)) {
+        error_ = Where(c) + "screenshot: " + why;
+        return false;
+      }
       return true;
     }
     case Op::Quit:

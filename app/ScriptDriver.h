@@ -9,11 +9,13 @@
 //   pref set int|float|text KEY VALUE (text: the rest of the line)
 //   pref del KEY
 //   dump                              the game's state, one JSON line on stdout
+//   screenshot FILE                   the frame as the camera sees it, as PNG (the rest of the line)
 //   quit
 //
 // Blank lines and lines starting with # are skipped.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -28,7 +30,7 @@ inline constexpr int kExitScript = 2;
 
 class ScriptDriver : public HeadlessDriver {
  public:
-  enum class Op { Wait, Frames, Call, Axis, PrefInt, PrefFloat, PrefText, PrefDel, Dump, Quit };
+  enum class Op { Wait, Frames, Call, Axis, PrefInt, PrefFloat, PrefText, PrefDel, Dump, Screenshot, Quit };
   struct Command {
     Op op;
     int line = 0;
@@ -52,6 +54,9 @@ class ScriptDriver : public HeadlessDriver {
   const std::string& error() const { return error_; }
   const std::vector<Command>& commands() const { return commands_; }
   void SetOutput(std::ostream& out) { out_ = &out; }
+  // Draws the frame into a file; false with the reason in `error`.
+  using Screenshooter = std::function<bool(Scene&, const std::filesystem::path&, std::string& error)>;
+  void SetScreenshooter(Screenshooter shoot) { shoot_ = std::move(shoot); }
 
  private:
   ScriptDriver(std::string file, std::vector<Command> commands);
@@ -66,6 +71,7 @@ class ScriptDriver : public HeadlessDriver {
   bool over_ = false;
   std::string error_;
   std::ostream* out_ = nullptr;
+  Screenshooter shoot_;
 };
 
 }  // namespace zk

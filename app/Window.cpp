@@ -29,7 +29,7 @@ std::unique_ptr<Window> Window::Open(std::string& error) {
     error = std::string(kNeedDisplay) + " (no DISPLAY or WAYLAND_DISPLAY found)" + kTryHeadless;
     return nullptr;
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string(kNeedDisplay) + " (SDL: " + SDL_GetError() + ")" + kTryHeadless;
     return nullptr;
   }
@@ -40,7 +40,8 @@ std::unique_ptr<Window> Window::Open(std::string& error) {
     SDL_Quit();
     return nullptr;
   }
-  // The accelerated renderer where there is one, else software.
+  // The accelerated renderer where there is one, else software; sprites are sampled smoothly.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
@@ -58,13 +59,20 @@ Window::~Window() {
   SDL_Quit();
 }
 
-bool Window::PumpEvents() {
+bool Window::PumpEvents(const std::function<void(const SDL_Event&)>& handle) {
   bool open = true;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) open = false;
+    if (handle) handle(event);
   }
   return open;
+}
+
+void Window::OutputSize(int& width, int& height) const {
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
+    SDL_GetWindowSize(window_, &width, &height);
+  }
 }
 
 void Window::Clear(const std::array<float, 3>& rgb) {

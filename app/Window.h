@@ -2,11 +2,13 @@
 // The game's window and its SDL renderer. The only place besides the window
 // loop that knows about SDL.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace zk {
 
@@ -21,10 +23,13 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Handles the pending events; false once the player has closed the window.
-  bool PumpEvents();
+  // Hands every pending event to `handle`; false once the player has closed the window.
+  bool PumpEvents(const std::function<void(const SDL_Event&)>& handle = {});
   void Clear(const std::array<float, 3>& rgb);
   void Present();
+  SDL_Renderer* renderer() const { return renderer_; }
+  // The drawable size in pixels (larger than the window's size on a high-DPI screen).
+  void OutputSize(int& width, int& height) const;
 
  private:
   Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}

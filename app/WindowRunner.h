@@ -5,10 +5,11 @@
 
 namespace zk {
 
+class FrameShots;
 class Scene;
 class Window;
 
-// seconds <= 0: until the window is closed.
-void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double seconds);
+// seconds <= 0: until the window is closed. `shots` (may be null) takes a screenshot when due.
+void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double seconds, FrameShots* shots = nullptr);
 
 }  // namespace zk

@@ -47,6 +47,17 @@ int main(int argc, char** argv) {
   cli.add_flag("--ads-no-fill", options.adsNoFill, "The advertising stand-in has no advert to show: no video completes");
   cli.add_flag("--games-service-fails", options.gamesServiceFails,
                "The games-service stand-in answers every achievement report with a failure");
+  std::string screenshot;
+  CLI::Option* screenshotOption =
+      cli.add_option("--screenshot", screenshot,
+                     "Write the frame at --at seconds of game time to this PNG (software renderer, no display needed)")
+          ->check(notEmpty);
+  CLI::Option* atOption = cli.add_option("--at", options.screenshotAt, "Game time of the --screenshot, in seconds")
+                              ->check(CLI::Range(0.0, zk::kMaxRunSeconds));
+  screenshotOption->needs(atOption);
+  atOption->needs(screenshotOption);
+  cli.add_flag("--measure-drawing", options.measureDrawing,
+               "Headless: draw every frame with the software renderer and print what a frame costs");
   cli.add_option("--scene-data", sceneData, "Scene data file")->envname("ZEMBRAK_SCENE_DATA")->capture_default_str();
   try {
     cli.parse(argc, argv);
@@ -59,8 +70,13 @@ int main(int argc, char** argv) {
   if (dataDirOption->count() > 0) options.dataDir = dataDir;
   options.sceneData = sceneData;
   if (scriptOption->count() > 0) options.script = script;
-  if ((options.script || options.autopilot) && !options.headless) {
-    std::cerr << "zembrak: --script and --autopilot need --headless" << std::endl;
+  if (screenshotOption->count() > 0) options.screenshot = screenshot;
+  if (options.screenshot && options.seconds && *options.seconds < options.screenshotAt) {
+    std::cerr << "zembrak: --at is past the end of the run (--seconds)" << std::endl;
+    return zk::kExitUsage;
+  }
+  if ((options.script || options.autopilot || options.measureDrawing) && !options.headless) {
+    std::cerr << "zembrak: --script, --autopilot and --measure-drawing need --headless" << std::endl;
     return zk::kExitUsage;
   }
 

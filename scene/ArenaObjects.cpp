@@ -3,14 +3,18 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/controls/CameraManager.h"
 #include "game/customization/PlayerSelection.h"
 #include "game/flow/GameManager.h"
 #include "game/food/FoodManager.h"
-#include "game/rivals/Population.h"
+#include "game/snakes/Snake.h"
 #include "game/snakes/SnakeManager.h"
 #include "scene/ColorTemplates.h"
 #include "scene/FoodTemplates.h"
 #include "scene/MaskCatalogue.h"
+#include "scene/ProgressionObjects.h"
+#include "scene/RivalObjects.h"
+#include "scene/Screens.h"
 #include "scene/SnakeTemplates.h"
 
 namespace zk {
@@ -32,17 +36,18 @@ void BuildArenaObjects(Scene& scene, const SceneConfig& config) {
   Camera* camera = BuildCamera(scene, config.arena);
   // Inactive until a match: nothing of it runs before the managers exist.
   SceneObject* player = BuildPlayerSnake(scene, config);
+  camera->gameObject().AddComponent<CameraManager>()->playerSnake = player->GetComponent<Snake>();
 
   // Managers other parts read through their instance come first.
   SceneObject* gameObject = scene.CreateObject("GameManager", nullptr, false);
   auto* game = gameObject->AddComponent<GameManager>();
   game->cam = camera;
   game->playerSnake = player;
+  const FactoryScreens screens = BuildScreens(scene, *game);
   gameObject->SetActive(true);
 
-  SceneObject* populationObject = scene.CreateObject("Population", nullptr, false);
-  populationObject->AddComponent<Population>()->spawnCircleLenght = config.arena.spawnCircleLenght;
-  populationObject->SetActive(true);
+  BuildPopulation(scene, config, game->scoreboardCanvas.get());
+  BuildProgressionObjects(scene, config, *game);
 
   // Skins before any snake: a snake collects the scene's templates when it is made.
   const float pictureSize = config.snake.piece.size;
@@ -53,19 +58,14 @@ void BuildArenaObjects(Scene& scene, const SceneConfig& config) {
   selectionObject->SetActive(true);
   BuildMaskCatalogue(scene, config.snake, config.appearance.hatCount);
 
-  // Empty screens for now; the factory switches from one to the other.
-  SceneObject* screens = scene.CreateObject("GameRoot");
-  SceneObject* loading = scene.CreateObject("LoadingScreen", screens);
-  SceneObject* menu = scene.CreateObject("MainMenu", screens, false);
-
   // The factory starts preparing copies as soon as it is active: fill it first.
   SceneObject* factoryObject = scene.CreateObject("SnakeManager", nullptr, false);
   auto* factory = factoryObject->AddComponent<SnakeManager>();
   factory->totalSnakes = config.arena.totalSnakes;
   factory->snakeTemplate = MakeSnakeTemplate(config);
   factory->pieceTemplate = MakePieceTemplate(config.snake);
-  factory->loadingUI = loading;
-  factory->menuUI = menu;
+  factory->loadingUI = screens.loading;
+  factory->menuUI = screens.menu;
   factoryObject->SetActive(true);
 
   SceneObject* foodObject = scene.CreateObject("FoodManager", nullptr, false);

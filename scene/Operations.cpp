@@ -3,36 +3,27 @@
 #include <fmt/format.h>
 
 #include <map>
-#include <type_traits>
 #include <utility>
 
 #include "engine/ui/OperationRegistry.h"
-#include "game/flow/GameManager.h"
-
-// Classes that other parts of the game bring: bound once their header exists.
-#if __has_include("game/controls/CameraManager.h")
 #include "game/controls/CameraManager.h"
-#define ZK_HAS_CAMERA_MANAGER 1
-#endif
-#if __has_include("game/progression/AchievementManager.h")
+#include "game/flow/GameManager.h"
 #include "game/progression/AchievementManager.h"
-#define ZK_HAS_ACHIEVEMENT_MANAGER 1
-#endif
 
 namespace zk {
 namespace {
 
 using Argument = std::optional<std::string_view>;
 
-// The singleton of T, whichever field name its class records it in.
+// The singleton of each class that scene buttons reach.
 template <typename T>
-T* Instance() {
-  if constexpr (requires { T::instance.get(); }) {
-    return T::instance.get();
-  } else {
-    return T::_instance.get();
-  }
-}
+T* Instance();
+template <>
+GameManager* Instance<GameManager>() { return GameManager::instance.get(); }
+template <>
+CameraManager* Instance<CameraManager>() { return CameraManager::instance.get(); }
+template <>
+AchievementManager* Instance<AchievementManager>() { return AchievementManager::_instance.get(); }
 
 const char* KindText(OperationArgument kind) {
   switch (kind) {
@@ -49,27 +40,19 @@ class Binder {
   Binder(OperationRegistry* ops, std::map<std::string, OperationArgument, std::less<>>* kinds)
       : ops_(ops), kinds_(kinds) {}
 
-  // `act(target, value...)` is a generic lambda that only compiles once the
-  // operation exists on T; until then the name stays unbound.
-  template <typename T, typename Act>
-  void None(std::string_view component, std::string_view operation, Act act) {
-    if constexpr (std::is_invocable_v<Act&, T&>) {
-      Add<T>(component, operation, OperationArgument::None, [act](T& target, Argument) mutable { act(target); });
-    }
+  template <typename T>
+  void None(std::string_view component, std::string_view operation, void (*act)(T&)) {
+    Add<T>(component, operation, OperationArgument::None, [act](T& target, Argument) { act(target); });
   }
-  template <typename T, typename Act>
-  void Bool(std::string_view component, std::string_view operation, Act act) {
-    if constexpr (std::is_invocable_v<Act&, T&, bool>) {
-      Add<T>(component, operation, OperationArgument::Bool,
-             [act](T& target, Argument a) mutable { act(target, *OperationRegistry::ParseBool(a)); });
-    }
+  template <typename T>
+  void Bool(std::string_view component, std::string_view operation, void (*act)(T&, bool)) {
+    Add<T>(component, operation, OperationArgument::Bool,
+           [act](T& target, Argument a) { act(target, *OperationRegistry::ParseBool(a)); });
   }
-  template <typename T, typename Act>
-  void Int(std::string_view component, std::string_view operation, Act act) {
-    if constexpr (std::is_invocable_v<Act&, T&, int>) {
-      Add<T>(component, operation, OperationArgument::Int,
-             [act](T& target, Argument a) mutable { act(target, *OperationRegistry::ParseInt(a)); });
-    }
+  template <typename T>
+  void Int(std::string_view component, std::string_view operation, void (*act)(T&, int)) {
+    Add<T>(component, operation, OperationArgument::Int,
+           [act](T& target, Argument a) { act(target, *OperationRegistry::ParseInt(a)); });
   }
 
  private:
@@ -93,10 +76,9 @@ class Binder {
 };
 
 // One line per operation a button may bind, by the name the game's document gives.
-#define ZK_OP(Class, Op) b.None<Class>(#Class, #Op, [](auto& c) -> decltype(void(c.Op())) { c.Op(); })
-#define ZK_OP_BOOL(Class, Op) \
-  b.Bool<Class>(#Class, #Op, [](auto& c, bool v) -> decltype(void(c.Op(v))) { c.Op(v); })
-#define ZK_OP_INT(Class, Op) b.Int<Class>(#Class, #Op, [](auto& c, int v) -> decltype(void(c.Op(v))) { c.Op(v); })
+#define ZK_OP(Class, Op) b.None<Class>(#Class, #Op, [](Class& c) { c.Op(); })
+#define ZK_OP_BOOL(Class, Op) b.Bool<Class>(#Class, #Op, [](Class& c, bool v) { c.Op(v); })
+#define ZK_OP_INT(Class, Op) b.Int<Class>(#Class, #Op, [](Class& c, int v) { c.Op(v); })
 
 void BindAll(Binder& b) {
   // Match flow.
@@ -132,10 +114,7 @@ void BindAll(Binder& b) {
   ZK_OP(GameManager, HideDB);
   ZK_OP(GameManager, Tutorial1Complete);
   ZK_OP(GameManager, Tutorial2Complete);
-#ifdef ZK_HAS_CAMERA_MANAGER
   ZK_OP(CameraManager, SprintZoom);
-#endif
-#ifdef ZK_HAS_ACHIEVEMENT_MANAGER
   ZK_OP(AchievementManager, FirstSnakeKill);
   ZK_OP(AchievementManager, Kill5Snakes);
   ZK_OP(AchievementManager, Kill10Snakes);
@@ -149,7 +128,6 @@ void BindAll(Binder& b) {
   ZK_OP(AchievementManager, CheckIfColorAndMaskChanged);
   ZK_OP_INT(AchievementManager, CheckPointsAchievements);
   ZK_OP(AchievementManager, PlaySessionCount);
-#endif
 }
 
 #undef ZK_OP

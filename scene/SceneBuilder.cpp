@@ -20,10 +20,11 @@ void BuildLoadingScene(Scene& scene) {
 }
 
 void BuildGameScene(Scene& scene, const SceneConfig& config) {
-  scene.targetFrameRate = config.targetFrameRate;
   scene.physics().cellSize = config.physicsCellSize;
   art::DrawAll();
   BuildArenaObjects(scene, config);
+  // After the camera's own request: the scene data has the last word.
+  scene.targetFrameRate = config.targetFrameRate;
   BindOperations(scene.operations());
 }
 

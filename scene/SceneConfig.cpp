@@ -23,6 +23,8 @@ SceneConfig ReadSceneConfig(const SceneData& data) {
   config.snake = ReadSnakeConfig(data);
   config.food = ReadFoodConfig(data);
   config.appearance = ReadAppearanceConfig(data);
+  config.population = ReadPopulationConfig(data);
+  config.progression = ReadProgressionConfig(data);
   return config;
 }
 

@@ -9,6 +9,8 @@
 #include "scene/AppearanceConfig.h"
 #include "scene/ArenaConfig.h"
 #include "scene/FoodConfig.h"
+#include "scene/PopulationConfig.h"
+#include "scene/ProgressionConfig.h"
 #include "scene/SnakeConfig.h"
 
 namespace zk {
@@ -21,6 +23,8 @@ struct SceneConfig {
   SnakeConfig snake;
   FoodConfig food;
   AppearanceConfig appearance;
+  PopulationConfig population;
+  ProgressionConfig progression;
 };
 
 // Throws SceneDataError for a missing or out-of-range value.

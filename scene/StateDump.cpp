@@ -1,13 +1,14 @@
 #include "scene/StateDump.h"
 
 #include <cstdint>
-#include <type_traits>
 #include <variant>
 
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/controls/CameraManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/food/FoodManager.h"
@@ -16,11 +17,6 @@
 #include "game/snakes/SnakeHead.h"
 #include "game/snakes/SnakeManager.h"
 
-#if __has_include("game/controls/CameraManager.h")
-#include "game/controls/CameraManager.h"
-#define ZK_HAS_CAMERA_MANAGER 1
-#endif
-
 namespace zk {
 namespace {
 
@@ -28,33 +24,20 @@ using json = nlohmann::ordered_json;
 
 json Vec(const vec3& v) { return json::array({v.x, v.y, v.z}); }
 
-// Calls `read(object)` when it compiles (the field has landed on the class);
-// `fallback` otherwise.
-template <typename T, typename Read>
-json FieldOr(T& object, Read read, json fallback = nullptr) {
-  if constexpr (std::is_invocable_v<Read&, T&>) {
-    return json(read(object));
-  } else {
-    return fallback;
+void AddScreen(const Ref<SceneObject>& field, std::vector<SceneObject*>& seen, std::vector<std::string>& out) {
+  SceneObject* screen = field.get();
+  if (!screen || !screen->activeInHierarchy()) return;
+  for (SceneObject* s : seen) {
+    if (s == screen) return;
   }
+  seen.push_back(screen);
+  out.push_back(screen->name());
 }
 
-template <typename T, typename Read>
-void AddScreen(T& object, Read read, std::vector<SceneObject*>& seen, std::vector<std::string>& out) {
-  if constexpr (std::is_invocable_v<Read&, T&>) {
-    SceneObject* screen = read(object);
-    if (!screen || !screen->activeInHierarchy()) return;
-    for (SceneObject* s : seen) {
-      if (s == screen) return;
-    }
-    seen.push_back(screen);
-    out.push_back(screen->name());
-  }
+json LabelText(const Ref<Text>& label) {
+  const Text* text = label.get();
+  return text ? json(text->text) : json(nullptr);
 }
-
-#define ZK_SCREEN(Field) \
-  AddScreen(*game, [](auto& g) -> decltype(g.Field.get()) { return g.Field.get(); }, seen, out)
-#define ZK_FIELD(object, Field) FieldOr(object, [](auto& o) -> decltype(o.Field) { return o.Field; })
 
 json SnakeJson(const Snake& snake) {
   json out;
@@ -97,30 +80,30 @@ json PrefsJson(const PreferenceStore& store) {
 void ActiveScreenNames(std::vector<std::string>& out) {
   std::vector<SceneObject*> seen;
   if (GameManager* game = GameManager::instance.get()) {
-    ZK_SCREEN(loadingOverlay);
-    ZK_SCREEN(loadingGUI);
-    ZK_SCREEN(mainMenuCanvas);
-    ZK_SCREEN(settingsCanvas);
-    ZK_SCREEN(maskCanvas);
-    ZK_SCREEN(skinsCanvas);
-    ZK_SCREEN(snakeLooknFellBoard);
-    ZK_SCREEN(InGameCanvas);
-    ZK_SCREEN(InGameJoystickCanvas);
-    ZK_SCREEN(inGameJoystickHomeButton);
-    ZK_SCREEN(scoreboardCanvas);
-    ZK_SCREEN(Speed);
-    ZK_SCREEN(gameOverCanvas);
-    ZK_SCREEN(CoinObject);
-    ZK_SCREEN(Tutorial1);
-    ZK_SCREEN(Tutorial2);
-    ZK_SCREEN(TutorialComplete);
-    ZK_SCREEN(DB1);
-    ZK_SCREEN(DB2);
-    ZK_SCREEN(DB3);
-    ZK_SCREEN(DB4);
-    ZK_SCREEN(duelModeObject);
-    ZK_SCREEN(gameOverDuelCanvas);
-    ZK_SCREEN(scoreboardCanvas_Duel);
+    AddScreen(game->loadingOverlay, seen, out);
+    AddScreen(game->loadingGUI, seen, out);
+    AddScreen(game->mainMenuCanvas, seen, out);
+    AddScreen(game->settingsCanvas, seen, out);
+    AddScreen(game->maskCanvas, seen, out);
+    AddScreen(game->skinsCanvas, seen, out);
+    AddScreen(game->snakeLooknFellBoard, seen, out);
+    AddScreen(game->InGameCanvas, seen, out);
+    AddScreen(game->InGameJoystickCanvas, seen, out);
+    AddScreen(game->inGameJoystickHomeButton, seen, out);
+    AddScreen(game->scoreboardCanvas, seen, out);
+    AddScreen(game->Speed, seen, out);
+    AddScreen(game->gameOverCanvas, seen, out);
+    AddScreen(game->CoinObject, seen, out);
+    AddScreen(game->Tutorial1, seen, out);
+    AddScreen(game->Tutorial2, seen, out);
+    AddScreen(game->TutorialComplete, seen, out);
+    AddScreen(game->DB1, seen, out);
+    AddScreen(game->DB2, seen, out);
+    AddScreen(game->DB3, seen, out);
+    AddScreen(game->DB4, seen, out);
+    AddScreen(game->duelModeObject, seen, out);
+    AddScreen(game->gameOverDuelCanvas, seen, out);
+    AddScreen(game->scoreboardCanvas_Duel, seen, out);
   }
   if (SnakeManager* factory = SnakeManager::instance.get()) {
     for (SceneObject* screen : {factory->loadingUI.get(), factory->menuUI.get()}) {
@@ -151,18 +134,27 @@ json DumpState(Scene& scene) {
 
   out["coins"] = Read(scene.prefs(), Keys::PlayerCoins);
   GameManager* game = GameManager::instance.get();
-  out["FoodPoints"] = game ? ZK_FIELD(*game, FoodPoints) : json(nullptr);
-  out["PlayerKills"] = game ? ZK_FIELD(*game, PlayerKills) : json(nullptr);
+  out["FoodPoints"] = game ? json(game->FoodPoints) : json(nullptr);
+  out["PlayerKills"] = game ? json(game->PlayerKills) : json(nullptr);
+  out["isPlayerActive"] = game ? json(game->isPlayerActive) : json(nullptr);
+  json labels = nullptr;
+  if (game) {
+    labels = json::object();
+    labels["InGameLenghtText"] = LabelText(game->InGameLenghtText);
+    labels["GameOverLenghtText"] = LabelText(game->GameOverLenghtText);
+    labels["CoinText"] = LabelText(game->CoinText);
+    labels["FinalCoins"] = LabelText(game->FinalCoins);
+    labels["Final2xCoins"] = LabelText(game->Final2xCoins);
+  }
+  out["labels"] = labels;
 
   json camera = nullptr;
   if (Camera* cam = Camera::main(scene)) {
     camera = json::object();
     camera["position"] = Vec(cam->transform().position());
     camera["size"] = cam->orthographicSize;
-    camera["ZoomInValue"] = nullptr;
-#ifdef ZK_HAS_CAMERA_MANAGER
-    if (CameraManager* manager = CameraManager::instance.get()) camera["ZoomInValue"] = manager->ZoomInValue;
-#endif
+    CameraManager* manager = CameraManager::instance.get();
+    camera["ZoomInValue"] = manager ? json(manager->ZoomInValue) : json(nullptr);
   }
   out["camera"] = camera;
 

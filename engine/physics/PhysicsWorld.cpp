@@ -58,6 +58,27 @@ void PhysicsWorld::BuildGrid() {
   bucketCursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
   sorted_.resize(n);
   for (const Proxy& p : proxies_) sorted_[bucketCursor_[Bucket(p.cx, p.cz)]++] = p;
+
+  // Wide bodies (a rival's sight) would probe thousands of fine cells, most of
+  // them empty: they read a second grid of cells 2^kCoarseShift fine cells wide.
+  bool wide = false;
+  for (uint32_t body : bodies_) wide = wide || WideQuery(proxies_[body]);
+  if (!wide) return;
+  coarseStart_.assign(buckets + 1, 0);
+  for (const Proxy& p : proxies_) ++coarseStart_[Bucket(p.cx >> kCoarseShift, p.cz >> kCoarseShift) + 1];
+  for (uint32_t b = 0; b < buckets; ++b) coarseStart_[b + 1] += coarseStart_[b];
+  bucketCursor_.assign(coarseStart_.begin(), coarseStart_.end() - 1);
+  coarseSorted_.resize(n);
+  for (const Proxy& p : proxies_) {
+    coarseSorted_[bucketCursor_[Bucket(p.cx >> kCoarseShift, p.cz >> kCoarseShift)]++] = p;
+  }
+}
+
+float PhysicsWorld::Reach(const Proxy& q) const { return q.r + std::max(maxRadius_, q.r); }
+
+bool PhysicsWorld::WideQuery(const Proxy& q) const {
+  const float cells = 2.0f * Reach(q) / cellSize + 1.0f;
+  return cells * cells > kWideCells;
 }
 
 void PhysicsWorld::AddPair(uint32_t i, uint32_t j) {
@@ -71,18 +92,28 @@ void PhysicsWorld::QueryBody(uint32_t bodyIndex) {
   const Proxy& q = proxies_[bodyIndex];
   // A body meets a body only from the larger of the two (ties: the lower
   // index), so its reach is its own radius twice or the largest plain radius.
-  const float reach = q.r + std::max(maxRadius_, q.r);
+  const float reach = Reach(q);
   const float inv = 1.0f / cellSize;
-  const auto x0 = static_cast<int32_t>(std::floor((q.x - reach) * inv));
-  const auto x1 = static_cast<int32_t>(std::floor((q.x + reach) * inv));
-  const auto z0 = static_cast<int32_t>(std::floor((q.z - reach) * inv));
-  const auto z1 = static_cast<int32_t>(std::floor((q.z + reach) * inv));
+  auto x0 = static_cast<int32_t>(std::floor((q.x - reach) * inv));
+  auto x1 = static_cast<int32_t>(std::floor((q.x + reach) * inv));
+  auto z0 = static_cast<int32_t>(std::floor((q.z - reach) * inv));
+  auto z1 = static_cast<int32_t>(std::floor((q.z + reach) * inv));
+  // A coarse cell holds every fine cell it covers: the candidates are a
+  // superset, and the sphere test below decides as before.
+  const bool wide = WideQuery(q);
+  const int shift = wide ? kCoarseShift : 0;
+  const std::vector<uint32_t>& start = wide ? coarseStart_ : bucketStart_;
+  const std::vector<Proxy>& cells = wide ? coarseSorted_ : sorted_;
+  x0 >>= shift;
+  x1 >>= shift;
+  z0 >>= shift;
+  z1 >>= shift;
   for (int32_t cz = z0; cz <= z1; ++cz) {
     for (int32_t cx = x0; cx <= x1; ++cx) {
       const uint32_t b = Bucket(cx, cz);
-      for (uint32_t k = bucketStart_[b]; k < bucketStart_[b + 1]; ++k) {
-        const Proxy& o = sorted_[k];
-        if (o.cx != cx || o.cz != cz || o.collider == bodyIndex) continue;  // another cell in this bucket
+      for (uint32_t k = start[b]; k < start[b + 1]; ++k) {
+        const Proxy& o = cells[k];
+        if ((o.cx >> shift) != cx || (o.cz >> shift) != cz || o.collider == bodyIndex) continue;  // another cell in this bucket
         if (active_[o.collider]->hasBody()) {
           if (o.r > q.r || (o.r == q.r && o.collider < bodyIndex)) continue;  // the other body finds this pair
         }

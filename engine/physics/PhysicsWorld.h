@@ -53,7 +53,14 @@ class PhysicsWorld {
     }
   };
 
+  // Coarse cells are 2^kCoarseShift fine cells wide; a query over more than
+  // kWideCells fine cells reads them.
+  static constexpr int kCoarseShift = 3;
+  static constexpr float kWideCells = 64.0f;
+
   void BuildGrid();
+  float Reach(const Proxy& q) const;
+  bool WideQuery(const Proxy& q) const;
   void QueryBody(uint32_t bodyIndex);
   uint32_t Bucket(int32_t cx, int32_t cz) const;
   void AddPair(uint32_t i, uint32_t j);
@@ -68,6 +75,8 @@ class PhysicsWorld {
   std::vector<uint32_t> bucketStart_;
   std::vector<uint32_t> bucketCursor_;
   std::vector<Proxy> sorted_;
+  std::vector<uint32_t> coarseStart_;
+  std::vector<Proxy> coarseSorted_;
   std::vector<PairKey> current_;
   std::vector<PairKey> previous_;
   std::vector<TriggerPair> enters_;

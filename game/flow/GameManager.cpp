@@ -147,7 +147,16 @@ void GameManager::AddPlayer() {
   isPlayerActive = true;
   Population* population = Population::instance.get();
   Snake* record = PlayerRecord();
-  if (population && record) population->AddSnake(record, Read(scene().prefs(), Keys::PlayerName));
+  if (!population || !record) return;
+  // A match entered while the player is still listed (a quick replay) must
+  // not list it twice: it would take two places and stay after its death.
+  for (const Ref<Snake>& listed : population->allSnakes) {
+    if (listed.get() == record) {
+      record->snakeName = Read(scene().prefs(), Keys::PlayerName);
+      return;
+    }
+  }
+  population->AddSnake(record, Read(scene().prefs(), Keys::PlayerName));
 }
 
 void GameManager::EnableHomeButton() { Show(inGameJoystickHomeButton, true); }
@@ -240,6 +249,16 @@ void GameManager::OnGameOver_Event() {
   Invoke("ShowGameOverAd", kGameOverAdDelay, [this] { ShowGameOverAd(); });
 }
 
+void GameManager::LeaveMatchAlive(Snake* record) {
+  SceneObject* object = playerSnake.get();
+  if (!object || !object->activeSelf()) return;
+  DestroySnake(record);
+  // Left from play (the home button) the snake is out of the match as surely
+  // as after a death: no spawn keeps away from it, no refill lists it again.
+  isPlayerActive = false;
+  dev_SpeedUp = false;
+}
+
 bool GameManager::DuelResultShowing() const {
   const SceneObject* duel = duelModeObject.get();
   return duel && duel->activeInHierarchy();
@@ -253,7 +272,7 @@ void GameManager::OnGameOverPlayButton() {
   Show(duelWonImage, false);
   HandleStats();
   Snake* record = PlayerRecord();
-  if (SceneObject* object = playerSnake.get(); object && object->activeSelf()) DestroySnake(record);
+  LeaveMatchAlive(record);
   if (record) record->points = 0;
   Show(InGameJoystickCanvas, false);
   StopCoroutine(kKillAllSnakesGameOver);
@@ -463,7 +482,7 @@ void GameManager::DoubleCoinsCompleted() {
   Show(gameOverImage, true);
   Show(duelWonImage, false);
   HandleStats();
-  if (SceneObject* object = playerSnake.get(); object && object->activeSelf()) DestroySnake(record);
+  LeaveMatchAlive(record);
   if (record) record->points = 0;
   Show(InGameJoystickCanvas, false);
   StopCoroutine(kKillAllSnakesGameOver);

@@ -178,6 +178,9 @@ class GameManager : public Component {
   // Pays the pellets eaten since the last payout, times `factor`.
   void PayFoodPoints(int factor);
   bool DuelResultShowing() const;
+  // Takes a player's snake still in play out of the match (the result screen's
+  // buttons after a death find it inactive and do nothing here).
+  void LeaveMatchAlive(Snake* record);
   int32_t StoredCoins();
 
   Snake* PlayerRecord() const;

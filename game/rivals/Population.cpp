@@ -186,8 +186,13 @@ Routine Population::SpawnSnakePopulation() {
 Routine Population::CheckSpawnSnake() {
   for (;;) {
     if (!Full() && !SpawnSnake(scene().random().Range(kSmallPointsMin, kSmallPointsEnd), snakeType::small)) co_return;
+    // Only a player in a match is listed: in the menu its snake is not in the
+    // arena, and the match's own AddPlayer would list it a second time.
+    const GameManager* game = GameManager::instance.get();
     Snake* player = PlayerRecord();
-    if (player && !IsListed(player)) AddSnake(player, Read(scene().prefs(), Keys::PlayerName));
+    if (player && game && game->isPlayerActive && !IsListed(player)) {
+      AddSnake(player, Read(scene().prefs(), Keys::PlayerName));
+    }
     co_await WaitForSeconds(kSpawnInterval);
   }
 }

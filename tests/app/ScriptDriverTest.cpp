@@ -31,6 +31,7 @@ TEST(ScriptDriverParse, ErrorsNameTheLine) {
       {"wait -1", "1: 'wait' takes a number of seconds, 0 or more"},
       {"axis Horizontal", "1: 'axis' takes a name and a number"},
       {"dump now", "1: 'dump' takes no argument"},
+      {"screenshot   ", "1: 'screenshot' needs a file name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweener.h"
+#include "game/controls/CameraManager.h"
 #include "game/customization/MaskManager.h"
 #include "game/customization/MaskScript.h"
 #include "game/customization/PlayerSelection.h"
@@ -19,6 +20,8 @@
 #include "game/flow/PrefKeys.h"
 #include "game/food/Food.h"
 #include "game/food/FoodManager.h"
+#include "game/menus/TextEffect.h"
+#include "game/progression/AchievementManager.h"
 #include "game/rivals/AI.h"
 #include "game/rivals/Population.h"
 #include "game/snakes/ColorTemplate.h"
@@ -27,6 +30,7 @@
 #include "game/snakes/SnakeHead.h"
 #include "game/snakes/SnakeManager.h"
 #include "game/snakes/SnakePatternController.h"
+#include "engine/ui/Text.h"
 #include "scene/SceneBuilder.h"
 
 namespace zk {
@@ -193,7 +197,46 @@ TEST_F(GameSceneTest, SkinsMasksAndManagersAreInPlace) {
   ASSERT_NE(factory.loadingUI.get(), nullptr);
   ASSERT_NE(factory.menuUI.get(), nullptr);
   EXPECT_EQ(factory.loadingUI->name(), "LoadingScreen");
-  EXPECT_EQ(factory.menuUI->name(), "MainMenu");
+  EXPECT_EQ(factory.menuUI.get(), GameManager::instance->mainMenuCanvas.get()) << "the factory shows the menu";
+}
+
+TEST_F(GameSceneTest, ManagersCarryTheSceneDataAndReachEachOther) {
+  GameManager& game = *GameManager::instance.get();
+  Population* population = Population::instance.get();
+  ASSERT_NE(population, nullptr);
+  const PopulationConfig& c = config_.population;
+  EXPECT_EQ(population->MaxPopulation, c.MaxPopulation);
+  EXPECT_EQ(std::vector<int>({population->superbig, population->reallybig, population->big, population->medium,
+                              population->small}),
+            std::vector<int>({c.superbig, c.reallybig, c.big, c.medium, c.small}));
+  EXPECT_FLOAT_EQ(population->noMaskPercent, c.noMaskPercent);
+  EXPECT_FLOAT_EQ(population->minimalSpawnDistanceToPlayer, c.minimalSpawnDistanceToPlayer);
+  ASSERT_EQ(population->nameText.size(), static_cast<size_t>(c.scoreboardRows));
+  ASSERT_EQ(population->scoreText.size(), population->nameText.size());
+  for (const Ref<Text>& row : population->nameText) {
+    ASSERT_NE(row.get(), nullptr);
+    EXPECT_TRUE(row->gameObject().IsChildOf(*game.scoreboardCanvas.get()));
+  }
+
+  CameraManager* camera = CameraManager::instance.get();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->cam.get(), Camera::main(scene_));
+  EXPECT_EQ(camera->playerSnake.get(), game.playerSnake->GetComponent<Snake>());
+  EXPECT_NE(game._statsManager.get(), nullptr);
+  ASSERT_NE(AchievementManager::_instance.get(), nullptr);
+  EXPECT_EQ(AchievementManager::_instance->tenKillsId, config_.progression.ids.tenKills);
+  ASSERT_NE(TextEffect::_instance.get(), nullptr);
+  EXPECT_EQ(TextEffect::_instance->textEffects.size(), config_.progression.praiseTexts.size());
+
+  // Every screen and label is there, named after its field.
+  for (const Ref<SceneObject>* screen : {&game.mainMenuCanvas, &game.InGameCanvas, &game.gameOverCanvas,
+                                         &game.loadingGUI, &game.CoinObject, &game.Tutorial1, &game.DB4}) {
+    ASSERT_NE(screen->get(), nullptr);
+  }
+  EXPECT_EQ(game.gameOverCanvas->name(), "gameOverCanvas");
+  ASSERT_NE(game.FinalCoins.get(), nullptr);
+  EXPECT_EQ(game.FinalCoins->gameObject().name(), "FinalCoins");
+  EXPECT_TRUE(game.FinalCoins->gameObject().IsChildOf(*game.gameOverCanvas.get()));
 }
 
 TEST_F(GameSceneTest, FactoryPreparesItsCopiesAndTheFieldFillsUp) {

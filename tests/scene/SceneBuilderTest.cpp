@@ -22,12 +22,12 @@ TEST(SceneBuilderTest, LoadingHandsOverToTheGameSceneAfterOneFrame) {
   RegisterScenes(scene, config);
   StartScenes(scene);
   EXPECT_EQ(scene.activeSceneName(), kLoadingSceneName);
-  EXPECT_EQ(scene.Find("GameRoot"), nullptr);
+  EXPECT_EQ(scene.Find("GameManager"), nullptr);
 
   scene.Tick(1.0 / 60.0);
   EXPECT_EQ(scene.activeSceneName(), kGameSceneName);
   EXPECT_EQ(scene.Find("Loading"), nullptr);
-  ASSERT_NE(scene.Find("GameRoot"), nullptr);
+  ASSERT_NE(scene.Find("GameManager"), nullptr);
   ASSERT_NE(scene.Find("Main Camera"), nullptr);
   EXPECT_TRUE(scene.Find("Main Camera")->CompareTag("MainCamera"));
   EXPECT_EQ(scene.targetFrameRate, 30);

@@ -22,7 +22,11 @@ nlohmann::json Shipped() {
 
 TEST(SceneConfigTest, ShippedValuesArriveInTheConfig) {
   const SceneConfig c = ReadSceneConfig(SceneData(Shipped(), "scene.json"));
-  EXPECT_FLOAT_EQ(c.arena.spawnCircleLenght, 120.0f);
+  EXPECT_FLOAT_EQ(c.arena.spawnCircleLenght, 100.0f);
+  EXPECT_EQ(c.population.MaxPopulation, 20);
+  EXPECT_EQ(c.population.small, 7);
+  EXPECT_FLOAT_EQ(c.population.noMaskPercent, 30.0f);
+  EXPECT_EQ(c.progression.praiseTexts.size(), 3u);
   EXPECT_EQ(c.arena.totalSnakes, 35);
   EXPECT_FLOAT_EQ(c.snake.speed, 5.0f);
   EXPECT_FLOAT_EQ(c.snake.rotatingSpeed, 0.7f);
@@ -59,6 +63,14 @@ TEST(SceneConfigTest, BadValuesNameTheirField) {
        {"field \"arena.playerSpawnPoints[1]\"", "inside the arena"}},
       {"more hats than masks", [](nlohmann::json& d) { d["masks"]["hatCount"] = 74; },
        {"field \"masks.hatCount\"", "between 0 and 73"}},
+      {"class count out of range", [](nlohmann::json& d) { d["population"]["medium"] = -1; },
+       {"field \"population.medium\"", "got -1"}},
+      {"no-mask share above 100", [](nlohmann::json& d) { d["population"]["noMaskPercent"] = 130; },
+       {"field \"population.noMaskPercent\"", "between 0 and 100"}},
+      {"empty achievement id", [](nlohmann::json& d) { d["achievements"]["ids"]["tenKills"] = ""; },
+       {"field \"achievements.ids.tenKills\"", "not empty"}},
+      {"too few praise texts", [](nlohmann::json& d) { d["praiseTexts"] = {"Wow"}; },
+       {"field \"praiseTexts\"", "at least 3"}},
       {"missing skin list", [](nlohmann::json& d) { d["snake"].erase("patternSkins"); },
        {"field \"snake.patternSkins\"", "missing"}},
   };

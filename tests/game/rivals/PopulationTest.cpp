@@ -22,6 +22,7 @@ bool Listed(const Population& population, const Snake* snake) {
 TEST(Population, ThePlayerTakesOneOfTheMaxPopulationPlaces) {
   // More rivals asked for than places: the player's place is kept even before it is listed.
   RivalWorld world({.totalSnakes = 12}, {.MaxPopulation = 5, .big = 2, .small = 10});
+  world.game->isPlayerActive = true;  // a match runs: the refill lists the player
   ASSERT_TRUE(world.TickUntil([&] { return Listed(*world.population, world.player); }, 3000));
   world.Frames(300);  // five more seconds of refills
   EXPECT_EQ(world.population->allSnakes.size(), 5u);
@@ -151,6 +152,32 @@ TEST(Population, TheNoMaskShareRoundsHalvesToEvenAndMarksTheFirstSpawns) {
       EXPECT_EQ(world.population->allSnakes[i]->hasNoMask, static_cast<float>(i) < c.expected) << i;
     }
   }
+}
+
+TEST(Population, ThePlayerIsListedOnlyInAMatchAndOnlyOnce) {
+  RivalWorld world({.totalSnakes = 6}, {.MaxPopulation = 8, .small = 4});
+  Population& population = *world.population;
+  auto entries = [&] {
+    return std::count_if(population.allSnakes.begin(), population.allSnakes.end(),
+                         [&](const Ref<Snake>& s) { return s.get() == world.player; });
+  };
+  // Behind the menu the refill runs for seconds without listing the idle snake.
+  ASSERT_TRUE(world.TickUntil([&] { return population.IsRoutineRunning("checkSpawnSnake"); }, 3000));
+  world.Frames(120);
+  EXPECT_EQ(entries(), 0);
+
+  world.game->OnGameStarted();
+  world.Frames(120);  // refills come and go
+  EXPECT_EQ(entries(), 1);
+  // Entering again while still listed keeps one entry.
+  world.game->AddPlayer();
+  EXPECT_EQ(entries(), 1);
+
+  // Left alive from play: off the list, and the refill does not bring it back.
+  world.game->OnGameOverPlayButton();
+  EXPECT_FALSE(world.game->isPlayerActive);
+  world.Frames(300);
+  EXPECT_EQ(entries(), 0);
 }
 
 TEST(Population, WithoutSpareSnakesThePopulationRoutineEndsAtItsFirstSpawn) {

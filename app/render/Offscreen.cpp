@@ -1,0 +1,77 @@
+#include "app/render/Offscreen.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+
+namespace zk {
+namespace {
+
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 8192;
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 720;
+
+int Side(float v, int fallback) {
+  if (!std::isfinite(v) || v < 1.0f) return fallback;
+  return std::clamp(static_cast<int>(std::lround(v)), kMinSide, kMaxSide);
+}
+
+}  // namespace
+
+Offscreen::~Offscreen() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool Offscreen::Prepare(int width, int height, std::string& error) {
+  if (surface_ && surface_->w == width && surface_->h == height) return true;
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  renderer_ = nullptr;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    error = std::string("cannot draw offscreen (SDL: ") + SDL_GetError() + ")";
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    return false;
+  }
+  return true;
+}
+
+bool Offscreen::Draw(Scene& scene, const WorldRenderer::Style& style, std::string& error) {
+  // The picture is the camera's screen; a tampered or missing size falls back to the default.
+  const Camera* camera = world_.FindCamera(scene);
+  const int width = camera ? Side(camera->screenSize.x, kDefaultWidth) : kDefaultWidth;
+  const int height = camera ? Side(camera->screenSize.y, kDefaultHeight) : kDefaultHeight;
+  if (!Prepare(width, height, error)) return false;
+  const auto start = std::chrono::steady_clock::now();
+  world_.Draw(scene, renderer_, style);
+  SDL_RenderPresent(renderer_);
+  lastMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return true;
+}
+
+bool Offscreen::Save(Scene& scene, const WorldRenderer::Style& style, const std::filesystem::path& file,
+                     std::string& error) {
+  if (!Draw(scene, style, error)) return false;
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
+    error = "cannot write the screenshot " + file.string() + " (" + IMG_GetError() + ")";
+    return false;
+  }
+  const WorldDrawStats& s = world_.stats();
+  Log::Info("Screenshot {}: {}x{}, {} of {} sprites, {} names, {} triangles, drawn in {:.2f} ms", file.string(),
+            surface_->w, surface_->h, s.drawn, s.renderers, s.names, s.triangles, lastMs_);
+  return true;
+}
+
+}  // namespace zk

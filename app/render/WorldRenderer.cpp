@@ -1,0 +1,313 @@
+#include "app/render/WorldRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "game/flow/GameManager.h"
+#include "game/rivals/Population.h"
+#include "game/snakes/Snake.h"
+#include "game/snakes/SnakeHead.h"
+#include "scene/art/Art.h"
+
+namespace zk {
+namespace {
+
+// Pixel sizes are laid out for a 720-pixel-high view and scale with the output.
+constexpr float kReferenceHeight = 720.0f;
+
+// The floor: a honeycomb of thin lines, a little lighter than the floor.
+constexpr float kCellSize = 1.7f;  // centre to corner, world units
+constexpr float kLineWidth = 0.06f;  // world units, but never under kMinLinePixels
+// Thinner lines break up into dotted stretches under the software rasteriser.
+constexpr float kMinLinePixels = 1.7f;
+constexpr int kMaxCells = 5000;     // past this the cells double in size (a far zoom)
+constexpr float kLineLift = 0.032f;
+
+// The rim: a bright band at the arena's radius, a soft glow inside it, a shadow outside.
+constexpr int kRingSegments = 256;
+constexpr float kRimHalfWidth = 0.28f;
+constexpr float kRimGlow = 2.6f;
+constexpr float kRimShadow = 1.6f;
+constexpr float kOutsideShade = 0.42f;  // the floor colour's share outside the arena
+const std::array<float, 3> kRimColour{0.42f, 0.72f, 1.0f};
+
+// Names sit over the head, a fixed size on screen.
+constexpr float kNameHeight = 17.0f;  // pixels
+constexpr float kNameGap = 3.0f;
+const std::array<float, 3> kPlayerNameColour{1.0f, 0.9f, 0.5f};
+
+struct RingTable {
+  std::array<float, kRingSegments + 1> s{}, c{};
+  RingTable() {
+    for (int i = 0; i <= kRingSegments; ++i) {
+      const double a = 2.0 * 3.14159265358979323846 * i / kRingSegments;
+      s[static_cast<size_t>(i)] = static_cast<float>(std::sin(a));
+      c[static_cast<size_t>(i)] = static_cast<float>(std::cos(a));
+    }
+  }
+};
+
+const RingTable& Ring() {
+  static const RingTable table;
+  return table;
+}
+
+SDL_FPoint Pt(const vec3& p) { return {p.x, p.y}; }
+
+SDL_Color Rgb(const std::array<float, 3>& c, float a) { return ToSdlColor(c[0], c[1], c[2], a); }
+
+// A band between two radii around the origin, with a colour at each edge.
+void AddBand(Batch& batch, const ViewProjection& view, float inner, float outer, SDL_Color in, SDL_Color out,
+             const AtlasRect& white) {
+  const RingTable& ring = Ring();
+  const float w = view.pixelsWide, h = view.pixelsHigh;
+  for (int i = 0; i < kRingSegments; ++i) {
+    const size_t a = static_cast<size_t>(i), b = a + 1;
+    const vec3 p0 = view.ToPixels({inner * ring.s[a], 0.0f, inner * ring.c[a]});
+    const vec3 p1 = view.ToPixels({inner * ring.s[b], 0.0f, inner * ring.c[b]});
+    const vec3 q1 = view.ToPixels({outer * ring.s[b], 0.0f, outer * ring.c[b]});
+    const vec3 q0 = view.ToPixels({outer * ring.s[a], 0.0f, outer * ring.c[a]});
+    const float minX = std::min({p0.x, p1.x, q0.x, q1.x}), maxX = std::max({p0.x, p1.x, q0.x, q1.x});
+    const float minY = std::min({p0.y, p1.y, q0.y, q1.y}), maxY = std::max({p0.y, p1.y, q0.y, q1.y});
+    if (maxX < 0.0f || maxY < 0.0f || minX > w || minY > h) continue;
+    batch.AddGradientQuad({Pt(p0), Pt(p1), Pt(q1), Pt(q0)}, {in, in, out, out}, white);
+  }
+}
+
+void AddLine(Batch& batch, const vec3& a, const vec3& b, float width, SDL_Color colour, const AtlasRect& white) {
+  float dx = b.x - a.x, dy = b.y - a.y;
+  const float len = std::sqrt(dx * dx + dy * dy);
+  if (len <= 0.0f) return;
+  dx *= 0.5f * width / len;
+  dy *= 0.5f * width / len;
+  batch.AddGradientQuad({{a.x - dy, a.y + dx}, {b.x - dy, b.y + dx}, {b.x + dy, b.y - dx}, {a.x + dy, a.y - dx}},
+                        {colour, colour, colour, colour}, white);
+}
+
+}  // namespace
+
+ViewProjection::ViewProjection(const Camera& camera, float targetWidth, float targetHeight) {
+  const Transform& t = camera.transform();
+  position = t.position();
+  right = t.right();
+  up = t.up();
+  forward = t.forward();
+  halfHeight = std::max(camera.orthographicSize, 1e-4f);
+  halfWidth = halfHeight * camera.aspect();
+  pixelsWide = targetWidth;
+  pixelsHigh = targetHeight;
+}
+
+vec3 ViewProjection::ToPixels(const vec3& world) const {
+  const vec3 d = world - position;
+  const float sx = glm::dot(d, right) / halfWidth;
+  const float sy = glm::dot(d, up) / halfHeight;
+  return {(sx + 1.0f) * 0.5f * pixelsWide, (1.0f - sy) * 0.5f * pixelsHigh, glm::dot(d, forward)};
+}
+
+WorldRenderer::WorldRenderer() = default;
+
+void WorldRenderer::LoadArt() {
+  if (artLoaded_) return;
+  artLoaded_ = true;
+  for (const std::string& name : art::Names()) {
+    SpriteRef sprite = art::Get(name);
+    if (sprite && sprite->image) atlas_.Add(*sprite->image);
+  }
+}
+
+Camera* WorldRenderer::FindCamera(Scene& scene) {
+  if (const GameManager* game = GameManager::instance.get()) {
+    if (Camera* cam = game->cam.get(); cam && cam->isActiveAndEnabled()) return cam;
+  }
+  cameras_.clear();
+  scene.FindObjectsOfType(cameras_);
+  for (Camera* c : cameras_) {
+    if (c->enabled() && c->gameObject().CompareTag("MainCamera")) return c;
+  }
+  return nullptr;
+}
+
+void WorldRenderer::Draw(Scene& scene, SDL_Renderer* renderer, const Style& style) {
+  LoadArt();
+  stats_ = {};
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+  const SDL_Color floor = Rgb(style.floor, 1.0f);
+  SDL_SetRenderDrawColor(renderer, floor.r, floor.g, floor.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer);
+  Camera* camera = FindCamera(scene);
+  if (!camera) return;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  const ViewProjection view(*camera, static_cast<float>(ow), static_cast<float>(oh));
+  const float screenScale = static_cast<float>(oh) / kReferenceHeight;
+
+  DrawArena(scene, view, style);
+  GatherSprites(scene, view);
+  DrawNames(scene, view, screenScale);
+
+  stats_.triangles = solid_.triangles() + sprites_.triangles() + labels_.triangles();
+  // Solid shapes take no texture: the software renderer fills them much faster.
+  for (auto [batch, texture] : {std::pair{&solid_, static_cast<SDL_Texture*>(nullptr)},
+                                std::pair{&sprites_, atlas_.Texture(renderer)},
+                                std::pair{&labels_, names_.Texture(renderer)}}) {
+    if (batch->empty()) continue;
+    batch->Flush(renderer, texture);
+    ++stats_.calls;
+  }
+}
+
+void WorldRenderer::DrawArena(Scene& scene, const ViewProjection& view, const Style& style) {
+  (void)scene;
+  const Population* population = Population::instance.get();
+  const float radius = population ? population->spawnCircleLenght : 0.0f;
+  const AtlasRect& white = atlas_.white();
+  const float screenScale = view.pixelsHigh / kReferenceHeight;
+
+  // The part of the floor in view, from the view's corners on the play field.
+  const vec3 corners[4] = {view.position + view.right * view.halfWidth + view.up * view.halfHeight,
+                           view.position - view.right * view.halfWidth + view.up * view.halfHeight,
+                           view.position + view.right * view.halfWidth - view.up * view.halfHeight,
+                           view.position - view.right * view.halfWidth - view.up * view.halfHeight};
+  float minX = corners[0].x, maxX = minX, minZ = corners[0].z, maxZ = minZ;
+  for (const vec3& c : corners) {
+    minX = std::min(minX, c.x);
+    maxX = std::max(maxX, c.x);
+    minZ = std::min(minZ, c.z);
+    maxZ = std::max(maxZ, c.z);
+  }
+
+  // Honeycomb with flat-topped cells; each cell draws its three upper edges, so every edge is drawn once.
+  if (radius > 0.0f) {
+    float size = kCellSize;
+    const float area = (maxX - minX) * (maxZ - minZ);
+    while (area / (2.6f * size * size) > static_cast<float>(kMaxCells)) size *= 2.0f;
+    const float dx = 1.5f * size, dz = std::sqrt(3.0f) * size;
+    const SDL_Color line = ToSdlColor(style.floor[0] + kLineLift, style.floor[1] + kLineLift * 1.2f,
+                                      style.floor[2] + kLineLift * 1.8f, 1.0f);
+    const float width = std::max(kLineWidth * view.pixelsPerUnit(), kMinLinePixels * std::max(screenScale, 1.0f));
+    const float reach = radius + size;
+    const int c0 = static_cast<int>(std::floor(std::max(minX, -reach) / dx)) - 1;
+    const int c1 = static_cast<int>(std::ceil(std::min(maxX, reach) / dx)) + 1;
+    for (int col = c0; col <= c1; ++col) {
+      const float cx = static_cast<float>(col) * dx;
+      const float shift = (col & 1) ? 0.5f * dz : 0.0f;
+      const int r0 = static_cast<int>(std::floor((std::max(minZ, -reach) - shift) / dz)) - 1;
+      const int r1 = static_cast<int>(std::ceil((std::min(maxZ, reach) - shift) / dz)) + 1;
+      for (int row = r0; row <= r1; ++row) {
+        const float cz = static_cast<float>(row) * dz + shift;
+        if (cx * cx + cz * cz > reach * reach) continue;
+        const float h = 0.5f * dz;
+        const vec3 v0 = view.ToPixels({cx + size, 0.0f, cz});
+        const vec3 v1 = view.ToPixels({cx + 0.5f * size, 0.0f, cz + h});
+        const vec3 v2 = view.ToPixels({cx - 0.5f * size, 0.0f, cz + h});
+        const vec3 v3 = view.ToPixels({cx - size, 0.0f, cz});
+        AddLine(solid_, v0, v1, width, line, white);
+        AddLine(solid_, v1, v2, width, line, white);
+        AddLine(solid_, v2, v3, width, line, white);
+      }
+    }
+  }
+  if (radius <= 0.0f) return;
+
+  // Outside: a darker floor out to past the farthest corner of the view.
+  float far = radius + kRimShadow + 1.0f;
+  for (const vec3& c : corners) far = std::max(far, std::sqrt(c.x * c.x + c.z * c.z) + 1.0f);
+  const std::array<float, 3> outside{style.floor[0] * kOutsideShade, style.floor[1] * kOutsideShade,
+                                     style.floor[2] * kOutsideShade};
+  AddBand(solid_, view, radius, far, Rgb(outside, 1.0f), Rgb(outside, 1.0f), white);
+  AddBand(solid_, view, radius + kRimHalfWidth, radius + kRimHalfWidth + kRimShadow, ToSdlColor(0, 0, 0, 0.45f),
+          ToSdlColor(0, 0, 0, 0.0f), white);
+  AddBand(solid_, view, radius - kRimHalfWidth - kRimGlow, radius - kRimHalfWidth, Rgb(kRimColour, 0.0f),
+          Rgb(kRimColour, 0.28f), white);
+  AddBand(solid_, view, radius - kRimHalfWidth, radius + kRimHalfWidth, Rgb(kRimColour, 0.95f), Rgb(kRimColour, 0.95f),
+          white);
+}
+
+void WorldRenderer::GatherSprites(Scene& scene, const ViewProjection& view) {
+  found_.clear();
+  items_.clear();
+  order_.clear();
+  scene.FindObjectsOfType(found_);
+  const float toPixelsX = 0.5f * view.pixelsWide / view.halfWidth;
+  const float toPixelsY = 0.5f * view.pixelsHigh / view.halfHeight;
+  for (SpriteRenderer* renderer : found_) {
+    if (!renderer->enabled()) continue;
+    ++stats_.renderers;
+    const Sprite* sprite = renderer->sprite.get();
+    if (!sprite || !sprite->image || !(renderer->color.a > 0.0f)) continue;
+    const Transform& t = renderer->transform();
+    const vec3 centre = view.ToPixels(t.position());
+    if (centre.z < 0.0f) continue;  // behind the camera (the pool parks spare pellets high above)
+    const vec3 scale = t.lossyScale();
+    const quat rotation = t.rotation();
+    // The picture's right along the object's right, its top along the object's forward.
+    const vec3 halfRight = rotation * vec3(0.5f * sprite->worldWidth() * scale.x, 0.0f, 0.0f);
+    const vec3 halfTop = rotation * vec3(0.0f, 0.0f, 0.5f * sprite->worldHeight() * scale.z);
+    const float rx = glm::dot(halfRight, view.right) * toPixelsX, ry = -glm::dot(halfRight, view.up) * toPixelsY;
+    const float tx = glm::dot(halfTop, view.right) * toPixelsX, ty = -glm::dot(halfTop, view.up) * toPixelsY;
+    const float ex = std::abs(rx) + std::abs(tx), ey = std::abs(ry) + std::abs(ty);
+    if (centre.x + ex < 0.0f || centre.x - ex > view.pixelsWide || centre.y + ey < 0.0f ||
+        centre.y - ey > view.pixelsHigh) {
+      continue;
+    }
+    const AtlasRect* uv = atlas_.Find(*sprite->image);
+    if (!uv && atlas_.Add(*sprite->image)) uv = atlas_.Find(*sprite->image);
+    if (!uv) continue;
+    const Color& c = renderer->color;
+    Item item{{{centre.x - rx + tx, centre.y - ry + ty},
+               {centre.x + rx + tx, centre.y + ry + ty},
+               {centre.x + rx - tx, centre.y + ry - ty},
+               {centre.x - rx - tx, centre.y - ry - ty}},
+              uv,
+              ToSdlColor(c.r, c.g, c.b, c.a)};
+    const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(renderer->sortingOrder) ^ 0x80000000u) << 32;
+    order_.push_back(key | static_cast<uint64_t>(items_.size()));
+    items_.push_back(item);
+  }
+  // Higher orders on top; equal orders keep the creation order the search gave.
+  std::sort(order_.begin(), order_.end());
+  for (uint64_t key : order_) {
+    const Item& item = items_[static_cast<size_t>(key & 0xffffffffu)];
+    sprites_.AddQuad(item.corners, *item.uv, item.color);
+  }
+  stats_.drawn = items_.size();
+}
+
+void WorldRenderer::DrawNames(Scene& scene, const ViewProjection& view, float screenScale) {
+  if (!names_.ready()) return;
+  snakes_.clear();
+  scene.FindObjectsOfType(snakes_);
+  const float height = kNameHeight * screenScale;
+  for (const Snake* snake : snakes_) {
+    const SnakeHead* head = snake->snakeHead.get();
+    if (!head || !head->gameObject().activeInHierarchy() || snake->snakeName.empty()) continue;
+    const vec3 at = view.ToPixels(head->transform().position());
+    if (at.z < 0.0f) continue;
+    float radius = 0.0f;
+    if (const SpriteRenderer* look = head->spriteRenderer.get(); look && look->sprite) {
+      radius = 0.5f * look->sprite->worldWidth() * head->transform().lossyScale().x * view.pixelsPerUnit();
+    }
+    const NameLabels::Label* label = names_.Get(snake->snakeName);
+    if (!label || label->height <= 0.0f) continue;
+    const float w = label->width * height / label->height;
+    const float bottom = at.y - radius - kNameGap * screenScale;
+    const float left = at.x - 0.5f * w;
+    if (left > view.pixelsWide || left + w < 0.0f || bottom < 0.0f || bottom - height > view.pixelsHigh) continue;
+    // A dying snake's name fades with its body.
+    const float alpha = snake->dieing ? std::clamp(snake->lerper, 0.0f, 1.0f) : 1.0f;
+    if (alpha <= 0.0f) continue;
+    const SDL_Color colour = snake->isPlayer ? Rgb(kPlayerNameColour, alpha) : ToSdlColor(1.0f, 1.0f, 1.0f, alpha);
+    labels_.AddQuad({{left, bottom - height}, {left + w, bottom - height}, {left + w, bottom}, {left, bottom}},
+                    label->uv, colour);
+    ++stats_.names;
+  }
+}
+
+}  // namespace zk

@@ -1,0 +1,94 @@
+#include <algorithm>
+
+#include "bench/Replay.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Scene.h"
+
+namespace zk::bench {
+namespace {
+
+class GridReplay : public Replay {
+ public:
+  explicit GridReplay(const Recording& recording) : rec_(recording), slots_(recording.keys) {
+    // Body flags are fixed per key: the first state seen decides.
+    std::vector<int> body(rec_.keys, -1);
+    for (const ColliderState& s : rec_.states) {
+      if (body[s.key] < 0) body[s.key] = static_cast<int>(s.body);
+    }
+    for (uint32_t k = 0; k < rec_.keys; ++k) {
+      SceneObject* object = scene_.CreateObject("c");
+      if (body[k] == 1) object->AddComponent<Rigidbody>();
+      Slot& slot = slots_[k];
+      slot.object = object;
+      slot.collider = object->AddComponent<SphereCollider>();
+      slot.collider->SetEnabled(false);
+    }
+  }
+
+  void Reset() override {
+    for (Slot& slot : slots_) {
+      if (slot.seen) slot.collider->SetEnabled(false);
+      slot.seen = false;
+    }
+    scene_.physics().DetectEnters();  // forgets last step's pairs
+    stamp_ = 0;
+  }
+
+  const std::vector<KeyPair>& Step(size_t tick) override {
+    ++stamp_;
+    for (size_t i = rec_.tickStart[tick]; i < rec_.tickStart[tick + 1]; ++i) {
+      const ColliderState& s = rec_.states[i];
+      Slot& slot = slots_[s.key];
+      slot.object->transform().SetPosition({s.x, s.y, s.z});
+      slot.collider->radius = s.r;
+      if (!slot.seen || slot.serial != s.serial) {
+        if (slot.seen) slot.collider->SetEnabled(false);
+        slot.collider->SetEnabled(true);
+        slot.serial = s.serial;
+        slot.seen = true;
+        if (keyOfId_.size() <= slot.collider->id()) keyOfId_.resize(slot.collider->id() + 1);
+        keyOfId_[slot.collider->id()] = s.key;
+      }
+      slot.stamp = stamp_;
+    }
+    // Gone this tick: out of the world.
+    for (size_t i = rec_.tickStart[tick - (tick > 0 ? 1 : 0)]; tick > 0 && i < rec_.tickStart[tick]; ++i) {
+      Slot& slot = slots_[rec_.states[i].key];
+      if (slot.seen && slot.stamp != stamp_) {
+        slot.collider->SetEnabled(false);
+        slot.seen = false;
+      }
+    }
+    enters_.clear();
+    for (const TriggerPair& p : scene_.physics().DetectEnters()) {
+      const uint32_t a = keyOfId_[p.a->id()];
+      const uint32_t b = keyOfId_[p.b->id()];
+      enters_.emplace_back(std::min(a, b), std::max(a, b));
+    }
+    std::sort(enters_.begin(), enters_.end());
+    return enters_;
+  }
+
+ private:
+  struct Slot {
+    SceneObject* object = nullptr;
+    SphereCollider* collider = nullptr;
+    uint32_t serial = 0;
+    uint32_t stamp = 0;
+    bool seen = false;
+  };
+
+  const Recording& rec_;
+  Scene scene_;
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> keyOfId_;
+  std::vector<KeyPair> enters_;
+  uint32_t stamp_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Replay> MakeGridReplay(const Recording& recording) { return std::make_unique<GridReplay>(recording); }
+
+}  // namespace zk::bench

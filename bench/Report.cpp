@@ -1,0 +1,119 @@
+#include "bench/Report.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+namespace zk::bench {
+namespace {
+
+constexpr double kMiB = 1024.0 * 1024.0;
+
+const TriggerFigures* AtScale(const Figures& f, int scale) {
+  for (const TriggerFigures& t : f.trigger) {
+    if (t.scale == scale) return &t;
+  }
+  return nullptr;
+}
+
+double LinearGrowth(const Figures& f) {
+  const TriggerFigures* a = AtScale(f, 1);
+  const TriggerFigures* b = AtScale(f, 16);
+  return a && b && a->gridNsPerCollider() > 0 ? b->gridNsPerCollider() / a->gridNsPerCollider() : 0.0;
+}
+
+double HeadlessSpeed(const LongRunFigures& r) { return r.wallSeconds > 0 ? r.gameSeconds / r.wallSeconds : 0.0; }
+
+double RssDrift(const LongRunFigures& r) {
+  return r.rssMinute1 > 0 ? static_cast<double>(r.rssMinute10) / static_cast<double>(r.rssMinute1) - 1.0 : 0.0;
+}
+
+const char* Mark(bool met) { return met ? "met" : "MISSED"; }
+
+}  // namespace
+
+void PrintTable(std::ostream& out, const Figures& f) {
+  std::string s;
+  s += fmt::format("Zembrak bench on {}\n\n", f.machine);
+  s += "1. Trigger step vs Box2D 2.4 b2DynamicTree (recorded arena, identical enters checked every tick)\n";
+  s += fmt::format("{:>5} {:>6} {:>9} {:>7} {:>8} {:>12} {:>12} {:>9} {:>9} {:>7} {:>7}\n", "scale", "ticks",
+                   "colliders", "bodies", "enters", "game ns/tick", "b2d ns/tick", "game ns/c", "b2d ns/c", "ratio",
+                   "target");
+  for (const TriggerFigures& t : f.trigger) {
+    const double target = t.scale >= 16 ? 10.0 : (t.scale == 1 ? 5.0 : 0.0);
+    s += fmt::format("{:>4}x {:>6} {:>9.0f} {:>7.0f} {:>8} {:>12.0f} {:>12.0f} {:>9.2f} {:>9.2f} {:>6.1f}x {:>7}\n",
+                     t.scale, t.ticks, t.colliders, t.bodies, t.enters, t.gridNsPerTick, t.treeNsPerTick,
+                     t.gridNsPerCollider(), t.treeNsPerCollider(), t.ratio(),
+                     target > 0 ? fmt::format(">={:.0f}x {}", target, t.ratio() >= target ? "ok" : "MISS")
+                                : std::string("-"));
+  }
+  const double growth = LinearGrowth(f);
+  s += fmt::format("   game ns per collider at 16x / 1x: {:.2f} (target <= 1.25: {})\n\n", growth,
+                   Mark(growth > 0 && growth <= 1.25));
+
+  s += "2. Whole headless frame (fixed steps, ticks, routines, delayed calls)\n";
+  s += fmt::format("{:>5} {:>7} {:>7} {:>8} {:>10} {:>9} {:>13} {:>16}\n", "scale", "snakes", "pieces", "pellets",
+                   "median ms", "p99 ms", "allocs/frame", "frames allocing");
+  for (auto [scale, fr, target] : {std::tuple{1, &f.frame1, 0.3}, std::tuple{16, &f.frame16, 5.0}}) {
+    s += fmt::format("{:>4}x {:>7} {:>7} {:>8} {:>10.3f} {:>9.3f} {:>13.2f} {:>9}/{:<6} median <= {} ms: {}\n",
+                     scale, fr->snakes, fr->pieces, fr->pellets, fr->medianMs, fr->p99Ms, fr->allocationsPerFrame,
+                     fr->framesAllocating, fr->frames, target, Mark(fr->medianMs <= target));
+  }
+  s += "\n3. Headless speed (--headless --autopilot at 1x, from start-up)\n";
+  const double speed = HeadlessSpeed(f.longRun);
+  s += fmt::format("   {:.0f} game s in {:.2f} wall s: {:.0f}x real time (target >= 300x: {})\n\n",
+                   f.longRun.gameSeconds, f.longRun.wallSeconds, speed, Mark(speed >= 300.0));
+  s += "4. Memory (10 game minutes of autopilot at 1x, own process)\n";
+  s += fmt::format("   peak RSS {:.1f} MiB (target <= 64: {}); RSS minute 1 {:.1f} MiB, minute 10 {:.1f} MiB, "
+                   "drift {:+.1f}% (target within 10%: {})\n",
+                   f.longRun.peakRss / kMiB, Mark(f.longRun.peakRss <= 64 * kMiB), f.longRun.rssMinute1 / kMiB,
+                   f.longRun.rssMinute10 / kMiB, RssDrift(f.longRun) * 100.0,
+                   Mark(RssDrift(f.longRun) <= 0.10 && RssDrift(f.longRun) >= -0.10));
+  s += fmt::format("   heap allocations per steady-state frame at 1x: {:.2f} ({} of {} frames allocate; target 0: {})\n",
+                   f.frame1.allocationsPerFrame, f.frame1.framesAllocating, f.frame1.frames,
+                   Mark(f.frame1.framesAllocating == 0));
+  out << s;
+}
+
+void PrintJson(std::ostream& out, const Figures& f) {
+  nlohmann::ordered_json j;
+  j["machine"] = f.machine;
+  for (const TriggerFigures& t : f.trigger) {
+    const std::string k = fmt::format("trigger_{}x_", t.scale);
+    j[k + "ticks"] = t.ticks;
+    j[k + "colliders"] = t.colliders;
+    j[k + "bodies"] = t.bodies;
+    j[k + "enters"] = t.enters;
+    j[k + "enters_identical"] = t.same;
+    j[k + "game_ns_per_tick"] = t.gridNsPerTick;
+    j[k + "box2d_ns_per_tick"] = t.treeNsPerTick;
+    j[k + "game_ns_per_collider"] = t.gridNsPerCollider();
+    j[k + "box2d_ns_per_collider"] = t.treeNsPerCollider();
+    j[k + "ratio"] = t.ratio();
+  }
+  j["trigger_ns_per_collider_16x_over_1x"] = LinearGrowth(f);
+  for (auto [name, fr] : {std::pair{"frame_1x_", &f.frame1}, std::pair{"frame_16x_", &f.frame16}}) {
+    const std::string k = name;
+    j[k + "median_ms"] = fr->medianMs;
+    j[k + "p99_ms"] = fr->p99Ms;
+    j[k + "allocations_per_frame"] = fr->allocationsPerFrame;
+    j[k + "frames_allocating"] = fr->framesAllocating;
+    j[k + "frames"] = fr->frames;
+    j[k + "snakes"] = fr->snakes;
+    j[k + "pieces"] = fr->pieces;
+    j[k + "pellets"] = fr->pellets;
+  }
+  j["headless_game_seconds"] = f.longRun.gameSeconds;
+  j["headless_wall_seconds"] = f.longRun.wallSeconds;
+  j["headless_speed_ratio"] = HeadlessSpeed(f.longRun);
+  j["peak_rss_bytes"] = f.longRun.peakRss;
+  j["rss_minute1_bytes"] = f.longRun.rssMinute1;
+  j["rss_minute10_bytes"] = f.longRun.rssMinute10;
+  j["rss_minute10_over_minute1"] = f.longRun.rssMinute1 ? static_cast<double>(f.longRun.rssMinute10) /
+                                                              static_cast<double>(f.longRun.rssMinute1)
+                                                        : 0.0;
+  j["steady_frame_allocations"] = f.frame1.allocationsPerFrame;
+  out << j.dump() << "\n";
+}
+
+}  // namespace zk::bench

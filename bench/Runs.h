@@ -1,0 +1,43 @@
+#pragma once
+// The measured runs of the bench: the trigger replay check, whole frames,
+// and the long autopilot run for speed and memory.
+#include <cstdint>
+#include <string>
+
+#include "bench/Recording.h"
+
+namespace zk::bench {
+
+struct CheckResult {
+  bool same = true;
+  uint64_t enters = 0;     // trigger enters over the whole recording (both sides)
+  std::string firstDiff;   // where the two sides first disagree
+};
+
+// Replays the recording through both sides and compares every tick's enters.
+CheckResult CheckEnters(const Recording& recording);
+
+struct FrameFigures {
+  double medianMs = 0.0;
+  double p99Ms = 0.0;
+  double allocationsPerFrame = 0.0;  // mean over the timed frames
+  int64_t framesAllocating = 0;      // timed frames with at least one allocation
+  int64_t frames = 0;
+  int64_t snakes = 0, pieces = 0, pellets = 0;
+};
+
+// Whole headless frames of a warmed-up arena at `scale`.
+FrameFigures MeasureFrames(int scale, int frames, uint64_t seed);
+
+struct LongRunFigures {
+  double gameSeconds = 0.0;
+  double wallSeconds = 0.0;
+  uint64_t rssMinute1 = 0, rssMinute10 = 0, peakRss = 0;
+};
+
+// The autopilot from start-up for `minutes` of game time (run in a fresh process).
+LongRunFigures LongRun(int minutes, uint64_t seed);
+std::string LongRunJson(const LongRunFigures& f);
+bool ParseLongRunJson(const std::string& line, LongRunFigures& f);
+
+}  // namespace zk::bench

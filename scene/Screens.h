@@ -1,0 +1,19 @@
+#pragma once
+// The game controller's screens and labels as scene objects, each named after
+// the controller's field that holds it, shown or hidden as the menu state
+// before the first frame has them. Their look comes with the window.
+namespace zk {
+
+class GameManager;
+class Scene;
+class SceneObject;
+
+struct FactoryScreens {
+  SceneObject* loading = nullptr;  // the factory's loading screen, shown at start-up
+  SceneObject* menu = nullptr;     // what the factory shows when its copies are ready
+};
+
+// Creates every screen and fills the controller's fields with them.
+FactoryScreens BuildScreens(Scene& scene, GameManager& game);
+
+}  // namespace zk

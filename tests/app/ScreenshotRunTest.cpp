@@ -1,0 +1,82 @@
+// Screenshots from the command line and from a script: PNG files of the
+// camera's screen, drawn without a display.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <set>
+
+#include "ZembrakProcess.h"
+#include "game/flow/PrefKeys.h"
+
+namespace zk {
+namespace {
+
+using testing::ProcessResult;
+using testing::ZembrakProcessTest;
+class ScreenshotRunTest : public ZembrakProcessTest {};
+namespace fs = std::filesystem;
+
+// Distinct colours (coarsely binned) and the share of pixels unlike the top-left one.
+struct Picture {
+  int w = 0, h = 0;
+  size_t colours = 0;
+  double notBackground = 0.0;
+};
+
+Picture Inspect(const fs::path& file) {
+  Picture pic;
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  if (!loaded) return pic;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  pic.w = s->w;
+  pic.h = s->h;
+  std::set<uint32_t> bins;
+  size_t other = 0, total = 0;
+  const uint32_t first = static_cast<const uint32_t*>(s->pixels)[0];
+  for (int y = 0; y < s->h; y += 2) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; x += 2) {
+      const uint32_t p = row[x];
+      bins.insert((p & 0xf0f0f0u));
+      other += p != first ? 1 : 0;
+      ++total;
+    }
+  }
+  SDL_FreeSurface(s);
+  pic.colours = bins.size();
+  pic.notBackground = static_cast<double>(other) / static_cast<double>(total);
+  return pic;
+}
+
+TEST_F(ScreenshotRunTest, MenuAndMatchScreenshotsAreWrittenAndShowTheArena) {
+  const fs::path menu = tmp_ / "shots" / "menu.png";
+  const fs::path match = tmp_ / "match.png";
+  const std::string script = "pref set int " + std::string(Keys::Tutorial.name) +
+                             " 1\n"
+                             "wait 6\n"
+                             "call GameManager.OnPlayButton\n"
+                             "wait 4\n"
+                             "screenshot " + match.string() + "\n";
+  const ProcessResult run = RunScript(script, {"--screenshot", menu.string(), "--at", "5"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const fs::path& file : {menu, match}) {
+    SCOPED_TRACE(file.string());
+    const Picture pic = Inspect(file);
+    EXPECT_EQ(pic.w, 1280);
+    EXPECT_EQ(pic.h, 720);
+    EXPECT_GE(pic.colours, 8u);
+    EXPECT_GT(pic.notBackground, 0.02);
+  }
+}
+
+TEST_F(ScreenshotRunTest, AScreenshotTheRunNeverReachesIsAnError) {
+  const fs::path shot = tmp_ / "late.png";
+  const ProcessResult run = RunScript("wait 1\n", {"--screenshot", shot.string(), "--at", "30"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("before the screenshot"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(shot));
+}
+
+}  // namespace
+}  // namespace zk
