@@ -1,117 +1,27 @@
 // Runs the built zembrak binary (ZEMBRAK_BIN) as a player or a script would.
-#include <fcntl.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "scene/SceneConfig.h"
-
-extern char** environ;
+#include "tests/app/ZembrakProcess.h"
 
 namespace zk {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
+using RunResult = testing::ProcessResult;
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class AppRunTest : public ::testing::Test {
+class AppRunTest : public testing::ZembrakProcessTest {
  protected:
-  void SetUp() override {
-    const char* bin = std::getenv("ZEMBRAK_BIN");
-    ASSERT_TRUE(bin && *bin) << "ZEMBRAK_BIN is not set; run this test through ctest";
-    bin_ = bin;
-    std::string pattern = (fs::temp_directory_path() / "zembrak-app-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    tmp_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    if (!tmp_.empty()) fs::remove_all(tmp_, ec);
-  }
-
-  // HOME and XDG_DATA_HOME point into the temporary folder, so no run can
-  // reach the real player's saved data; `unset` and `set` adjust the rest.
-  RunResult Run(const std::vector<std::string>& args, const std::vector<std::string>& unset = {},
-                const std::vector<std::string>& set = {}) const {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-      std::string entry = *e;
-      std::string name = entry.substr(0, entry.find('='));
-      bool drop = name == "HOME" || name == "XDG_DATA_HOME" || name == "ZEMBRAK_SCENE_DATA";
-      for (const std::string& u : unset) drop = drop || name == u;
-      for (const std::string& s : set) drop = drop || name == s.substr(0, s.find('='));
-      if (!drop) env.push_back(entry);
-    }
-    env.push_back("HOME=" + (tmp_ / "home").string());
-    env.push_back("XDG_DATA_HOME=" + (tmp_ / "xdg").string());
-    env.insert(env.end(), set.begin(), set.end());
-
-    std::vector<std::string> argv = {bin_};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> argvp, envp;
-    for (std::string& a : argv) argvp.push_back(a.data());
-    argvp.push_back(nullptr);
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    const fs::path outFile = tmp_ / "stdout.txt";
-    const fs::path errFile = tmp_ / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    int spawned = posix_spawn(&pid, bin_.c_str(), &actions, nullptr, argvp.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    RunResult result;
-    if (spawned != 0) {
-      result.err = std::string("posix_spawn failed: ") + std::strerror(spawned);
-      return result;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = ReadAll(outFile);
-    result.err = ReadAll(errFile);
-    return result;
-  }
-
-  fs::path WriteFile(const std::string& name, const std::string& text) const {
-    fs::path file = tmp_ / name;
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
-  }
-
   static nlohmann::json ShippedSceneData() { return nlohmann::json::parse(ReadAll(DefaultSceneDataPath())); }
-
-  std::string bin_;
-  fs::path tmp_;
 };
 
 TEST_F(AppRunTest, HeadlessRunPrintsOneJsonLineAndSaves) {

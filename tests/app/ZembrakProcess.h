@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -61,15 +62,22 @@ class ZembrakProcessTest : public ::testing::Test {
   }
   fs::path DataDir() const { return tmp_ / "data"; }
 
-  ProcessResult Run(const std::vector<std::string>& args) const {
+  // HOME and XDG_DATA_HOME point into the temporary folder, so no run can
+  // reach the real player's saved data; `unset` and `set` adjust the rest.
+  ProcessResult Run(const std::vector<std::string>& args, const std::vector<std::string>& unset = {},
+                    const std::vector<std::string>& set = {}) const {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
       const std::string name = entry.substr(0, entry.find('='));
-      if (name != "HOME" && name != "XDG_DATA_HOME" && name != "ZEMBRAK_SCENE_DATA") env.push_back(entry);
+      bool drop = name == "HOME" || name == "XDG_DATA_HOME" || name == "ZEMBRAK_SCENE_DATA";
+      for (const std::string& u : unset) drop = drop || name == u;
+      for (const std::string& v : set) drop = drop || name == v.substr(0, v.find('='));
+      if (!drop) env.push_back(entry);
     }
     env.push_back("HOME=" + (tmp_ / "home").string());
     env.push_back("XDG_DATA_HOME=" + (tmp_ / "xdg").string());
+    env.insert(env.end(), set.begin(), set.end());
     std::vector<std::string> argv = {bin_};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> argvp, envp;
@@ -90,7 +98,7 @@ class ZembrakProcessTest : public ::testing::Test {
     posix_spawn_file_actions_destroy(&actions);
     ProcessResult result;
     if (spawned != 0) {
-      result.err = "posix_spawn failed";
+      result.err = std::string("posix_spawn failed: ") + std::strerror(spawned);
       return result;
     }
     int status = 0;
