@@ -1,8 +1,5 @@
 #include "engine/platform/LocalGamesService.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -14,6 +11,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 
 namespace zk {
 
@@ -23,67 +21,6 @@ using Json = nlohmann::json;
 
 constexpr int kFormatVersion = 1;
 constexpr double kComplete = 100.0;
-
-std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
-  std::filesystem::path out = file;
-  out += std::string(suffix);
-  return out;
-}
-
-std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
-
-std::string UtcStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &utc);
-  return buffer;
-}
-
-// Writes a temporary file, syncs it and renames it over `file`, so a crash
-// leaves either the old file or the new one.
-bool ReplaceFile(const std::filesystem::path& file, const std::string& bytes) {
-  std::filesystem::path dir = file.parent_path();
-  if (dir.empty()) dir = ".";
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) {
-    Log::Error("Games service: cannot create folder {}: {}", dir.string(), ec.message());
-    return false;
-  }
-  const std::filesystem::path tmp = WithSuffix(file, ".tmp");
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Error("Games service: cannot create {}: {}", tmp.string(), ErrnoText());
-    return false;
-  }
-  const char* data = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      Log::Error("Games service: cannot write {}: {}", tmp.string(), ErrnoText());
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return false;
-    }
-    data += n;
-    left -= static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    Log::Error("Games service: cannot sync {}: {}", tmp.string(), ErrnoText());
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  if (::rename(tmp.c_str(), file.c_str()) != 0) {
-    Log::Error("Games service: cannot move {} into place: {}", tmp.string(), ErrnoText());
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -169,22 +106,26 @@ bool LocalGamesService::Save() {
     bytes = root.dump(1, ' ', false, Json::error_handler_t::replace);
   }
   bytes += '\n';
-  return ReplaceFile(file_, bytes);
+  const std::string error = ReplaceFileAtomically(file_, bytes);
+  if (!error.empty()) {
+    Log::Error("Games service: cannot save: {}", error);
+    return false;
+  }
+  return true;
 }
 
 void LocalGamesService::Load() {
   if (file_.empty()) return;
   std::error_code ec;
-  const std::filesystem::path tmp = WithSuffix(file_, ".tmp");
+  const std::filesystem::path tmp = TempFileOf(file_);
   if (std::filesystem::exists(tmp, ec)) std::filesystem::remove(tmp, ec);  // an interrupted save
   if (!std::filesystem::exists(file_, ec)) return;  // first run
   if (!std::filesystem::is_regular_file(file_, ec)) {
     SetAside("not a regular file");
     return;
   }
-  std::ifstream in(file_, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) {
+  std::string bytes;
+  if (!ReadWholeFile(file_, bytes)) {
     SetAside("cannot read it");
     return;
   }
@@ -220,19 +161,15 @@ void LocalGamesService::Load() {
 void LocalGamesService::SetAside(const std::string& reason) {
   signedIn_ = false;
   progress_.clear();
-  const std::filesystem::path base = WithSuffix(file_, ".corrupt-" + UtcStamp());
-  std::filesystem::path target = base;
-  std::error_code ec;
-  for (int n = 1; std::filesystem::exists(target, ec); ++n) target = WithSuffix(base, "-" + std::to_string(n));
-  std::filesystem::rename(file_, target, ec);
-  if (ec) {
-    Log::Error("Games service file {} is unusable ({}) and could not be moved to {}: {}; starting fresh",
-               file_.string(), reason, target.string(), ec.message());
+  std::string error;
+  const std::optional<std::filesystem::path> target = MoveAside(file_, error);
+  if (!target) {
+    Log::Error("Games service file {} is unusable ({}) and {}; starting fresh", file_.string(), reason, error);
     return;
   }
   setAside_ = target;
   Log::Error("Games service file {} is unusable ({}); moved it to {} and starting fresh", file_.string(),
-             reason, target.string());
+             reason, target->string());
 }
 
 }  // namespace zk

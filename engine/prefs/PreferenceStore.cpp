@@ -1,8 +1,5 @@
 #include "engine/prefs/PreferenceStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 
 namespace zk {
 
@@ -21,14 +19,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kFormatVersion = 1;
-
-std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
-
-std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
-  std::filesystem::path out = file;
-  out += std::string(suffix);
-  return out;
-}
 
 // Same type and value; floats compare by bits, so re-setting NaN is no change and -0 vs 0 is one.
 bool SameValue(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
@@ -101,48 +91,6 @@ std::optional<PreferenceStore::Value> ValueFromJson(const Json& json, std::strin
   }
   why = "unknown value kind \"" + kind + "\"";
   return std::nullopt;
-}
-
-std::string UtcStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &utc);
-  return buffer;
-}
-
-bool ReadAll(const std::filesystem::path& file, std::string& out) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char chunk[8192];
-  for (;;) {
-    ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int saved = errno;
-      ::close(fd);
-      errno = saved;
-      return false;
-    }
-    if (n == 0) break;
-    out.append(chunk, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return true;
-}
-
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -230,51 +178,11 @@ bool PreferenceStore::Flush() {
   }
   bytes += '\n';
 
-  std::filesystem::path dir = file_.parent_path();
-  if (dir.empty()) dir = ".";
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) {
-    Log::Error("Cannot save preferences: cannot create folder {}: {}", dir.string(), ec.message());
+  const std::string error = ReplaceFileAtomically(file_, bytes, onHalfWritten);
+  if (!error.empty()) {
+    Log::Error("Cannot save preferences: {}", error);
     return false;
   }
-
-  const std::filesystem::path tmp = WithSuffix(file_, ".tmp");
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Error("Cannot save preferences: cannot create {}: {}", tmp.string(), ErrnoText());
-    return false;
-  }
-  auto fail = [&](std::string_view what) {
-    Log::Error("Cannot save preferences: {} {}: {}", what, tmp.string(), ErrnoText());
-    if (fd >= 0) ::close(fd);
-    ::unlink(tmp.c_str());
-    return false;
-  };
-
-  const size_t half = bytes.size() / 2;
-  if (!WriteAll(fd, bytes.data(), half)) return fail("cannot write");
-  if (onHalfWritten) onHalfWritten();
-  if (!WriteAll(fd, bytes.data() + half, bytes.size() - half)) return fail("cannot write");
-  if (::fsync(fd) != 0) return fail("cannot sync");
-  int closed = ::close(fd);
-  fd = -1;
-  if (closed != 0) return fail("cannot close");
-  if (::rename(tmp.c_str(), file_.c_str()) != 0) return fail("cannot rename into place");
-
-  // The rename only lasts a power cut once the folder itself is synced.
-  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd < 0) {
-    Log::Error("Cannot save preferences: cannot open folder {}: {}", dir.string(), ErrnoText());
-    return false;
-  }
-  // EINVAL: the file system cannot sync folders, which is as good as it gets there.
-  if (::fsync(dirFd) != 0 && errno != EINVAL) {
-    Log::Error("Cannot save preferences: cannot sync folder {}: {}", dir.string(), ErrnoText());
-    ::close(dirFd);
-    return false;
-  }
-  ::close(dirFd);
   dirty_ = false;
   return true;
 }
@@ -292,7 +200,7 @@ void PreferenceStore::Load() {
   if (file_.empty()) return;
   std::error_code ec;
   // A leftover temporary file is a flush that never finished; the main file is still whole.
-  const std::filesystem::path tmp = WithSuffix(file_, ".tmp");
+  const std::filesystem::path tmp = TempFileOf(file_);
   if (std::filesystem::exists(tmp, ec)) {
     Log::Warning("Removing {} left by an interrupted save", tmp.string());
     std::filesystem::remove(tmp, ec);
@@ -311,8 +219,8 @@ void PreferenceStore::Load() {
     return;
   }
   std::string bytes;
-  if (!ReadAll(file_, bytes)) {
-    SetAside("cannot read: " + ErrnoText());
+  if (!ReadWholeFile(file_, bytes)) {
+    SetAside("cannot read: " + std::error_code(errno, std::generic_category()).message());
     return;
   }
 
@@ -356,19 +264,15 @@ void PreferenceStore::SetAside(const std::string& reason) {
   values_.clear();
   dirty_ = false;
 
-  const std::filesystem::path base = WithSuffix(file_, ".corrupt-" + UtcStamp());
-  std::filesystem::path target = base;
-  std::error_code ec;
-  for (int n = 1; std::filesystem::exists(target, ec); ++n) target = WithSuffix(base, "-" + std::to_string(n));
-  std::filesystem::rename(file_, target, ec);
-  if (ec) {
-    Log::Error("Preferences file {} is unusable ({}) and could not be moved to {}: {}; starting empty",
-               file_.string(), reason, target.string(), ec.message());
+  std::string error;
+  const std::optional<std::filesystem::path> target = MoveAside(file_, error);
+  if (!target) {
+    Log::Error("Preferences file {} is unusable ({}) and {}; starting empty", file_.string(), reason, error);
     return;
   }
   setAside_ = target;
   Log::Error("Preferences file {} is unusable ({}); moved it to {} and starting empty", file_.string(),
-             reason, target.string());
+             reason, target->string());
 }
 
 }  // namespace zk
