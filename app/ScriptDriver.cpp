@@ -112,6 +112,12 @@ std::optional<ScriptDriver> ScriptDriver::Parse(const std::string& text, const s
       c.op = Op::Call;
       c.name = name;
       if (arg) c.text = std::string(*arg);
+    } else if (verb == "click") {
+      // Object names may hold spaces: the rest of the line, trailing blanks dropped.
+      const size_t last = rest.find_last_not_of(kSpaces);
+      if (last == std::string_view::npos) return fail("'click' needs the name of a UI object");
+      c.op = Op::Click;
+      c.name = rest.substr(0, last + 1);
     } else if (verb == "axis") {
       const std::string_view name = NextWord(rest);
       const std::optional<double> value = ParseNumber(NextWord(rest));
@@ -206,6 +212,19 @@ bool ScriptDriver::Execute(Scene& scene, const Command& c) {
       const std::string complaint = scene.operations().Call(c.name, arg);
       if (!complaint.empty()) {
         error_ = Where(c) + complaint;
+        return false;
+      }
+      return true;
+    }
+    case Op::Click: {
+      SceneObject* target = UIEventSystem::FindIncludingInactive(scene, c.name);
+      std::string why;
+      if (!target) {
+        error_ = Where(c) + "click: no object named '" + c.name + "' in the scene";
+        return false;
+      }
+      if (!ui_.Click(scene, *target, why)) {
+        error_ = Where(c) + "click: " + why;
         return false;
       }
       return true;

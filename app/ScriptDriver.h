@@ -5,6 +5,7 @@
 //   wait SECONDS                      game seconds, at 1/60 s a frame
 //   frames N                          N frames
 //   call Component.Operation [ARG]    an operation a scene button may bind
+//   click NAME                        a user's click on the UI object of that name (the rest of the line)
 //   axis NAME VALUE                   an input axis, kept in [-1, 1]
 //   pref set int|float|text KEY VALUE (text: the rest of the line)
 //   pref del KEY
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "app/HeadlessRunner.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace zk {
 
@@ -30,7 +32,7 @@ inline constexpr int kExitScript = 2;
 
 class ScriptDriver : public HeadlessDriver {
  public:
-  enum class Op { Wait, Frames, Call, Axis, PrefInt, PrefFloat, PrefText, PrefDel, Dump, Screenshot, Quit };
+  enum class Op { Wait, Frames, Call, Click, Axis, PrefInt, PrefFloat, PrefText, PrefDel, Dump, Screenshot, Quit };
   struct Command {
     Op op;
     int line = 0;
@@ -72,6 +74,7 @@ class ScriptDriver : public HeadlessDriver {
   std::string error_;
   std::ostream* out_ = nullptr;
   Screenshooter shoot_;
+  UIEventSystem ui_;
 };
 
 }  // namespace zk

@@ -75,6 +75,8 @@ void Window::OutputSize(int& width, int& height) const {
   }
 }
 
+void Window::WindowSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+
 void Window::Clear(const std::array<float, 3>& rgb) {
   SDL_SetRenderDrawColor(renderer_, Channel(rgb[0]), Channel(rgb[1]), Channel(rgb[2]), SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);

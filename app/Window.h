@@ -30,6 +30,8 @@ class Window {
   SDL_Renderer* renderer() const { return renderer_; }
   // The drawable size in pixels (larger than the window's size on a high-DPI screen).
   void OutputSize(int& width, int& height) const;
+  // The window's size in its own units, the ones mouse positions come in.
+  void WindowSize(int& width, int& height) const;
 
  private:
   Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UIEventSystem.h"
 #include "game/flow/GameManager.h"
 
 namespace zk {
@@ -47,7 +48,62 @@ void WindowInput::PressPlay(Scene& scene) {
   }
 }
 
+void WindowInput::SetOutput(float pixelsPerUnitX, float pixelsPerUnitY, float width, float height) {
+  pixelX_ = std::isfinite(pixelsPerUnitX) && pixelsPerUnitX > 0.0f ? pixelsPerUnitX : 1.0f;
+  pixelY_ = std::isfinite(pixelsPerUnitY) && pixelsPerUnitY > 0.0f ? pixelsPerUnitY : 1.0f;
+  outputW_ = width;
+  outputH_ = height;
+}
+
+bool WindowInput::HandleTyping(const SDL_Event& event) {
+  if (!ui_ || !ui_->focused()) return false;
+  if (event.type == SDL_TEXTINPUT) return ui_->TypeText(event.text.text);
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+  const SDL_Scancode key = event.key.keysym.scancode;
+  // Escape still quits; every other key belongs to the field while it has focus.
+  if (key == SDL_SCANCODE_ESCAPE) return false;
+  if (event.type == SDL_KEYDOWN) {
+    if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) ui_->PressKey(UIEventSystem::Key::Enter);
+    if (key == SDL_SCANCODE_BACKSPACE) ui_->PressKey(UIEventSystem::Key::Backspace);
+  }
+  return true;
+}
+
+void WindowInput::HandlePointer(const SDL_Event& event, Scene& scene) {
+  InputAxes& input = scene.input();
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // Touches come as finger events too: SDL's copies of them as mouse events are skipped.
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return;
+      input.PushPointer({event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Press : PointerPhase::Release,
+                         {static_cast<float>(event.button.x) * pixelX_, static_cast<float>(event.button.y) * pixelY_},
+                         0});
+      return;
+    case SDL_MOUSEMOTION:
+      if ((event.motion.state & SDL_BUTTON_LMASK) == 0 || event.motion.which == SDL_TOUCH_MOUSEID) return;
+      input.PushPointer({PointerPhase::Drag,
+                         {static_cast<float>(event.motion.x) * pixelX_, static_cast<float>(event.motion.y) * pixelY_},
+                         0});
+      return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const PointerPhase phase = event.type == SDL_FINGERDOWN   ? PointerPhase::Press
+                                 : event.type == SDL_FINGERUP ? PointerPhase::Release
+                                                              : PointerPhase::Drag;
+      // Fingers after the mouse's 0; positions come normalised to the window.
+      const int id = 1 + static_cast<int>(static_cast<uint64_t>(event.tfinger.fingerId) % 1000u);
+      input.PushPointer({phase, {event.tfinger.x * outputW_, event.tfinger.y * outputH_}, id});
+      return;
+    }
+    default: return;
+  }
+}
+
 void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
+  if (HandleTyping(event)) return;
+  HandlePointer(event, scene);
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -113,6 +169,11 @@ void WindowInput::Apply(Scene& scene) {
     x = std::clamp(stickX_, -1.0f, 1.0f);
     y = std::clamp(stickY_, -1.0f, 1.0f);
   }
+  // Only changes are written, so keys at rest never overwrite a drag on the
+  // on-screen controls; the last one to change steers.
+  if (x == lastX_ && y == lastY_) return;
+  lastX_ = x;
+  lastY_ = y;
   scene.input().SetAxis("Horizontal", x);
   scene.input().SetAxis("Vertical", y);
 }

@@ -2,6 +2,8 @@
 // The keyboard and a gamepad in the window: arrows, WASD and the left stick
 // set the "Horizontal" and "Vertical" axes; space, shift or the south button
 // sprint; Enter stands in for the play and replay buttons; Escape quits.
+// The mouse and touches become pointer events in output pixels; typing goes
+// to the focused input field, which then has the keyboard to itself.
 #include <array>
 #include <cstdint>
 
@@ -11,6 +13,7 @@ typedef struct _SDL_GameController SDL_GameController;
 namespace zk {
 
 class Scene;
+class UIEventSystem;
 
 class WindowInput {
  public:
@@ -20,17 +23,27 @@ class WindowInput {
   WindowInput& operator=(const WindowInput&) = delete;
 
   void Handle(const SDL_Event& event, Scene& scene);
-  // Writes the axes once a frame, before the scene ticks.
+  // Writes the axes before the scene ticks, when keys or stick changed.
   void Apply(Scene& scene);
   bool quitAsked() const { return quit_; }
+  // The UI that typed text goes to (may be null).
+  void SetUI(UIEventSystem* ui) { ui_ = ui; }
+  // Output pixels per window unit, and the output size, for pointer positions.
+  void SetOutput(float pixelsPerUnitX, float pixelsPerUnitY, float width, float height);
 
  private:
   enum Key { Left, Right, Up, Down, SprintA, SprintB, SprintPad, KeyCount };
   std::array<bool, KeyCount> held_{};
   float stickX_ = 0.0f, stickY_ = 0.0f;
+  float lastX_ = 0.0f, lastY_ = 0.0f;  // the axes as the keys and the stick last wrote them
   bool sprinting_ = false;
   bool quit_ = false;
   SDL_GameController* pad_ = nullptr;
+  UIEventSystem* ui_ = nullptr;
+  float pixelX_ = 1.0f, pixelY_ = 1.0f, outputW_ = 1280.0f, outputH_ = 720.0f;
+
+  bool HandleTyping(const SDL_Event& event);
+  void HandlePointer(const SDL_Event& event, Scene& scene);
 
   void Set(Key key, bool down, Scene& scene);
   void UpdateSprint(Scene& scene);

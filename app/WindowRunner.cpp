@@ -7,9 +7,11 @@
 #include "app/Window.h"
 #include "app/WindowInput.h"
 #include "app/render/FrameShots.h"
+#include "app/render/UIRenderer.h"
 #include "app/render/WorldRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace zk {
 
@@ -17,7 +19,10 @@ void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double s
   WorldRenderer world;
   WorldRenderer::Style style;
   style.floor = config.backgroundColor;
+  UIRenderer uiDrawing;
+  UIEventSystem ui;
   WindowInput input;
+  input.SetUI(&ui);
   scene.SetDrawHook([&] {
     // The camera sees as many pixels as the window holds, high-DPI ones included.
     int w = 0, h = 0;
@@ -26,15 +31,29 @@ void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double s
       camera->screenSize = {static_cast<float>(w), static_cast<float>(h)};
     }
     world.Draw(scene, window.renderer(), style);
+    if (w > 0 && h > 0) uiDrawing.Draw(scene, window.renderer(), w, h);
     window.Present();
     if (shots) shots->AfterFrame(scene);
   });
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  while (window.PumpEvents([&](const SDL_Event& e) { input.Handle(e, scene); }) && !input.quitAsked()) {
+  auto output = [&] {
+    int w = 0, h = 0, ww = 0, wh = 0;
+    window.OutputSize(w, h);
+    window.WindowSize(ww, wh);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    input.SetOutput(ww > 0 ? fw / static_cast<float>(ww) : 1.0f, wh > 0 ? fh / static_cast<float>(wh) : 1.0f, fw, fh);
+    return vec2{fw, fh};
+  };
+  for (;;) {
+    output();  // pointer positions are scaled as the window is now
+    if (!window.PumpEvents([&](const SDL_Event& e) { input.Handle(e, scene); }) || input.quitAsked()) break;
     input.Apply(scene);
+    // The UI takes the presses that land on it; the game's controls read the rest during the frame.
+    ui.Process(scene, output());
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     scene.Tick(static_cast<double>(frameStart - last) / frequency);
+    scene.input().ClearPointerEvents();
     last = frameStart;
     if (seconds > 0.0 && scene.time().time >= seconds) break;
     if (scene.targetFrameRate > 0) {

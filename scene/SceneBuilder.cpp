@@ -1,7 +1,9 @@
 #include "scene/SceneBuilder.h"
 
 #include "engine/scene/Scene.h"
+#include "game/flow/GameManager.h"
 #include "scene/ArenaObjects.h"
+#include "scene/ControlObjects.h"
 #include "scene/Operations.h"
 #include "scene/art/Art.h"
 
@@ -23,6 +25,7 @@ void BuildGameScene(Scene& scene, const SceneConfig& config) {
   scene.physics().cellSize = config.physicsCellSize;
   art::DrawAll();
   BuildArenaObjects(scene, config);
+  if (GameManager* game = GameManager::instance.get()) BuildControlObjects(scene, config.controls, *game);
   // After the camera's own request: the scene data has the last word.
   scene.targetFrameRate = config.targetFrameRate;
   BindOperations(scene.operations());

@@ -25,6 +25,7 @@ SceneConfig ReadSceneConfig(const SceneData& data) {
   config.appearance = ReadAppearanceConfig(data);
   config.population = ReadPopulationConfig(data);
   config.progression = ReadProgressionConfig(data);
+  config.controls = ReadControlsConfig(data);
   return config;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/data/SceneData.h"
 #include "scene/AppearanceConfig.h"
 #include "scene/ArenaConfig.h"
+#include "scene/ControlObjects.h"
 #include "scene/FoodConfig.h"
 #include "scene/PopulationConfig.h"
 #include "scene/ProgressionConfig.h"
@@ -25,6 +26,7 @@ struct SceneConfig {
   AppearanceConfig appearance;
   PopulationConfig population;
   ProgressionConfig progression;
+  ControlsConfig controls;
 };
 
 // Throws SceneDataError for a missing or out-of-range value.

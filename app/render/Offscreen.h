@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/render/UIRenderer.h"
 #include "app/render/WorldRenderer.h"
 
 struct SDL_Surface;
@@ -34,6 +35,7 @@ class Offscreen {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   WorldRenderer world_;
+  UIRenderer ui_;
   double lastMs_ = 0.0;
 };
 

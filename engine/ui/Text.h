@@ -10,9 +10,13 @@ namespace zk {
 
 class Text : public Component {
  public:
+  enum class Alignment { Left, Center, Right };
+
   std::string text;
   Color color{1.0f, 1.0f, 1.0f, 1.0f};
-  int fontSize = 32;
+  int fontSize = 32;  // reference pixels
+  Alignment alignment = Alignment::Center;  // across the rectangle; always centred vertically
+  bool shadow = false;  // a soft dark drop shadow, for labels over the moving arena
 };
 
 }  // namespace zk

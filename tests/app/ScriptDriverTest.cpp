@@ -1,10 +1,13 @@
 // The script driver: what it refuses before the game runs, and what it does to the store.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "ZembrakProcess.h"
 #include "app/ScriptDriver.h"
+#include "scene/SceneConfig.h"
 
 namespace zk {
 namespace {
@@ -32,6 +35,7 @@ TEST(ScriptDriverParse, ErrorsNameTheLine) {
       {"axis Horizontal", "1: 'axis' takes a name and a number"},
       {"dump now", "1: 'dump' takes no argument"},
       {"screenshot   ", "1: 'screenshot' needs a file name"},
+      {"click  \t", "1: 'click' needs the name of a UI object"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -63,6 +67,12 @@ TEST_F(ScriptRunTest, AFailingScriptExitsWithTwoAndSavesNothing) {
       {"pref set int PlayerCoins 5\npref set long PlayerCoins 6\n", "script.txt:2: 'pref set' takes a type"},
       // Found while running: the arena scene, which binds the operations, loads with the first frame.
       {"pref set int PlayerCoins 5\ncall GameManager.OnPlayButton\n", "script.txt:2: 'GameManager.OnPlayButton' is not bound"},
+      // A user could not click these: the result screen is hidden in the menu, a label is no button.
+      {"pref set int PlayerCoins 5\nwait 1\nclick ReplayButton\n", "script.txt:3: click: 'ReplayButton' is hidden"},
+      {"pref set int PlayerCoins 5\nwait 1\nclick CoinText\n",
+       "script.txt:3: click: 'CoinText' is not clickable (it is not a button)"},
+      {"pref set int PlayerCoins 5\nwait 1\nclick No Such Thing\n",
+       "script.txt:3: click: no object named 'No Such Thing' in the scene"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -104,6 +114,38 @@ TEST_F(ScriptRunTest, PrefSetDeleteAndDumpRoundTrip) {
   EXPECT_EQ(again[0]["prefs"]["PlayerName"], name);
   EXPECT_EQ(again[0]["prefs"]["Tutorial"], 1);
   EXPECT_FALSE(again[0]["prefs"].contains("Scratch"));
+}
+
+TEST_F(ScriptRunTest, AMatchIsLeftByClickingTheResultScreensButtons) {
+  // A small crowded arena, so the player heading right dies within a minute (seed 7: about 45 s, then 20 s).
+  nlohmann::json data = nlohmann::json::parse(ReadAll(DefaultSceneDataPath()));
+  data["arena"]["spawnCircleLenght"] = 22;
+  data["arena"]["playerSpawnPoints"] = nlohmann::json::array({nlohmann::json::array({0, 0, 0})});
+  data["population"]["minimalSpawnDistanceToPlayer"] = 8;
+  const std::string arena = WriteFile("tiny-arena.json", data.dump(2)).string();
+  testing::ProcessResult r = RunScript(
+      "pref set int Tutorial 1\n"
+      "wait 1\n"
+      "call GameManager.OnPlayButton\n"
+      "axis Horizontal 1\n"
+      "wait 60\n"
+      "dump\n"
+      "click ReplayButton\n"
+      "wait 1\n"
+      "dump\n"
+      "wait 40\n"
+      "click GameOverPlayButton\n"
+      "wait 3\n"
+      "dump\n",
+      {"--scene-data", arena});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto dumps = r.JsonLinesWith("screens");
+  ASSERT_EQ(dumps.size(), 3u) << r.out;
+  const std::vector<std::string> result = {"gameOverCanvas", "CoinObject"};
+  EXPECT_EQ(dumps[0]["screens"].get<std::vector<std::string>>(), result);
+  EXPECT_EQ(dumps[1]["player"]["active"], true) << "the replay started a match";
+  EXPECT_EQ(dumps[2]["screens"].get<std::vector<std::string>>(),
+            (std::vector<std::string>{"mainMenuCanvas", "snakeLooknFellBoard", "CoinObject"}));
 }
 
 }  // namespace

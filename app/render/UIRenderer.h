@@ -1,0 +1,70 @@
+#pragma once
+// Draws every active canvas over the world, bottom canvas first and, inside
+// one, parents before children and siblings in order: images (tinted,
+// filled), plain panels with rounded corners, texts, buttons with their
+// pressed and disabled looks, sliders, input fields with a caret, and scroll
+// views clipped to themselves. The buffers keep their capacity, so a warm
+// frame does not allocate.
+#include <SDL.h>
+
+#include <vector>
+
+#include "app/render/TextureAtlas.h"
+#include "app/render/UITextCache.h"
+#include "engine/ui/UIRect.h"
+
+namespace zk {
+
+class Canvas;
+class Scene;
+class SceneObject;
+
+struct UIDrawStats {
+  size_t elements = 0;   // objects drawn
+  size_t triangles = 0;
+  size_t calls = 0;      // geometry calls
+};
+
+class UIRenderer {
+ public:
+  // Lays the canvases out for an output of width × height pixels and draws them.
+  void Draw(Scene& scene, SDL_Renderer* renderer, int width, int height);
+  const UIDrawStats& stats() const { return stats_; }
+  UITextCache& texts() { return texts_; }
+
+ private:
+  struct Look {
+    float alpha = 1.0f;  // carried down: a disabled button dims its label too
+  };
+
+  void DrawObject(SceneObject& object, const ScreenRect& parent, float scale, Look look);
+  void DrawImage(SceneObject& object, const ScreenRect& r, float scale, const Look& look);
+  void DrawText(const std::string& text, int fontSize, SDL_Color color, int alignment, bool shadow,
+                const ScreenRect& r, float scale, float* endX = nullptr);
+  void DrawSlider(SceneObject& object, const ScreenRect& r, const Look& look);
+  void DrawField(SceneObject& object, const ScreenRect& r, float scale, const Look& look);
+
+  // Geometry with its texture: a change of texture flushes what was gathered.
+  void Use(SDL_Texture* texture);
+  void Flush();
+  void Vertex(float x, float y, SDL_Color c, float u, float v);
+  void Panel(const ScreenRect& r, float radius, SDL_Color top, SDL_Color bottom);
+  void Disc(float cx, float cy, float radius, SDL_Color c);
+  void Quad(const ScreenRect& r, const AtlasRect& uv, SDL_Color c);
+  void Pie(const ScreenRect& r, const AtlasRect& uv, float fill, SDL_Color c);
+  void Clip(const SDL_Rect* rect);
+
+  TextureAtlas atlas_;
+  UITextCache texts_;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Canvas*> canvases_;
+  std::vector<SDL_Rect> clips_;
+  double now_ = 0.0;
+  UIDrawStats stats_;
+  bool warned_ = false;
+};
+
+}  // namespace zk

@@ -1,0 +1,35 @@
+#pragma once
+// A button: clicked when a press on it is released over it. Hidden (inactive
+// in hierarchy), disabled (the component) or not interactable, it does nothing.
+// Its look tints the UIImage on the same object.
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/UIEvent.h"
+
+namespace zk {
+
+class Button : public Component {
+ public:
+  bool interactable = true;
+  Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+  Color disabledColor{0.6f, 0.6f, 0.6f, 0.5f};
+  UIEvent<> onClick;
+
+  // Whether a click would do anything now.
+  bool clickable() const { return interactable && isActiveAndEnabled(); }
+  // Runs the click handlers; false (and nothing run) when not clickable.
+  bool Click();
+
+  bool pressed() const { return pressed_; }
+  void SetPressed(bool pressed) { pressed_ = pressed; }
+  // The tint of its current look.
+  const Color& currentColor() const;
+
+  void OnDisable() override { pressed_ = false; }
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace zk

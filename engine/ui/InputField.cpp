@@ -1,0 +1,70 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/scene/Scene.h"
+
+namespace zk {
+namespace {
+
+// The length of the UTF-8 sequence starting at s[i], 0 when it is not a valid one.
+size_t SequenceLength(std::string_view s, size_t i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  size_t n = 0;
+  if (b < 0x80) n = 1;
+  else if ((b & 0xe0) == 0xc0 && b >= 0xc2) n = 2;
+  else if ((b & 0xf0) == 0xe0) n = 3;
+  else if ((b & 0xf8) == 0xf0 && b <= 0xf4) n = 4;
+  else return 0;
+  if (i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k) {
+    if ((static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80) return 0;
+  }
+  return n;
+}
+
+}  // namespace
+
+size_t InputField::Length(std::string_view utf8) {
+  size_t count = 0;
+  for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xc0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+void InputField::Type(std::string_view utf8) {
+  if (!interactable) return;
+  size_t length = Length(text);
+  const size_t limit = characterLimit > 0 ? static_cast<size_t>(characterLimit) : SIZE_MAX;
+  bool changed = false;
+  for (size_t i = 0; i < utf8.size() && length < limit;) {
+    const size_t n = SequenceLength(utf8, i);
+    if (n == 0) {
+      ++i;
+      continue;
+    }
+    // One line: newlines, tabs and other control characters are not text.
+    if (!(n == 1 && (static_cast<unsigned char>(utf8[i]) < 0x20 || utf8[i] == 0x7f))) {
+      text.append(utf8.substr(i, n));
+      ++length;
+      changed = true;
+    }
+    i += n;
+  }
+  if (changed) Changed();
+}
+
+void InputField::Backspace() {
+  if (!interactable || text.empty()) return;
+  size_t end = text.size() - 1;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+  text.erase(end);
+  Changed();
+}
+
+void InputField::Submit() {
+  focused_ = false;
+  if (!interactable || !isActiveAndEnabled()) return;
+  onSubmit.Invoke(scene().operations(), gameObject().name(), std::string_view(text));
+}
+
+void InputField::Changed() { onValueChanged.Invoke(scene().operations(), gameObject().name(), std::string_view(text)); }
+
+}  // namespace zk

@@ -1,0 +1,264 @@
+#include "engine/ui/UIEventSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UIImage.h"
+
+namespace zk {
+namespace {
+
+template <typename T>
+T* Enabled(const SceneObject& o) {
+  T* t = o.GetComponent<T>();
+  return t && t->enabled() ? t : nullptr;
+}
+
+bool TakesPresses(const SceneObject& o) {
+  if (const UIImage* image = Enabled<UIImage>(o); image && image->raycastTarget) return true;
+  return Enabled<Button>(o) || Enabled<Slider>(o) || Enabled<InputField>(o) || Enabled<ScrollView>(o);
+}
+
+// The nearest element of type T from `hit` up to its canvas.
+template <typename T>
+T* Nearest(SceneObject* hit) {
+  for (SceneObject* o = hit; o; o = o->parent()) {
+    if (T* t = Enabled<T>(*o)) return t;
+    if (o->GetComponent<Canvas>()) break;
+  }
+  return nullptr;
+}
+
+// The control a press on `hit` goes to: the nearest button, slider or field.
+Component* Control(SceneObject* hit) {
+  for (SceneObject* o = hit; o; o = o->parent()) {
+    if (Component* c = Enabled<Button>(*o)) return c;
+    if (Component* c = Enabled<Slider>(*o)) return c;
+    if (Component* c = Enabled<InputField>(*o)) return c;
+    if (o->GetComponent<Canvas>()) break;
+  }
+  return nullptr;
+}
+
+SceneObject* FindIn(SceneObject& o, std::string_view name) {
+  if (o.name() == name) return &o;
+  for (size_t i = 0; i < o.childCount(); ++i) {
+    if (SceneObject* found = FindIn(*o.GetChild(i), name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void UIEventSystem::Process(Scene& scene, vec2 screenSize) {
+  Canvas::SetScreenSize(scene, screenSize);
+  InputAxes& input = scene.input();
+  keep_.clear();
+  for (const PointerEvent& e : input.pointerEvents()) {
+    if (!Handle(scene, e)) keep_.push_back(e);
+  }
+  if (keep_.size() == input.pointerEvents().size()) return;
+  input.ClearPointerEvents();
+  for (const PointerEvent& e : keep_) input.PushPointer(e);
+}
+
+UIEventSystem::Pointer* UIEventSystem::Find(int id) {
+  for (Pointer& p : pointers_) {
+    if (p.id == id) return &p;
+  }
+  return nullptr;
+}
+
+bool UIEventSystem::Captured(int pointerId) const {
+  return std::any_of(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == pointerId; });
+}
+
+bool UIEventSystem::Handle(Scene& scene, const PointerEvent& e) {
+  Pointer* held = Find(e.pointerId);
+  switch (e.phase) {
+    case PointerPhase::Press: {
+      if (held) {
+        // A press without its release (a lost window focus, say): the old one ends unclicked.
+        if (Button* b = held->button.get()) b->SetPressed(false);
+        if (ScrollView* s = held->scroll.get(); s && held->scrolling) s->EndDrag();
+        std::erase_if(pointers_, [&](const Pointer& p) { return p.id == e.pointerId; });
+      }
+      SceneObject* hit = HitTest(scene, e.position);
+      if (!hit) {
+        Focus(nullptr);
+        return false;
+      }
+      Press(scene, e, hit);
+      return true;
+    }
+    case PointerPhase::Drag: {
+      if (!held) return false;
+      if (Slider* s = held->slider.get()) {
+        SlideTo(*s, e.position);
+      } else if (ScrollView* v = held->scroll.get()) {
+        if (held->scrolling) {
+          v->Drag(e.position - held->last);
+        } else if (glm::length(e.position - held->pressedAt) > kDragThreshold) {
+          // The press was on a button inside the view: the view takes it over.
+          if (Button* b = held->button.get()) b->SetPressed(false);
+          held->button = nullptr;
+          held->scrolling = true;
+          v->BeginDrag();
+          v->Drag(e.position - held->pressedAt);
+        }
+      }
+      held->last = e.position;
+      return true;
+    }
+    case PointerPhase::Release: {
+      if (!held) return false;
+      const Pointer p = *held;
+      std::erase_if(pointers_, [&](const Pointer& q) { return q.id == e.pointerId; });
+      if (Button* b = p.button.get()) {
+        b->SetPressed(false);
+        // A click only when released over the button that was pressed.
+        if (Control(HitTest(scene, e.position)) == b) b->Click();
+      }
+      if (ScrollView* v = p.scroll.get(); v && p.scrolling) v->EndDrag();
+      return true;
+    }
+  }
+  return false;
+}
+
+void UIEventSystem::Press(Scene& scene, const PointerEvent& e, SceneObject* hit) {
+  (void)scene;
+  Pointer p;
+  p.id = e.pointerId;
+  p.pressedAt = p.last = e.position;
+  p.scroll = Nearest<ScrollView>(hit);
+  Component* control = Control(hit);
+  InputField* field = dynamic_cast<InputField*>(control);
+  Focus(field);
+  if (auto* b = dynamic_cast<Button*>(control); b && b->clickable()) {
+    p.button = b;
+    b->SetPressed(true);
+  } else if (auto* s = dynamic_cast<Slider*>(control); s && s->interactable) {
+    p.slider = s;
+    SlideTo(*s, e.position);
+  } else if (!control && p.scroll) {
+    p.scrolling = true;
+    p.scroll->BeginDrag();
+  }
+  pointers_.push_back(p);
+}
+
+void UIEventSystem::Focus(InputField* field) {
+  InputField* old = focus_.get();
+  if (old && old != field) old->SetFocused(false);
+  focus_ = nullptr;
+  if (field && field->interactable) {
+    field->SetFocused(true);
+    if (field->focused()) focus_ = field;
+  }
+}
+
+InputField* UIEventSystem::focused() const {
+  InputField* f = focus_.get();
+  return f && f->focused() && f->isActiveAndEnabled() ? f : nullptr;
+}
+
+bool UIEventSystem::TypeText(std::string_view utf8) {
+  InputField* f = focused();
+  if (!f) return false;
+  f->Type(utf8);
+  return true;
+}
+
+bool UIEventSystem::PressKey(Key key) {
+  InputField* f = focused();
+  if (!f) return false;
+  if (key == Key::Backspace) f->Backspace();
+  if (key == Key::Enter) {
+    focus_ = nullptr;
+    f->Submit();
+  }
+  return true;
+}
+
+void UIEventSystem::SlideTo(Slider& slider, vec2 p) {
+  const ScreenRect r = ScreenRectOf(slider.gameObject());
+  if (r.width <= 0.0f) return;
+  slider.SetNormalizedValue((p.x - r.x) / r.width);
+}
+
+SceneObject* UIEventSystem::HitIn(SceneObject& object, const ScreenRect& parent, float scale, vec2 p) {
+  if (!object.activeInHierarchy()) return nullptr;
+  const UIRect* own = object.GetComponent<UIRect>();
+  const ScreenRect rect = own ? own->Layout(parent, scale) : parent;
+  // A scroll view shows (and takes presses for) its content only inside itself.
+  if (Enabled<ScrollView>(object) && !rect.Contains(p)) return nullptr;
+  for (size_t i = object.childCount(); i-- > 0;) {
+    if (SceneObject* hit = HitIn(*object.GetChild(i), rect, scale, p)) return hit;
+  }
+  return own && rect.Contains(p) && TakesPresses(object) ? &object : nullptr;
+}
+
+SceneObject* UIEventSystem::HitTest(Scene& scene, vec2 p) {
+  Canvas::Gather(scene, canvases_);
+  for (size_t i = canvases_.size(); i-- > 0;) {
+    Canvas* c = canvases_[i];
+    const ScreenRect screen{0.0f, 0.0f, c->screen().x, c->screen().y};
+    if (SceneObject* hit = HitIn(c->gameObject(), screen, c->scaleFactor(), p)) return hit;
+  }
+  return nullptr;
+}
+
+SceneObject* UIEventSystem::FindIncludingInactive(Scene& scene, std::string_view name) {
+  std::vector<SceneObject*> roots;
+  scene.RootObjects(roots);
+  for (SceneObject* root : roots) {
+    if (SceneObject* found = FindIn(*root, name)) return found;
+  }
+  return nullptr;
+}
+
+bool UIEventSystem::Click(Scene& scene, SceneObject& object, std::string& why) {
+  const std::string name = "'" + object.name() + "'";
+  if (!object.activeInHierarchy()) {
+    why = name + " is hidden";
+    return false;
+  }
+  Button* button = object.GetComponent<Button>();
+  if (!button) {
+    why = name + " is not clickable (it is not a button)";
+    return false;
+  }
+  if (!button->enabled() || !button->interactable) {
+    why = name + " is disabled";
+    return false;
+  }
+  const Canvas* canvas = object.GetComponentInParent<Canvas>();
+  if (!canvas || !canvas->isActiveAndEnabled()) {
+    why = name + " is not on a shown canvas";
+    return false;
+  }
+  if (!object.GetComponent<UIRect>()) {
+    why = name + " has no place on the screen (no UIRect)";
+    return false;
+  }
+  const ScreenRect rect = ScreenRectOf(object);
+  SceneObject* hit = HitTest(scene, rect.center());
+  if (Control(hit) != button) {
+    why = hit ? name + " is covered by '" + hit->name() + "'" : name + " has no area on the screen";
+    return false;
+  }
+  PointerEvent e{PointerPhase::Press, rect.center(), -1};
+  Handle(scene, e);
+  e.phase = PointerPhase::Release;
+  Handle(scene, e);
+  return true;
+}
+
+}  // namespace zk
