@@ -127,22 +127,35 @@ void PhysicsWorld::QueryBody(uint32_t bodyIndex) {
   }
 }
 
+size_t PhysicsWorld::Probe(const std::vector<Contact>& table, uint64_t a, uint64_t b) {
+  // The slot holding (a, b), or the free one where it would go.
+  const size_t mask = table.size() - 1;
+  size_t i = static_cast<size_t>((a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ (b >> 29)) & mask;
+  while (table[i].a != 0 && (table[i].a != a || table[i].b != b)) i = (i + 1) & mask;
+  return i;
+}
+
 const std::vector<TriggerPair>& PhysicsWorld::DetectEnters() {
   enters_.clear();
   current_.clear();
   BuildGrid();
   for (uint32_t body : bodies_) QueryBody(body);
-  std::sort(current_.begin(), current_.end());
-  // Both lists are sorted: one merge walk finds the pairs that were not there
-  // last step with the same enable serials. Last step's collider pointers are
-  // never read; they may belong to destroyed colliders.
-  size_t prev = 0;
+  // A contact goes on when last step held the same pair with the same enable
+  // serials. Hashing keeps this linear in the pairs; last step's table keeps
+  // ids only, never pointers of colliders that may be gone.
+  nextContacts_.assign(std::max<size_t>(16, std::bit_ceil(2 * current_.size() + 1)), Contact{});
   for (const PairKey& key : current_) {
-    while (prev < previous_.size() && previous_[prev] < key) ++prev;
-    const bool continuing = prev < previous_.size() && previous_[prev].SameContact(key);
-    if (!continuing) enters_.push_back({key.colliderA, key.colliderB});
+    const Contact& last = contacts_.empty() ? Contact{} : contacts_[Probe(contacts_, key.a, key.b)];
+    if (last.a == 0 || last.serialA != key.serialA || last.serialB != key.serialB) {
+      enters_.push_back({key.colliderA, key.colliderB});
+    }
+    nextContacts_[Probe(nextContacts_, key.a, key.b)] = {key.a, key.b, key.serialA, key.serialB};
   }
-  std::swap(previous_, current_);
+  std::swap(contacts_, nextContacts_);
+  // Enters go out in the order of their collider ids.
+  std::sort(enters_.begin(), enters_.end(), [](const TriggerPair& x, const TriggerPair& y) {
+    return x.a->id_ != y.a->id_ ? x.a->id_ < y.a->id_ : x.b->id_ < y.b->id_;
+  });
   return enters_;
 }
 

@@ -47,10 +47,11 @@ class PhysicsWorld {
     uint32_t serialA, serialB;
     SphereCollider* colliderA;
     SphereCollider* colliderB;
-    bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
-    bool SameContact(const PairKey& o) const {
-      return a == o.a && b == o.b && serialA == o.serialA && serialB == o.serialB;
-    }
+  };
+  // Last step's contacts in an open-addressed table: id 0 marks a free slot.
+  struct Contact {
+    uint64_t a = 0, b = 0;
+    uint32_t serialA = 0, serialB = 0;
   };
 
   // Coarse cells are 2^kCoarseShift fine cells wide; a query over more than
@@ -64,6 +65,7 @@ class PhysicsWorld {
   void QueryBody(uint32_t bodyIndex);
   uint32_t Bucket(int32_t cx, int32_t cz) const;
   void AddPair(uint32_t i, uint32_t j);
+  static size_t Probe(const std::vector<Contact>& table, uint64_t a, uint64_t b);
   static bool InWorld(const SphereCollider& c);
   static void Deliver(SphereCollider& receiver, SphereCollider& other);
 
@@ -78,7 +80,8 @@ class PhysicsWorld {
   std::vector<uint32_t> coarseStart_;
   std::vector<Proxy> coarseSorted_;
   std::vector<PairKey> current_;
-  std::vector<PairKey> previous_;
+  std::vector<Contact> contacts_;      // last step's
+  std::vector<Contact> nextContacts_;  // this step's, filled while diffing
   std::vector<TriggerPair> enters_;
   uint32_t bucketMask_ = 0;
   float maxRadius_ = 0.0f;

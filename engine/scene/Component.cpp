@@ -26,7 +26,9 @@ void Component::SetEnabled(bool enabled) {
 void Component::Enable() {
   if (onEnableCalled_ || destroyed_) return;
   onEnableCalled_ = true;
-  if (!started_ && !startQueued_) {
+  if (started_) {
+    scene().ListTicking(this);
+  } else if (!startQueued_) {
     startQueued_ = true;
     scene().QueueStart(this);
   }

@@ -4,6 +4,7 @@
 // in hierarchy; OnEnable at each activation; Start once before the first
 // FixedUpdate or Update; then FixedUpdate / Update / LateUpdate; OnDisable at
 // each deactivation; OnDestroy when destroyed (only if it was awoken).
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -67,6 +68,7 @@ class Component : public Object {
   void Disable();
 
   SceneObject* object_ = nullptr;
+  uint64_t order_ = 0;  // creation order: the tick passes visit by it
   bool enabled_ = true;
   bool awoken_ = false;
   bool onEnableCalled_ = false;  // between OnEnable and OnDisable
@@ -74,6 +76,10 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroyed_ = false;
   bool destroyQueued_ = false;
+  // Which tick hooks the class overrides (bits of Scene::TickHook), read off
+  // its type by AddComponent, and in which of the scene's tick lists it is.
+  uint8_t tickHooks_ = 0b111;
+  uint8_t listedIn_ = 0;
 };
 
 }  // namespace zk

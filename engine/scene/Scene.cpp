@@ -132,36 +132,89 @@ void Scene::RunPendingStarts() {
     if (c->started_ || c->destroyed_) continue;
     if (!c->isActiveAndEnabled()) continue;  // queued again at its next OnEnable
     c->started_ = true;
+    ListTicking(c);
     c->Start();
   }
   startsNow_.clear();
 }
 
-namespace {
-bool Ticks(const Component* c) { return c->started() && c->isActiveAndEnabled(); }
-}  // namespace
-
-void Scene::RunFixedUpdate() {
-  // Components made during the pass act from the next pass on.
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (Ticks(components_[i])) components_[i]->FixedUpdate();
+void Scene::ListTicking(Component* component) {
+  TickList* lists[3] = {&fixedUpdates_, &updates_, &lateUpdates_};
+  for (uint8_t k = 0; k < 3; ++k) {
+    const auto bit = static_cast<uint8_t>(1u << k);
+    if (!(component->tickHooks_ & bit) || (component->listedIn_ & bit)) continue;
+    component->listedIn_ |= bit;
+    // One enabled ahead of the running pass is still visited by it, as a walk
+    // over every component would.
+    if (passList_ == lists[k] && component->order_ > passAt_ && component->order_ < passLimit_) {
+      passHeap_.push_back(component);
+      std::push_heap(passHeap_.begin(), passHeap_.end(),
+                     [](const Component* a, const Component* b) { return a->order_ > b->order_; });
+    } else {
+      lists[k]->added.push_back(component);
+    }
   }
 }
 
-void Scene::RunUpdate() {
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (Ticks(components_[i])) components_[i]->Update();
+void Scene::Merge(TickList& list) {
+  if (list.added.empty() && !list.gaps) return;
+  std::sort(list.added.begin(), list.added.end(),
+            [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+  list.merge.clear();
+  size_t k = 0;
+  for (Component* c : list.items) {
+    if (!c) continue;
+    while (k < list.added.size() && list.added[k]->order_ < c->order_) list.merge.push_back(list.added[k++]);
+    list.merge.push_back(c);
   }
+  while (k < list.added.size()) list.merge.push_back(list.added[k++]);
+  list.added.clear();
+  list.items.swap(list.merge);
+  list.gaps = false;
 }
 
-void Scene::RunLateUpdate() {
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (Ticks(components_[i])) components_[i]->LateUpdate();
+void Scene::RunPass(TickList& list, uint8_t bit, void (Component::*hook)()) {
+  // Components made during the pass act from the next pass on; one disabled
+  // during it is skipped for the rest of it.
+  Merge(list);
+  passList_ = &list;
+  passLimit_ = nextOrder_;
+  auto later = [](const Component* a, const Component* b) { return a->order_ > b->order_; };
+  size_t i = 0;
+  for (;;) {
+    while (i < list.items.size() && !list.items[i]) ++i;
+    const bool fromHeap =
+        !passHeap_.empty() && (i == list.items.size() || passHeap_.front()->order_ < list.items[i]->order_);
+    Component* c = nullptr;
+    if (fromHeap) {
+      std::pop_heap(passHeap_.begin(), passHeap_.end(), later);
+      c = passHeap_.back();
+      passHeap_.pop_back();
+    } else if (i < list.items.size()) {
+      c = list.items[i];
+    } else {
+      break;
+    }
+    passAt_ = c->order_;
+    if (!Ticks(c)) {
+      c->listedIn_ &= static_cast<uint8_t>(~bit);
+      if (!fromHeap) {
+        list.items[i] = nullptr;
+        list.gaps = true;
+      }
+    } else {
+      if (fromHeap) list.added.push_back(c);  // joins the list at the next merge
+      (c->*hook)();
+    }
+    if (!fromHeap) ++i;
   }
+  passList_ = nullptr;
+  passAt_ = 0;
 }
+
+void Scene::RunFixedUpdate() { RunPass(fixedUpdates_, 1, &Component::FixedUpdate); }
+void Scene::RunUpdate() { RunPass(updates_, 2, &Component::Update); }
+void Scene::RunLateUpdate() { RunPass(lateUpdates_, 4, &Component::LateUpdate); }
 
 // --- destruction -------------------------------------------------------------
 
@@ -181,6 +234,7 @@ void Scene::DestroyNow(SceneObject* object) {
   }
   if (object->parent_) object->parent_->RemoveChild(object);
   object->parent_ = nullptr;
+  object->transform_.Changed();
   object->destroyPending_ = true;
   destroyedThisFrame_ = true;
 }
@@ -220,6 +274,11 @@ void Scene::FlushDestroyed() {
   // Dead components first (their pointers die with their objects), then objects.
   std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
   std::erase_if(pendingStarts_, [](const Component* c) { return c->destroyed_; });
+  for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+    std::erase_if(list->items, [](const Component* c) { return !c || c->destroyed_; });
+    std::erase_if(list->added, [](const Component* c) { return c->destroyed_; });
+    list->gaps = false;
+  }
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyPending_; });
   graveyard_.clear();
 }

@@ -107,7 +107,13 @@ class Scene {
   friend class SceneObject;
   friend class Component;
 
-  void RegisterComponent(Component* component) { components_.push_back(component); }
+  void RegisterComponent(Component* component) {
+    component->order_ = nextOrder_++;
+    components_.push_back(component);
+  }
+  // A started component that was enabled on an active object: the passes of
+  // the hooks it has visit it until they find it no longer ticking.
+  void ListTicking(Component* component);
   void QueueStart(Component* component) { pendingStarts_.push_back(component); }
 
   void AdvanceTime(double realDelta);
@@ -116,6 +122,12 @@ class Scene {
   void RunFixedUpdate();
   void RunUpdate();
   void RunLateUpdate();
+  struct TickList;
+  void RunPass(TickList& list, uint8_t bit, void (Component::*hook)());
+  static void Merge(TickList& list);
+  static bool Ticks(const Component* c) {
+    return c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy();
+  }
   void FlushDestroyed();
   void FlushSceneLoad();
   void DestroyNow(SceneObject* object);
@@ -136,6 +148,20 @@ class Scene {
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;  // creation order
+  uint64_t nextOrder_ = 1;
+  // Per hook, the components that may tick, in creation order; a pass leaves
+  // null where it found one no longer ticking, and the next merge closes the gaps.
+  struct TickList {
+    std::vector<Component*> items;
+    std::vector<Component*> added;  // listed since the last merge, any order
+    std::vector<Component*> merge;  // scratch of the merge
+    bool gaps = false;
+  };
+  TickList fixedUpdates_, updates_, lateUpdates_;
+  TickList* passList_ = nullptr;   // the list whose pass is running
+  std::vector<Component*> passHeap_;  // listed during a pass, still ahead of it
+  uint64_t passAt_ = 0;     // order of the component the pass is visiting
+  uint64_t passLimit_ = 0;  // components made during the pass wait for the next one
   std::vector<Component*> pendingStarts_;
   std::vector<Component*> startsNow_;
   std::vector<SceneObject*> pendingDestroy_;

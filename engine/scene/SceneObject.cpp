@@ -59,6 +59,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   if (parent_) parent_->RemoveChild(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  transform_.Changed();
   if (worldPositionStays) {
     transform_.SetPosition(position);
     transform_.SetRotation(rotation);

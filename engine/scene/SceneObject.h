@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -50,6 +51,11 @@ class SceneObject : public Object {
   T* AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    // A hook T leaves alone is Component's own: such a component never joins that pass.
+    using Hook = void (Component::*)();
+    raw->tickHooks_ = static_cast<uint8_t>((std::is_same_v<decltype(&T::FixedUpdate), Hook> ? 0 : 1) |
+                                           (std::is_same_v<decltype(&T::Update), Hook> ? 0 : 2) |
+                                           (std::is_same_v<decltype(&T::LateUpdate), Hook> ? 0 : 4));
     Attach(std::move(owned));
     return raw;
   }

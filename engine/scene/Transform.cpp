@@ -28,29 +28,45 @@ vec3 Transform::InverseTransformPoint(const vec3& world) const {
   return SafeDivide(unrotated, localScale_);
 }
 
-vec3 Transform::position() const {
-  const Transform* t = parent();
-  return t ? t->TransformPoint(localPosition_) : localPosition_;
+void Transform::Changed() {
+  // A kept value below needs the same one kept here: nothing kept, nothing below either.
+  if (cached_ == 0) return;
+  cached_ = 0;
+  for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Changed();
 }
 
-quat Transform::rotation() const {
+// The same arithmetic as walking up each time, so a kept value is bit for bit
+// what a fresh one would be.
+vec3 Transform::WorkOutPosition() const {
   const Transform* t = parent();
-  return t ? t->rotation() * localRotation_ : localRotation_;
+  if (t) t->position();  // keeps the parent's, for Changed's shortcut
+  position_ = t ? t->TransformPoint(localPosition_) : localPosition_;
+  cached_ |= kPosition;
+  return position_;
 }
 
-vec3 Transform::lossyScale() const {
+quat Transform::WorkOutRotation() const {
   const Transform* t = parent();
-  return t ? t->lossyScale() * localScale_ : localScale_;
+  rotation_ = t ? t->rotation() * localRotation_ : localRotation_;
+  cached_ |= kRotation;
+  return rotation_;
+}
+
+vec3 Transform::WorkOutScale() const {
+  const Transform* t = parent();
+  lossyScale_ = t ? t->lossyScale() * localScale_ : localScale_;
+  cached_ |= kScale;
+  return lossyScale_;
 }
 
 void Transform::SetPosition(const vec3& world) {
   const Transform* t = parent();
-  localPosition_ = t ? t->InverseTransformPoint(world) : world;
+  Assign(localPosition_, t ? t->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const quat& world) {
   const Transform* t = parent();
-  localRotation_ = glm::normalize(t ? glm::inverse(t->rotation()) * world : world);
+  Assign(localRotation_, glm::normalize(t ? glm::inverse(t->rotation()) * world : world));
 }
 
 }  // namespace zk

@@ -1,5 +1,10 @@
 #pragma once
-// Position, rotation and scale of a scene object, local to its parent.
+// Position, rotation and scale of a scene object, local to its parent. The
+// world values are kept once worked out, until this transform or one above it
+// changes.
+#include <cstdint>
+#include <cstring>
+
 #include "engine/core/MathUtil.h"
 
 namespace zk {
@@ -16,13 +21,13 @@ class Transform {
   const vec3& localPosition() const { return localPosition_; }
   const quat& localRotation() const { return localRotation_; }
   const vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const vec3& p) { localPosition_ = p; }
-  void SetLocalRotation(const quat& q) { localRotation_ = glm::normalize(q); }
-  void SetLocalScale(const vec3& s) { localScale_ = s; }
+  void SetLocalPosition(const vec3& p) { Assign(localPosition_, p); }
+  void SetLocalRotation(const quat& q) { Assign(localRotation_, glm::normalize(q)); }
+  void SetLocalScale(const vec3& s) { Assign(localScale_, s); }
 
-  vec3 position() const;
-  quat rotation() const;
-  vec3 lossyScale() const;
+  vec3 position() const { return (cached_ & kPosition) ? position_ : WorkOutPosition(); }
+  quat rotation() const { return (cached_ & kRotation) ? rotation_ : WorkOutRotation(); }
+  vec3 lossyScale() const { return (cached_ & kScale) ? lossyScale_ : WorkOutScale(); }
   void SetPosition(const vec3& world);
   void SetRotation(const quat& world);
 
@@ -43,10 +48,31 @@ class Transform {
   Transform* parent() const;
 
  private:
+  friend class SceneObject;
+  friend class Scene;
+  static constexpr uint8_t kPosition = 1, kRotation = 2, kScale = 4;
+
+  // Setting the very bits a value already has changes nothing below it.
+  template <typename V>
+  void Assign(V& field, const V& value) {
+    const bool same = std::memcmp(&field, &value, sizeof(V)) == 0;
+    field = value;
+    if (!same) Changed();
+  }
+  // Drops the kept world values here and in every descendant.
+  void Changed();
+  vec3 WorkOutPosition() const;
+  quat WorkOutRotation() const;
+  vec3 WorkOutScale() const;
+
   SceneObject& owner_;
   vec3 localPosition_{0.0f};
   quat localRotation_{1, 0, 0, 0};
   vec3 localScale_{1.0f};
+  mutable vec3 position_{0.0f};
+  mutable quat rotation_{1, 0, 0, 0};
+  mutable vec3 lossyScale_{1.0f};
+  mutable uint8_t cached_ = 0;
 };
 
 }  // namespace zk
