@@ -52,7 +52,7 @@ const char* UiFontPath() {
   return kCandidates[0];
 }
 
-NameLabels::NameLabels() : pixels_(static_cast<size_t>(kSize) * kSize, 0u) {
+NameLabels::NameLabels() : page_(kSize, kGap, 0u, "Names: no texture") {
   if (TTF_Init() != 0) {
     Log::Warning("Names: no font engine ({}); names are not drawn", TTF_GetError());
     return;
@@ -72,7 +72,6 @@ NameLabels::NameLabels() : pixels_(static_cast<size_t>(kSize) * kSize, 0u) {
 }
 
 NameLabels::~NameLabels() {
-  if (texture_) SDL_DestroyTexture(texture_);
   if (font_) TTF_CloseFont(font_);
   if (outline_) TTF_CloseFont(outline_);
   if (ttfStarted_) TTF_Quit();
@@ -95,9 +94,7 @@ const NameLabels::Label* NameLabels::Get(std::string_view name) {
 
 void NameLabels::Reset() {
   labels_.clear();
-  std::fill(pixels_.begin(), pixels_.end(), 0u);
-  shelfX_ = shelfY_ = shelfHeight_ = 0;
-  dirty_ = true;
+  page_.Clear();
 }
 
 bool NameLabels::Set(std::string_view name, Label& label) {
@@ -110,17 +107,12 @@ bool NameLabels::Set(std::string_view name, Label& label) {
     return true;  // not a full texture: the name is simply left without a label
   }
   const int w = std::min(rim->w, kSize - 2 * kGap), h = std::min(rim->h, kSize - 2 * kGap);
-  if (shelfX_ + w + 2 * kGap > kSize) {
-    shelfY_ += shelfHeight_;
-    shelfX_ = 0;
-    shelfHeight_ = 0;
-  }
-  if (shelfY_ + h + 2 * kGap > kSize) {
+  const std::optional<PixelPage::Rect> r = page_.Allocate(w, h);
+  if (!r) {
     SDL_FreeSurface(rim);
     SDL_FreeSurface(fill);
     return false;
   }
-  const int x0 = shelfX_ + kGap, y0 = shelfY_ + kGap;
   auto texel = [](const SDL_Surface* s, int x, int y) {
     return static_cast<const uint32_t*>(s->pixels)[static_cast<size_t>(y) * static_cast<size_t>(s->pitch / 4) +
                                                     static_cast<size_t>(x)];
@@ -132,43 +124,18 @@ bool NameLabels::Set(std::string_view name, Label& label) {
       if (fx >= 0 && fy >= 0 && fx < fill->w && fy < fill->h) p = Over(p, texel(fill, fx, fy));
       // Clear texels keep the outline's colour, so filtering does not darken or lighten the edge.
       if ((p >> 24) == 0) p = 0x001e0e0cu;
-      pixels_[static_cast<size_t>(y0 + y) * kSize + static_cast<size_t>(x0 + x)] = p;
+      page_.Row(r->y + y)[r->x + x] = p;
     }
   }
   SDL_FreeSurface(rim);
   SDL_FreeSurface(fill);
-  shelfX_ += w + 2 * kGap;
-  shelfHeight_ = std::max(shelfHeight_, h + 2 * kGap);
-  const float s = 1.0f / kSize;
-  label.uv = {static_cast<float>(x0) * s, static_cast<float>(y0) * s, static_cast<float>(x0 + w) * s,
-              static_cast<float>(y0 + h) * s};
+  page_.MarkDirty(r->y, r->y + h);
+  label.uv = page_.Uv(*r);
   label.width = static_cast<float>(w);
   label.height = static_cast<float>(h);
-  dirty_ = true;
   return true;
 }
 
-SDL_Texture* NameLabels::Texture(SDL_Renderer* renderer) {
-  if (renderer != renderer_ && texture_) {
-    SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-  }
-  renderer_ = renderer;
-  if (!texture_) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
-    if (!texture_) {
-      Log::Error("Names: no texture ({})", SDL_GetError());
-      return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    dirty_ = true;
-  }
-  if (dirty_) {
-    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kSize * static_cast<int>(sizeof(uint32_t)));
-    dirty_ = false;
-  }
-  return texture_;
-}
+SDL_Texture* NameLabels::Texture(SDL_Renderer* renderer) { return page_.Texture(renderer); }
 
 }  // namespace zk

@@ -1,12 +1,11 @@
 #pragma once
 // The snakes' names as pictures: each distinct name is set once in DejaVu Sans
 // Bold, white with a dark outline, into one texture shared by every label.
-#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "app/render/PixelPage.h"
 #include "app/render/TextureAtlas.h"
 
 struct SDL_Renderer;
@@ -41,12 +40,8 @@ class NameLabels {
   TTF_Font* font_ = nullptr;
   TTF_Font* outline_ = nullptr;
   bool ttfStarted_ = false;
-  std::vector<uint32_t> pixels_;
+  PixelPage page_;
   std::map<std::string, Label, std::less<>> labels_;
-  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  bool dirty_ = true;
   bool warnedFull_ = false;
 
   bool Set(std::string_view name, Label& label);

@@ -1,7 +1,5 @@
 #include "app/render/TextureAtlas.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -56,37 +54,16 @@ void BleedIntoClear(std::vector<uint32_t>& atlas, int stride, int x0, int y0, in
 
 }  // namespace
 
-TextureAtlas::TextureAtlas() : pixels_(static_cast<size_t>(kSize) * kSize, 0u) {
+TextureAtlas::TextureAtlas() : page_(kSize, kPadding, 0u, "Texture atlas: no texture") {
   // A 4×4 white block first; its middle is sampled for untextured shapes.
-  int x = 0, y = 0;
-  Place(4, 4, x, y);
-  for (int j = 0; j < 4; ++j) {
-    for (int i = 0; i < 4; ++i) pixels_[static_cast<size_t>(y + j) * kSize + static_cast<size_t>(x + i)] = 0xffffffffu;
-  }
+  const PixelPage::Rect r = *page_.Allocate(4, 4);
+  for (int j = 0; j < 4; ++j) std::fill_n(page_.Row(r.y + j) + r.x, 4, 0xffffffffu);
   const float s = 1.0f / kSize;
-  white_ = {(static_cast<float>(x) + 1.5f) * s, (static_cast<float>(y) + 1.5f) * s, (static_cast<float>(x) + 2.5f) * s,
-            (static_cast<float>(y) + 2.5f) * s};
+  white_ = {(static_cast<float>(r.x) + 1.5f) * s, (static_cast<float>(r.y) + 1.5f) * s,
+            (static_cast<float>(r.x) + 2.5f) * s, (static_cast<float>(r.y) + 2.5f) * s};
 }
 
-TextureAtlas::~TextureAtlas() {
-  if (texture_) SDL_DestroyTexture(texture_);
-}
-
-bool TextureAtlas::Place(int w, int h, int& x, int& y) {
-  const int pw = w + 2 * kPadding, ph = h + 2 * kPadding;
-  if (pw > kSize || ph > kSize) return false;
-  if (shelfX_ + pw > kSize) {
-    shelfY_ += shelfHeight_;
-    shelfX_ = 0;
-    shelfHeight_ = 0;
-  }
-  if (shelfY_ + ph > kSize) return false;
-  x = shelfX_ + kPadding;
-  y = shelfY_ + kPadding;
-  shelfX_ += pw;
-  shelfHeight_ = std::max(shelfHeight_, ph);
-  return true;
-}
+TextureAtlas::~TextureAtlas() = default;
 
 bool TextureAtlas::Add(const Image& image) {
   if (rects_.contains(&image)) return true;
@@ -96,21 +73,20 @@ bool TextureAtlas::Add(const Image& image) {
                  image.pixels.size());
     return false;
   }
-  int x = 0, y = 0;
-  if (!Place(image.width, image.height, x, y)) {
+  const std::optional<PixelPage::Rect> r = page_.Allocate(image.width, image.height);
+  if (!r) {
     Log::Warning("Texture atlas: full, a picture of {}x{} is not drawn", image.width, image.height);
     return false;
   }
   for (int j = 0; j < image.height; ++j) {
     std::copy_n(&image.pixels[static_cast<size_t>(j) * static_cast<size_t>(image.width)], image.width,
-                &pixels_[static_cast<size_t>(y + j) * kSize + static_cast<size_t>(x)]);
+                page_.Row(r->y + j) + r->x);
   }
-  BleedIntoClear(pixels_, kSize, x - kPadding, y - kPadding, image.width + 2 * kPadding, image.height + 2 * kPadding,
-                 kPadding + 2);
-  const float s = 1.0f / kSize;
-  rects_[&image] = {static_cast<float>(x) * s, static_cast<float>(y) * s, static_cast<float>(x + image.width) * s,
-                    static_cast<float>(y + image.height) * s};
-  dirty_ = true;
+  BleedIntoClear(page_.pixels(), kSize, r->x - kPadding, r->y - kPadding, image.width + 2 * kPadding,
+                 image.height + 2 * kPadding, kPadding + 2);
+  rects_[&image] = page_.Uv(*r);
+  // The bleed also colours the padding rows.
+  page_.MarkDirty(r->y - kPadding, r->y + image.height + kPadding);
   return true;
 }
 
@@ -119,28 +95,6 @@ const AtlasRect* TextureAtlas::Find(const Image& image) const {
   return it == rects_.end() ? nullptr : &it->second;
 }
 
-SDL_Texture* TextureAtlas::Texture(SDL_Renderer* renderer) {
-  if (renderer != renderer_ && texture_) {
-    SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-  }
-  renderer_ = renderer;
-  if (!texture_) {
-    // The filter is taken from the hint when the texture is made.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
-    if (!texture_) {
-      Log::Error("Texture atlas: no texture ({})", SDL_GetError());
-      return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    dirty_ = true;
-  }
-  if (dirty_) {
-    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kSize * static_cast<int>(sizeof(uint32_t)));
-    dirty_ = false;
-  }
-  return texture_;
-}
+SDL_Texture* TextureAtlas::Texture(SDL_Renderer* renderer) { return page_.Texture(renderer); }
 
 }  // namespace zk

@@ -1,20 +1,15 @@
 #pragma once
 // Every picture the world uses, packed into one texture so a frame's sprites
 // go to the renderer in one geometry call.
-#include <cstdint>
 #include <unordered_map>
-#include <vector>
 
+#include "app/render/PixelPage.h"
 #include "engine/render/Image.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace zk {
-
-struct AtlasRect {
-  float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f;  // normalised, v from the top
-};
 
 class TextureAtlas {
  public:
@@ -37,15 +32,9 @@ class TextureAtlas {
   SDL_Texture* Texture(SDL_Renderer* renderer);
 
  private:
-  std::vector<uint32_t> pixels_;  // kSize × kSize, same layout as Image
+  PixelPage page_;  // same layout as Image
   std::unordered_map<const Image*, AtlasRect> rects_;
   AtlasRect white_;
-  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  bool dirty_ = true;
-
-  bool Place(int w, int h, int& x, int& y);
 };
 
 }  // namespace zk

@@ -2,12 +2,11 @@
 // UI texts as pictures: each distinct text at each pixel size is set once in
 // DejaVu Sans Bold, white (a vertex tint colours it), into one texture. When
 // the texture is full it starts over; texts in use are set again as drawn.
-#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "app/render/PixelPage.h"
 #include "app/render/TextureAtlas.h"
 
 struct SDL_Renderer;
@@ -45,12 +44,8 @@ class UITextCache {
  private:
   bool ttfStarted_ = false;
   std::map<int, TTF_Font*> fonts_;
-  std::vector<uint32_t> pixels_;
+  PixelPage page_;
   std::map<int, std::map<std::string, Entry, std::less<>>> entries_;
-  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
-  int dirtyTop_ = kSize, dirtyBottom_ = 0;  // rows changed since the last upload
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   int resets_ = 0;
 
   TTF_Font* Font(int pixels);

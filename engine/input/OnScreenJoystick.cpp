@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/FollowPointer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 
@@ -69,26 +70,7 @@ void OnScreenJoystick::OnPointerUp(vec2 /*screen*/) {
 }
 
 void OnScreenJoystick::Update() {
-  if (!readPointerEvents) return;
-  // By index: a handler may hide the screen, and with it this joystick.
-  const std::vector<PointerEvent>& events = scene().input().pointerEvents();
-  for (size_t i = 0; i < events.size() && isActiveAndEnabled(); ++i) {
-    const PointerEvent e = events[i];
-    switch (e.phase) {
-      case PointerPhase::Press:
-        if (!pressed_ && Contains(e.position)) {
-          pointerId_ = e.pointerId;
-          OnPointerDown(e.position);
-        }
-        break;
-      case PointerPhase::Drag:
-        if (pressed_ && e.pointerId == pointerId_) OnDrag(e.position);
-        break;
-      case PointerPhase::Release:
-        if (pressed_ && e.pointerId == pointerId_) OnPointerUp(e.position);
-        break;
-    }
-  }
+  if (readPointerEvents) FollowPointer(*this, pressed_, pointerId_);
 }
 
 void OnScreenJoystick::OnDisable() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input/InputAxes.h"
+#include "engine/input/FollowPointer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -147,26 +148,7 @@ Routine ArrowController::FadeOut() {
 }
 
 void ArrowController::Update() {
-  if (!readPointerEvents) return;
-  // By index: a handler may hide the screen, and with it this control.
-  const std::vector<PointerEvent>& events = scene().input().pointerEvents();
-  for (size_t i = 0; i < events.size() && isActiveAndEnabled(); ++i) {
-    const PointerEvent e = events[i];
-    switch (e.phase) {
-      case PointerPhase::Press:
-        if (!pressed_ && Contains(e.position)) {
-          pointerId_ = e.pointerId;
-          OnPointerDown(e.position);
-        }
-        break;
-      case PointerPhase::Drag:
-        if (pressed_ && e.pointerId == pointerId_) OnDrag(e.position);
-        break;
-      case PointerPhase::Release:
-        if (pressed_ && e.pointerId == pointerId_) OnPointerUp(e.position);
-        break;
-    }
-  }
+  if (readPointerEvents) FollowPointer(*this, pressed_, pointerId_);
 }
 
 }  // namespace zk
