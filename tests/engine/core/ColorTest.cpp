@@ -1,11 +1,14 @@
 #include "engine/core/Color.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -59,13 +62,40 @@ struct NumericLocaleGuard {
   ~NumericLocaleGuard() { std::setlocale(LC_NUMERIC, saved.c_str()); }
 };
 
-TEST(ColorTest, TextIgnoresACommaDecimalLocale) {
-  NumericLocaleGuard guard;
-  const char* set = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-    if ((set = std::setlocale(LC_NUMERIC, name))) break;
+// One folder per process, so parallel runs never read a half-written locale.
+std::filesystem::path PrivateLocaleFolder() {
+  return std::filesystem::temp_directory_path() / ("zembrak-locale-" + std::to_string(getpid()));
+}
+
+// Removes the private locale folder once the locale in use is restored.
+struct PrivateLocaleCleanup {
+  ~PrivateLocaleCleanup() {
+    std::error_code ec;
+    std::filesystem::remove_all(PrivateLocaleFolder(), ec);
   }
-  if (!set) GTEST_SKIP() << "no locale with a comma decimal mark is installed";
+};
+
+// A comma-decimal locale: an installed one, else one compiled from the
+// system's locale sources into a private folder (LOCPATH) for this test.
+const char* SetCommaDecimalLocale() {
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+    if (const char* set = std::setlocale(LC_NUMERIC, name)) return set;
+  }
+  const std::filesystem::path dir = PrivateLocaleFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  const std::string build = "localedef -i de_DE -f UTF-8 " + (dir / "de_DE.UTF-8").string() + " >/dev/null 2>&1";
+  if (std::system(build.c_str()) != 0 && !std::filesystem::exists(dir / "de_DE.UTF-8")) return nullptr;
+  setenv("LOCPATH", dir.c_str(), 1);
+  return std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+}
+
+TEST(ColorTest, TextIgnoresACommaDecimalLocale) {
+  PrivateLocaleCleanup cleanup;  // declared first: runs after the guard restored the locale
+  NumericLocaleGuard guard;
+  const char* set = SetCommaDecimalLocale();
+  if (!set) GTEST_SKIP() << "no locale with a comma decimal mark could be set up";
+  ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
 
   for (const Color& color : AwkwardColors()) {
     std::string text = ColorToText(color);
