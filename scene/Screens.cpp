@@ -10,6 +10,8 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "game/flow/GameManager.h"
+#include "scene/MenuScreen.h"
+#include "scene/SettingsScreen.h"
 
 namespace zk {
 namespace {
@@ -106,7 +108,10 @@ FactoryScreens BuildScreens(Scene& scene, GameManager& game) {
   SceneObject* menu = Screen(scene, "mainMenuCanvas", nullptr, false);
   game.mainMenuCanvas = menu;
   factory.menu = menu;
-  game.settingsCanvas = Screen(scene, "settingsCanvas", nullptr, false);
+  BuildMenuScreen(scene, *menu, game);
+  SceneObject* settings = Screen(scene, "settingsCanvas", nullptr, false);
+  game.settingsCanvas = settings;
+  BuildSettingsScreen(scene, *settings, game);
   game.maskCanvas = Screen(scene, "maskCanvas", nullptr, false);
   game.skinsCanvas = Screen(scene, "skinsCanvas", nullptr, false);
   // Shown beside the menu; below the loading screen until then.

@@ -1,0 +1,74 @@
+#pragma once
+// How a scene file binds its subsystem's operations: one Binder line per
+// operation, each finding its singleton through Instance<T>() when called.
+#include <fmt/format.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/OperationRegistry.h"
+#include "scene/Operations.h"
+
+namespace zk {
+
+using Argument = std::optional<std::string_view>;
+
+// The singleton of each class that scene buttons reach; each binding file
+// specialises it for its own classes.
+template <typename T>
+T* Instance();
+
+class Binder {
+ public:
+  Binder(OperationRegistry* ops, std::map<std::string, OperationArgument, std::less<>>* kinds)
+      : ops_(ops), kinds_(kinds) {}
+
+  template <typename T>
+  void None(std::string_view component, std::string_view operation, void (*act)(T&)) {
+    Add<T>(component, operation, OperationArgument::None, [act](T& target, Argument) { act(target); });
+  }
+  template <typename T>
+  void Bool(std::string_view component, std::string_view operation, void (*act)(T&, bool)) {
+    Add<T>(component, operation, OperationArgument::Bool,
+           [act](T& target, Argument a) { act(target, *OperationRegistry::ParseBool(a)); });
+  }
+  template <typename T>
+  void Int(std::string_view component, std::string_view operation, void (*act)(T&, int)) {
+    Add<T>(component, operation, OperationArgument::Int,
+           [act](T& target, Argument a) { act(target, *OperationRegistry::ParseInt(a)); });
+  }
+
+ private:
+  template <typename T, typename Run>
+  void Add(std::string_view component, std::string_view operation, OperationArgument kind, Run run) {
+    std::string name = fmt::format("{}.{}", component, operation);
+    if (kinds_) (*kinds_)[name] = kind;
+    if (!ops_) return;
+    ops_->Register(name, [name, kind, component = std::string(component), run](Argument argument) mutable {
+      std::string error = CheckOperationArgument(name, kind, argument);
+      if (!error.empty()) return error;
+      T* target = Instance<T>();
+      if (!target) return fmt::format("{}: there is no {} in the scene", name, component);
+      run(*target, argument);
+      return std::string();
+    });
+  }
+
+  OperationRegistry* ops_;
+  std::map<std::string, OperationArgument, std::less<>>* kinds_;
+};
+
+// One line per operation a button may bind, by the name the game's document gives.
+#define ZK_OP(Class, Op) b.None<Class>(#Class, #Op, [](Class& c) { c.Op(); })
+#define ZK_OP_BOOL(Class, Op) b.Bool<Class>(#Class, #Op, [](Class& c, bool v) { c.Op(v); })
+#define ZK_OP_INT(Class, Op) b.Int<Class>(#Class, #Op, [](Class& c, int v) { c.Op(v); })
+
+// Each subsystem's bindings, in its own file.
+void BindMatchOperations(Binder& b);
+void BindMenuOperations(Binder& b);
+void BindSettingsOperations(Binder& b);
+void BindScreenOperations(Binder& b);
+
+}  // namespace zk

@@ -1,0 +1,8 @@
+// The settings screen's operations.
+#include "scene/OperationBinder.h"
+
+namespace zk {
+
+void BindSettingsOperations(Binder&) {}
+
+}  // namespace zk

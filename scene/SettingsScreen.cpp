@@ -1,0 +1,7 @@
+#include "scene/SettingsScreen.h"
+
+namespace zk {
+
+void BuildSettingsScreen(Scene&, SceneObject&, GameManager&) {}
+
+}  // namespace zk
