@@ -16,6 +16,7 @@
 #include "engine/data/SceneData.h"
 #include "engine/platform/LocalAdService.h"
 #include "engine/platform/LocalGamesService.h"
+#include "engine/platform/LocalLinkOpener.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "scene/SceneBuilder.h"
@@ -105,14 +106,18 @@ int RunApp(const AppOptions& options) {
   LocalGamesSettings gamesSettings;
   gamesSettings.failReports = options.gamesServiceFails;
   LocalGamesService games(dataDir, gamesSettings);
+  // Headless runs only log the links they would open.
+  LocalLinkOpener links = headless ? LocalLinkOpener() : LocalLinkOpener::Desktop();
 
   Scene scene(seed);
   scene.SetPrefs(&store);
   scene.platform().ads = &ads;
   scene.platform().games = &games;
-  scene.AddFrameListener([&ads, &games](double realDelta) {
+  scene.platform().links = &links;
+  scene.AddFrameListener([&ads, &games, &links](double realDelta) {
     ads.Tick(realDelta);
     games.Tick();
+    links.Tick();
   });
   RegisterScenes(scene, config);
   StartScenes(scene);

@@ -5,10 +5,12 @@ namespace zk {
 
 class AdService;
 class GamesService;
+class LinkOpener;
 
 struct Platform {
   AdService* ads = nullptr;
   GamesService* games = nullptr;
+  LinkOpener* links = nullptr;
 };
 
 }  // namespace zk

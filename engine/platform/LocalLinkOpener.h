@@ -1,0 +1,51 @@
+#pragma once
+// The link opener of a local build. Every request is logged; a link that is
+// not a plain http or https address is refused. With a spawner (a window on
+// the desktop) the link goes to the desktop's opener as one argument of its
+// own, started without a shell and not waited for; without one (headless) it
+// is only logged. Finished children are reaped from Tick, so none lingers.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "engine/platform/LinkOpener.h"
+
+namespace zk {
+
+class LocalLinkOpener final : public LinkOpener {
+ public:
+  // Starts argv[0] (looked up on PATH) with argv; the child's id, or -1.
+  using Spawn = std::function<pid_t(const std::vector<std::string>& argv)>;
+  // True once the child has ended and is reaped; must not block.
+  using Reap = std::function<bool(pid_t child)>;
+
+  static constexpr const char* kDesktopOpener = "xdg-open";
+
+  // Logs only.
+  LocalLinkOpener() = default;
+  LocalLinkOpener(Spawn spawn, Reap reap) : spawn_(std::move(spawn)), reap_(std::move(reap)) {}
+  // posix_spawnp of kDesktopOpener, reaped with waitpid(WNOHANG).
+  static LocalLinkOpener Desktop();
+  ~LocalLinkOpener() override;
+  LocalLinkOpener(const LocalLinkOpener&) = delete;
+  LocalLinkOpener& operator=(const LocalLinkOpener&) = delete;
+
+  bool Open(std::string_view url) override;
+  // Reaps the openers that have ended.
+  void Tick();
+
+  // Why `url` may not be opened; empty when it may.
+  static std::string Refusal(std::string_view url);
+  size_t running() const { return children_.size(); }
+
+ private:
+  Spawn spawn_;
+  Reap reap_;
+  std::vector<pid_t> children_;
+};
+
+}  // namespace zk
