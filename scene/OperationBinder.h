@@ -39,6 +39,21 @@ class Binder {
     Add<T>(component, operation, OperationArgument::Int,
            [act](T& target, Argument a) { act(target, *OperationRegistry::ParseInt(a)); });
   }
+  template <typename T>
+  void String(std::string_view component, std::string_view operation, void (*act)(T&, std::string_view)) {
+    Add<T>(component, operation, OperationArgument::Text, [act](T& target, Argument a) { act(target, *a); });
+  }
+  // A static operation: it runs whether or not the class has an instance.
+  void Static(std::string_view component, std::string_view operation, void (*act)()) {
+    std::string name = fmt::format("{}.{}", component, operation);
+    if (kinds_) (*kinds_)[name] = OperationArgument::None;
+    if (!ops_) return;
+    ops_->Register(name, [name, act](Argument argument) {
+      std::string error = CheckOperationArgument(name, OperationArgument::None, argument);
+      if (error.empty()) act();
+      return error;
+    });
+  }
 
  private:
   template <typename T, typename Run>
@@ -64,6 +79,7 @@ class Binder {
 #define ZK_OP(Class, Op) b.None<Class>(#Class, #Op, [](Class& c) { c.Op(); })
 #define ZK_OP_BOOL(Class, Op) b.Bool<Class>(#Class, #Op, [](Class& c, bool v) { c.Op(v); })
 #define ZK_OP_INT(Class, Op) b.Int<Class>(#Class, #Op, [](Class& c, int v) { c.Op(v); })
+#define ZK_OP_TEXT(Class, Op) b.String<Class>(#Class, #Op, [](Class& c, std::string_view v) { c.Op(v); })
 
 // Each subsystem's bindings, in its own file.
 void BindMatchOperations(Binder& b);

@@ -17,6 +17,7 @@ const char* KindText(OperationArgument kind) {
     case OperationArgument::Bool: return "true or false";
     case OperationArgument::Int: return "an integer";
     case OperationArgument::Float: return "a number";
+    case OperationArgument::Text: return "a text";
   }
   return "?";
 }
@@ -59,6 +60,7 @@ std::string CheckOperationArgument(std::string_view name, OperationArgument kind
     case OperationArgument::Bool: ok = OperationRegistry::ParseBool(argument).has_value(); break;
     case OperationArgument::Int: ok = OperationRegistry::ParseInt(argument).has_value(); break;
     case OperationArgument::Float: ok = OperationRegistry::ParseFloat(argument).has_value(); break;
+    case OperationArgument::Text: ok = argument.has_value(); break;
   }
   if (ok) return {};
   if (!argument) return fmt::format("'{}' needs an argument: {}", name, KindText(kind));

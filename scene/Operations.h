@@ -10,7 +10,7 @@ namespace zk {
 
 class OperationRegistry;
 
-enum class OperationArgument { None, Bool, Int, Float };
+enum class OperationArgument { None, Bool, Int, Float, Text };
 
 void BindOperations(OperationRegistry& ops);
 

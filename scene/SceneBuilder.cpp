@@ -1,30 +1,38 @@
 #include "scene/SceneBuilder.h"
 
+#include <string_view>
+
 #include "engine/scene/Scene.h"
+#include "game/menus/LoadingCircle.h"
 #include "game/flow/GameManager.h"
 #include "scene/ArenaObjects.h"
 #include "scene/ControlObjects.h"
+#include "scene/LoadingScene.h"
+#include "scene/MenuScreen.h"
 #include "scene/Operations.h"
 #include "scene/art/Art.h"
 
 namespace zk {
 
+static_assert(std::string_view(kGameSceneName) == LoadingCircle::kNextScene, "the loading screen opens the arena");
+
 void RegisterScenes(Scene& scene, const SceneConfig& config) {
-  scene.RegisterScene(kLoadingSceneName, [](Scene& s) { BuildLoadingScene(s); });
+  scene.RegisterScene(kLoadingSceneName, [config](Scene& s) { BuildLoadingScene(s, config); });
   scene.RegisterScene(kGameSceneName, [config](Scene& s) { BuildGameScene(s, config); });
 }
 
 void StartScenes(Scene& scene) { scene.LoadSceneNow(kLoadingSceneName); }
 
-void BuildLoadingScene(Scene& scene) {
-  scene.CreateObject("Loading");
-  scene.LoadScene(kGameSceneName);
+void BuildLoadingScene(Scene& scene, const SceneConfig& config) {
+  // Its spinner loads the game scene when the screen has been up a moment.
+  BuildLoadingScreen(scene, config.menu);
 }
 
 void BuildGameScene(Scene& scene, const SceneConfig& config) {
   scene.physics().cellSize = config.physicsCellSize;
   art::DrawAll();
   BuildArenaObjects(scene, config);
+  BuildMenuPrompts(scene, config.menu);
   if (GameManager* game = GameManager::instance.get()) BuildControlObjects(scene, config.controls, *game);
   // After the camera's own request: the scene data has the last word.
   scene.targetFrameRate = config.targetFrameRate;

@@ -15,7 +15,7 @@ void RegisterScenes(Scene& scene, const SceneConfig& config);
 // Loads the first scene; the game scene follows at the end of the first frame.
 void StartScenes(Scene& scene);
 
-void BuildLoadingScene(Scene& scene);
+void BuildLoadingScene(Scene& scene, const SceneConfig& config);
 void BuildGameScene(Scene& scene, const SceneConfig& config);
 
 }  // namespace zk

@@ -26,6 +26,7 @@ SceneConfig ReadSceneConfig(const SceneData& data) {
   config.population = ReadPopulationConfig(data);
   config.progression = ReadProgressionConfig(data);
   config.controls = ReadControlsConfig(data);
+  config.menu = ReadMenuConfig(data);
   return config;
 }
 

@@ -10,6 +10,7 @@
 #include "scene/ArenaConfig.h"
 #include "scene/ControlObjects.h"
 #include "scene/FoodConfig.h"
+#include "scene/MenuConfig.h"
 #include "scene/PopulationConfig.h"
 #include "scene/ProgressionConfig.h"
 #include "scene/SnakeConfig.h"
@@ -27,6 +28,7 @@ struct SceneConfig {
   PopulationConfig population;
   ProgressionConfig progression;
   ControlsConfig controls;
+  MenuConfig menu;
 };
 
 // Throws SceneDataError for a missing or out-of-range value.

@@ -11,6 +11,7 @@
 #include "engine/ui/UIRect.h"
 #include "game/flow/GameManager.h"
 #include "scene/MenuScreen.h"
+#include "scene/ScreenStyle.h"
 #include "scene/SettingsScreen.h"
 
 namespace zk {
@@ -34,28 +35,6 @@ const Color kGold{1.0f, 0.84f, 0.30f, 1.0f};
 const Color kGreen{0.22f, 0.78f, 0.42f, 1.0f};
 const Color kBlue{0.26f, 0.56f, 1.0f, 1.0f};
 const Color kSlate{0.30f, 0.36f, 0.58f, 1.0f};
-
-UIImage* Panel(SceneObject* o, const Color& color, float radius) {
-  auto* image = o->AddComponent<UIImage>();
-  image->color = color;
-  image->cornerRadius = radius;
-  return image;
-}
-
-SceneObject* Pinned(Scene& scene, const char* name, SceneObject* parent, vec2 anchor, vec2 offset, vec2 size) {
-  SceneObject* o = scene.CreateObject(name, parent);
-  o->AddComponent<UIRect>()->Pin(anchor, offset, size);
-  return o;
-}
-
-Text* Caption(SceneObject* o, std::string text, int size, const Color& color) {
-  auto* label = o->AddComponent<Text>();
-  label->text = std::move(text);
-  label->fontSize = size;
-  label->color = color;
-  label->shadow = true;
-  return label;
-}
 
 SceneObject* ResultButton(Scene& scene, const char* name, SceneObject* parent, vec2 offset, vec2 size,
                           const Color& color, const char* operation) {

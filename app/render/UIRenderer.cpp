@@ -7,9 +7,11 @@
 #include "app/render/Batch.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -112,6 +114,7 @@ void UIRenderer::DrawObject(SceneObject& object, const ScreenRect& parent, float
     if (b->pressed()) r = Inset(r, r.width * kPressedShrink * 0.5f, r.height * kPressedShrink * 0.5f);
     if (!b->interactable) look.alpha *= std::clamp(b->disabledColor.a, 0.0f, 1.0f);
   }
+  if (Enabled<RawImage>(object)) DrawRawImage(object, r, Look{alpha});
   if (Enabled<UIImage>(object)) DrawImage(object, r, scale, Look{alpha});
   if (Enabled<Slider>(object)) DrawSlider(object, r, look);
   if (Enabled<InputField>(object)) DrawField(object, r, scale, look);
@@ -151,8 +154,12 @@ void UIRenderer::DrawImage(SceneObject& object, const ScreenRect& r, float scale
   }
   Use(atlas_.Texture(renderer_));
   if (uv) {
+    // A turned picture (a spinner) turns about its centre; turning applies to whole pictures.
+    const float turn = object.transform().localEulerAngles().z;
     if (radial) {
       Pie(r, *uv, fill, Tint(c, look.alpha));
+    } else if (fill >= 1.0f && std::isfinite(turn) && turn != 0.0f) {
+      TurnedQuad(r, *uv, turn, Tint(c, look.alpha));
     } else {
       AtlasRect part = *uv;
       part.u1 = part.u0 + (part.u1 - part.u0) * fill;
@@ -167,6 +174,36 @@ void UIRenderer::DrawImage(SceneObject& object, const ScreenRect& r, float scale
   const float radius = std::isfinite(image.cornerRadius) ? std::max(image.cornerRadius, 0.0f) * scale : 0.0f;
   Panel({r.x, r.y, r.width * fill, r.height}, radius, Tint(c, look.alpha, kPanelLight),
         Tint(c, look.alpha, kPanelShade));
+}
+
+void UIRenderer::DrawRawImage(SceneObject& object, const ScreenRect& r, const Look& look) {
+  const RawImage& raw = *object.GetComponent<RawImage>();
+  if (!raw.texture || !raw.texture->image) return;
+  const RawImage::UVRect& w = raw.uvRect;
+  if (!std::isfinite(w.x) || !std::isfinite(w.y) || !(w.width > 0.0f) || !(w.height > 0.0f)) return;
+  // More repeats than this would be a wash of colour, not a picture.
+  constexpr float kMaxRepeats = 64.0f;
+  if (w.width > kMaxRepeats || w.height > kMaxRepeats || std::fabs(w.x) > 1e6f || std::fabs(w.y) > 1e6f) return;
+  const Image& pixels = *raw.texture->image;
+  const AtlasRect* uv = atlas_.Find(pixels);
+  if (!uv && atlas_.Add(pixels)) uv = atlas_.Find(pixels);
+  if (!uv) return;
+  Use(atlas_.Texture(renderer_));
+  const SDL_Color c = Tint(raw.color, look.alpha);
+  const float du = uv->u1 - uv->u0, dv = uv->v1 - uv->v0;
+  // One quad per repeat of the texture that the window shows, cut at the window's edges.
+  const float u0 = w.x, u1 = w.x + w.width, v0 = w.y, v1 = w.y + w.height;
+  for (float tu = std::floor(u0); tu < u1; tu += 1.0f) {
+    const float a0 = std::max(u0, tu), a1 = std::min(u1, tu + 1.0f);
+    for (float tv = std::floor(v0); tv < v1; tv += 1.0f) {
+      const float b0 = std::max(v0, tv), b1 = std::min(v1, tv + 1.0f);
+      const ScreenRect part{r.x + (a0 - u0) / w.width * r.width, r.y + (b0 - v0) / w.height * r.height,
+                            (a1 - a0) / w.width * r.width, (b1 - b0) / w.height * r.height};
+      const AtlasRect cut{uv->u0 + (a0 - tu) * du, uv->v0 + (b0 - tv) * dv, uv->u0 + (a1 - tu) * du,
+                          uv->v0 + (b1 - tv) * dv};
+      Quad(part, cut, c);
+    }
+  }
 }
 
 void UIRenderer::DrawText(const std::string& text, int fontSize, SDL_Color color, int alignment, bool shadow,
@@ -271,6 +308,21 @@ void UIRenderer::Quad(const ScreenRect& r, const AtlasRect& uv, SDL_Color c) {
   Vertex(r.x + r.width, r.y, c, uv.u1, uv.v0);
   Vertex(r.x + r.width, r.y + r.height, c, uv.u1, uv.v1);
   Vertex(r.x, r.y + r.height, c, uv.u0, uv.v1);
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void UIRenderer::TurnedQuad(const ScreenRect& r, const AtlasRect& uv, float degrees, SDL_Color c) {
+  // Counter-clockwise on screen for a positive turn, as in the world (y runs down here).
+  const float a = degrees * kPi / 180.0f, cs = std::cos(a), sn = std::sin(a);
+  const vec2 mid = r.center();
+  const int base = static_cast<int>(vertices_.size());
+  const float hw = r.width * 0.5f, hh = r.height * 0.5f;
+  const std::array<vec2, 4> corners{vec2{-hw, -hh}, vec2{hw, -hh}, vec2{hw, hh}, vec2{-hw, hh}};
+  const std::array<vec2, 4> uvs{vec2{uv.u0, uv.v0}, vec2{uv.u1, uv.v0}, vec2{uv.u1, uv.v1}, vec2{uv.u0, uv.v1}};
+  for (size_t i = 0; i < 4; ++i) {
+    const vec2 d = corners[i];
+    Vertex(mid.x + d.x * cs + d.y * sn, mid.y - d.x * sn + d.y * cs, c, uvs[i].x, uvs[i].y);
+  }
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 

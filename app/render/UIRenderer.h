@@ -39,6 +39,7 @@ class UIRenderer {
 
   void DrawObject(SceneObject& object, const ScreenRect& parent, float scale, Look look);
   void DrawImage(SceneObject& object, const ScreenRect& r, float scale, const Look& look);
+  void DrawRawImage(SceneObject& object, const ScreenRect& r, const Look& look);
   void DrawText(const std::string& text, int fontSize, SDL_Color color, int alignment, bool shadow,
                 const ScreenRect& r, float scale, float* endX = nullptr);
   void DrawSlider(SceneObject& object, const ScreenRect& r, const Look& look);
@@ -51,6 +52,7 @@ class UIRenderer {
   void Panel(const ScreenRect& r, float radius, SDL_Color top, SDL_Color bottom);
   void Disc(float cx, float cy, float radius, SDL_Color c);
   void Quad(const ScreenRect& r, const AtlasRect& uv, SDL_Color c);
+  void TurnedQuad(const ScreenRect& r, const AtlasRect& uv, float degrees, SDL_Color c);
   void Pie(const ScreenRect& r, const AtlasRect& uv, float fill, SDL_Color c);
   void Clip(const SDL_Rect* rect);
 

@@ -21,18 +21,8 @@ size_t SequenceLength(std::string_view s, size_t i) {
   return n;
 }
 
-}  // namespace
-
-size_t InputField::Length(std::string_view utf8) {
-  size_t count = 0;
-  for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xc0) != 0x80 ? 1 : 0;
-  return count;
-}
-
-void InputField::Type(std::string_view utf8) {
-  if (!interactable) return;
-  size_t length = Length(text);
-  const size_t limit = characterLimit > 0 ? static_cast<size_t>(characterLimit) : SIZE_MAX;
+// Appends the text of `utf8` to `out` while `length` stays under `limit`; true if any was added.
+bool AppendText(std::string& out, size_t& length, std::string_view utf8, size_t limit) {
   bool changed = false;
   for (size_t i = 0; i < utf8.size() && length < limit;) {
     const size_t n = SequenceLength(utf8, i);
@@ -42,13 +32,36 @@ void InputField::Type(std::string_view utf8) {
     }
     // One line: newlines, tabs and other control characters are not text.
     if (!(n == 1 && (static_cast<unsigned char>(utf8[i]) < 0x20 || utf8[i] == 0x7f))) {
-      text.append(utf8.substr(i, n));
+      out.append(utf8.substr(i, n));
       ++length;
       changed = true;
     }
     i += n;
   }
-  if (changed) Changed();
+  return changed;
+}
+
+size_t LimitOf(int characterLimit) { return characterLimit > 0 ? static_cast<size_t>(characterLimit) : SIZE_MAX; }
+
+}  // namespace
+
+size_t InputField::Length(std::string_view utf8) {
+  size_t count = 0;
+  for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xc0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+std::string InputField::Clean(std::string_view utf8, int limit) {
+  std::string out;
+  size_t length = 0;
+  AppendText(out, length, utf8, LimitOf(limit));
+  return out;
+}
+
+void InputField::Type(std::string_view utf8) {
+  if (!interactable) return;
+  size_t length = Length(text);
+  if (AppendText(text, length, utf8, LimitOf(characterLimit))) Changed();
 }
 
 void InputField::Backspace() {

@@ -35,6 +35,10 @@ class InputField : public Component {
 
   // Code points in `text`.
   static size_t Length(std::string_view utf8);
+  // What typing `utf8` into an empty field with this limit (0: none) would
+  // leave: bytes that are not UTF-8 and control characters dropped, and never
+  // cut inside a character. For text that comes from outside, such as a stored name.
+  static std::string Clean(std::string_view utf8, int limit);
 
  private:
   bool focused_ = false;

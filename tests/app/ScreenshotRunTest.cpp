@@ -52,13 +52,13 @@ Picture Inspect(const fs::path& file) {
 TEST_F(ScreenshotRunTest, MenuAndMatchScreenshotsAreWrittenAndShowTheArena) {
   const fs::path menu = tmp_ / "shots" / "menu.png";
   const fs::path match = tmp_ / "match.png";
-  const std::string script = "pref set int " + std::string(Keys::Tutorial.name) +
-                             " 1\n"
+  const std::string script = "pref set int " + std::string(Keys::Tutorial.name) + " 1\n" + "pref set int " +
+                             std::string(Keys::GDPR_Window.name) + " 1\n" + UntilArena() +
                              "wait 6\n"
                              "call GameManager.OnPlayButton\n"
                              "wait 4\n"
                              "screenshot " + match.string() + "\n";
-  const ProcessResult run = RunScript(script, {"--screenshot", menu.string(), "--at", "5"});
+  const ProcessResult run = RunScript(script, {"--screenshot", menu.string(), "--at", std::to_string(ArenaTime(5.0))});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   for (const fs::path& file : {menu, match}) {
     SCOPED_TRACE(file.string());

@@ -65,18 +65,23 @@ TEST_F(ScriptRunTest, AFailingScriptExitsWithTwoAndSavesNothing) {
       // Found while reading: the game never starts.
       {"pref set int PlayerCoins 5\nwait 1\ncall GameManager.Nope\n", "script.txt:3: unknown operation 'GameManager.Nope'"},
       {"pref set int PlayerCoins 5\npref set long PlayerCoins 6\n", "script.txt:2: 'pref set' takes a type"},
-      // Found while running: the arena scene, which binds the operations, loads with the first frame.
+      // Found while running: the arena scene, which binds the operations, loads after the loading screen.
       {"pref set int PlayerCoins 5\ncall GameManager.OnPlayButton\n", "script.txt:2: 'GameManager.OnPlayButton' is not bound"},
+      {"pref set int PlayerCoins 5\nwait 1\ncall GameManager.OnPlayButton\n",
+       "script.txt:3: 'GameManager.OnPlayButton' is not bound"},
       // A user could not click these: the result screen is hidden in the menu, a label is no button.
-      {"pref set int PlayerCoins 5\nwait 1\nclick ReplayButton\n", "script.txt:3: click: 'ReplayButton' is hidden"},
+      {"pref set int PlayerCoins 5\nwait 1\nclick ReplayButton\n", "script.txt:5: click: 'ReplayButton' is hidden"},
       {"pref set int PlayerCoins 5\nwait 1\nclick CoinText\n",
-       "script.txt:3: click: 'CoinText' is not clickable (it is not a button)"},
+       "script.txt:5: click: 'CoinText' is not clickable (it is not a button)"},
       {"pref set int PlayerCoins 5\nwait 1\nclick No Such Thing\n",
-       "script.txt:3: click: no object named 'No Such Thing' in the scene"},
+       "script.txt:5: click: no object named 'No Such Thing' in the scene"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    testing::ProcessResult r = RunScript(c.script);
+    // The clicks come once the arena is there (two lines more in front of them).
+    const std::string script(c.script);
+    const bool clicks = script.find("click") != std::string::npos;
+    testing::ProcessResult r = RunScript(clicks ? UntilArena() + script : script);
     EXPECT_EQ(r.exitCode, kExitScript) << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
@@ -124,7 +129,8 @@ TEST_F(ScriptRunTest, AMatchIsLeftByClickingTheResultScreensButtons) {
   data["population"]["minimalSpawnDistanceToPlayer"] = 8;
   const std::string arena = WriteFile("tiny-arena.json", data.dump(2)).string();
   testing::ProcessResult r = RunScript(
-      "pref set int Tutorial 1\n"
+      // A returning player: past the tutorial, the terms accepted long ago.
+      "pref set int Tutorial 1\npref set int GDPR_Window 1\n" + UntilArena() +
       "wait 1\n"
       "call GameManager.OnPlayButton\n"
       "axis Horizontal 1\n"
@@ -135,7 +141,8 @@ TEST_F(ScriptRunTest, AMatchIsLeftByClickingTheResultScreensButtons) {
       "dump\n"
       "wait 40\n"
       "click GameOverPlayButton\n"
-      "wait 3\n"
+      // The teardown's loading screen stays 2.5 s after the last of some 30 rivals, one a frame.
+      "wait 4\n"
       "dump\n",
       {"--scene-data", arena});
   ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -35,6 +35,7 @@ int Label(const json& dump, const char* label) { return std::stoi(dump["labels"]
 TEST_F(ScriptedMatchTest, TutorialMatchDeathResultReplayDeathMenu) {
   // The player heads right all along; the rim turns it back into the crowd.
   const std::string script =
+      UntilArena() +
       "wait 2\n"
       "dump\n"  // 0: the menu after start-up
       "call GameManager.OnPlayButton\n"

@@ -18,6 +18,7 @@
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeHead.h"
 #include "scene/SceneBuilder.h"
+#include "tests/scene/ThroughLoading.h"
 
 namespace zk {
 namespace {
@@ -166,8 +167,10 @@ class ArenaDraw : public WorldDrawTest {
     config_ = ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath()));
     style_.floor = config_.backgroundColor;
     Write(scene_.prefs(), Keys::Tutorial, 1);
+    Write(scene_.prefs(), Keys::GDPR_Window, 1);  // no terms window over the arena
     RegisterScenes(scene_, config_);
     StartScenes(scene_);
+    ASSERT_TRUE(test::TickThroughLoading(scene_, kFrame));
   }
   void Run(double seconds) {
     for (double t = 0.0; t < seconds; t += kFrame) scene_.Tick(kFrame);

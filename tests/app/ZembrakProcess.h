@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,6 +17,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "game/menus/LoadingCircle.h"
 
 extern char** environ;
 
@@ -108,6 +111,12 @@ class ZembrakProcessTest : public ::testing::Test {
     result.err = ReadAll(errFile);
     return result;
   }
+
+  // Script lines that wait out the start-up loading screen: the arena scene,
+  // which binds the operations and holds every screen, is loaded after them.
+  static std::string UntilArena() { return fmt::format("wait {}\nframes 2\n", LoadingCircle::kLoadDelay); }
+  // Game seconds at which a script that began with UntilArena() reaches `seconds` after it.
+  static double ArenaTime(double seconds) { return LoadingCircle::kLoadDelay + 2.0 / 60.0 + seconds; }
 
   // A headless run of `script` with the saved data in DataDir().
   ProcessResult RunScript(const std::string& script, std::vector<std::string> extra = {}) const {

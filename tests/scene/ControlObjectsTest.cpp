@@ -15,6 +15,7 @@
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeHead.h"
 #include "scene/SceneBuilder.h"
+#include "tests/scene/ThroughLoading.h"
 
 namespace zk {
 namespace {
@@ -27,6 +28,7 @@ TEST(ControlObjectsTest, FirstMatchSteersWithTheLeftJoystickAndItsReleaseEndsThe
   const SceneConfig config = ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath()));
   RegisterScenes(scene, config);
   StartScenes(scene);
+  ASSERT_TRUE(test::TickThroughLoading(scene, kFrame));
   for (int i = 0; i < 120; ++i) scene.Tick(kFrame);
   GameManager* game = GameManager::instance.get();
   ASSERT_NE(game, nullptr);

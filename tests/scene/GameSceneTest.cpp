@@ -32,6 +32,7 @@
 #include "game/snakes/SnakePatternController.h"
 #include "engine/ui/Text.h"
 #include "scene/SceneBuilder.h"
+#include "tests/scene/ThroughLoading.h"
 
 namespace zk {
 namespace {
@@ -47,8 +48,7 @@ class GameSceneTest : public ::testing::Test {
     Write(scene_.prefs(), Keys::Tutorial, 1);
     RegisterScenes(scene_, config_);
     StartScenes(scene_);
-    scene_.Tick(kFrame);
-    ASSERT_EQ(scene_.activeSceneName(), kGameSceneName);
+    ASSERT_TRUE(test::TickThroughLoading(scene_, kFrame));
   }
   void TearDown() override { Log::SetStderr(true); }
 
