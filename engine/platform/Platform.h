@@ -5,10 +5,12 @@ namespace zk {
 
 class AdService;
 class GamesService;
+class Notifications;
 
 struct Platform {
   AdService* ads = nullptr;
   GamesService* games = nullptr;
+  Notifications* notifications = nullptr;
 };
 
 }  // namespace zk
