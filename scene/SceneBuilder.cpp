@@ -3,8 +3,10 @@
 #include "engine/scene/Scene.h"
 #include "game/flow/GameManager.h"
 #include "scene/ArenaObjects.h"
+#include "scene/AudioObjects.h"
 #include "scene/ControlObjects.h"
 #include "scene/Operations.h"
+#include "scene/SettingsScreen.h"
 #include "scene/art/Art.h"
 
 namespace zk {
@@ -18,6 +20,7 @@ void StartScenes(Scene& scene) { scene.LoadSceneNow(kLoadingSceneName); }
 
 void BuildLoadingScene(Scene& scene) {
   scene.CreateObject("Loading");
+  BuildAudioObjects(scene);
   scene.LoadScene(kGameSceneName);
 }
 
@@ -25,7 +28,10 @@ void BuildGameScene(Scene& scene, const SceneConfig& config) {
   scene.physics().cellSize = config.physicsCellSize;
   art::DrawAll();
   BuildArenaObjects(scene, config);
-  if (GameManager* game = GameManager::instance.get()) BuildControlObjects(scene, config.controls, *game);
+  if (GameManager* game = GameManager::instance.get()) {
+    BuildControlObjects(scene, config.controls, *game);
+    BuildSettingsScreen(scene, *game, config.settings);
+  }
   // After the camera's own request: the scene data has the last word.
   scene.targetFrameRate = config.targetFrameRate;
   BindOperations(scene.operations());

@@ -26,6 +26,7 @@ SceneConfig ReadSceneConfig(const SceneData& data) {
   config.population = ReadPopulationConfig(data);
   config.progression = ReadProgressionConfig(data);
   config.controls = ReadControlsConfig(data);
+  config.settings = ReadSettingsConfig(data);
   return config;
 }
 

@@ -12,6 +12,7 @@
 #include "scene/FoodConfig.h"
 #include "scene/PopulationConfig.h"
 #include "scene/ProgressionConfig.h"
+#include "scene/SettingsConfig.h"
 #include "scene/SnakeConfig.h"
 
 namespace zk {
@@ -27,6 +28,7 @@ struct SceneConfig {
   PopulationConfig population;
   ProgressionConfig progression;
   ControlsConfig controls;
+  SettingsConfig settings;
 };
 
 // Throws SceneDataError for a missing or out-of-range value.

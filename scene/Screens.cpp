@@ -11,7 +11,6 @@
 #include "engine/ui/UIRect.h"
 #include "game/flow/GameManager.h"
 #include "scene/MenuScreen.h"
-#include "scene/SettingsScreen.h"
 
 namespace zk {
 namespace {
@@ -109,9 +108,8 @@ FactoryScreens BuildScreens(Scene& scene, GameManager& game) {
   game.mainMenuCanvas = menu;
   factory.menu = menu;
   BuildMenuScreen(scene, *menu, game);
-  SceneObject* settings = Screen(scene, "settingsCanvas", nullptr, false);
-  game.settingsCanvas = settings;
-  BuildSettingsScreen(scene, *settings, game);
+  // Its look comes with the settings screen's builder.
+  game.settingsCanvas = Screen(scene, "settingsCanvas", nullptr, false);
   game.maskCanvas = Screen(scene, "maskCanvas", nullptr, false);
   game.skinsCanvas = Screen(scene, "skinsCanvas", nullptr, false);
   // Shown beside the menu; below the loading screen until then.
