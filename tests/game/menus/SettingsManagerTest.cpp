@@ -123,19 +123,19 @@ TEST_F(SettingsRig, FirstOpeningWritesAndSavesTheDefaultsAndShowsThem) {
 TEST_F(SettingsRig, TheTabsShowOneContentAndTheOthersNotOpenLooks) {
   struct Case {
     const char* what;
-    void (SettingsManager::*click)();
+    void (*click)(SettingsManager&);  // null: just opened
     const char* shown;  // sounds, controls, more contents; then the three highlights
   };
   const Case cases[] = {
       {"opening", nullptr, "100011"},
-      {"controls", &SettingsManager::ControlSettingsButtonClicked, "010101"},
-      {"more", &SettingsManager::MoreSettingsButtonClicked, "001110"},
-      {"sounds", &SettingsManager::SoundSettingsButtonClicked, "100011"},
+      {"controls", [](SettingsManager& m) { m.ControlSettingsButtonClicked(); }, "010101"},
+      {"more", [](SettingsManager& m) { m.MoreSettingsButtonClicked(); }, "001110"},
+      {"sounds", [](SettingsManager& m) { m.SoundSettingsButtonClicked(); }, "100011"},
   };
   Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.click) (m_->*c.click)();
+    if (c.click) c.click(*m_);
     std::string shown;
     for (const Ref<SceneObject>* o : {&m_->soundsElement, &m_->controlsElement, &m_->moreElement,
                                       &m_->soundsUnSelectedHighlight, &m_->controlsUnSelectedHighlight,
