@@ -11,12 +11,14 @@
 #include "app/ScriptDriver.h"
 #include "app/Window.h"
 #include "app/WindowRunner.h"
+#include "app/audio/MusicPlayer.h"
 #include "app/render/FrameShots.h"
 #include "engine/core/Log.h"
 #include "engine/data/SceneData.h"
 #include "engine/platform/LocalAdService.h"
 #include "engine/platform/LocalGamesService.h"
 #include "engine/platform/LocalLinkOpener.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "scene/SceneBuilder.h"
@@ -108,12 +110,14 @@ int RunApp(const AppOptions& options) {
   LocalGamesService games(dataDir, gamesSettings);
   // Headless runs only log the links they would open.
   LocalLinkOpener links = headless ? LocalLinkOpener() : LocalLinkOpener::Desktop();
+  LocalNotifications notifications(dataDir);
 
   Scene scene(seed);
   scene.SetPrefs(&store);
   scene.platform().ads = &ads;
   scene.platform().games = &games;
   scene.platform().links = &links;
+  scene.platform().notifications = &notifications;
   scene.AddFrameListener([&ads, &games, &links](double realDelta) {
     ads.Tick(realDelta);
     games.Tick();
@@ -151,11 +155,16 @@ int RunApp(const AppOptions& options) {
       return kExitScript;
     }
     if (autopilot) autopilot->Finish(scene);
+    scene.Quit();
     if (!store.Flush()) return kExitFailure;
     std::cout << ToJsonLine(report) << std::endl;
     return ReportShots(shots, scene) ? kExitOk : kExitFailure;
   }
+  // Only a window plays sound: headless runs never open a sound device.
+  std::unique_ptr<MusicPlayer> music = MusicPlayer::Open();
+  if (music) scene.AddFrameListener([&music, &scene](double) { music->Follow(scene); });
   RunWindow(scene, *window, config, options.seconds.value_or(0.0), &shots);
+  scene.Quit();
   const bool flushed = store.Flush();
   return ReportShots(shots, scene) && flushed ? kExitOk : kExitFailure;
 }

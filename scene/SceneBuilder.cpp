@@ -6,10 +6,12 @@
 #include "game/menus/LoadingCircle.h"
 #include "game/flow/GameManager.h"
 #include "scene/ArenaObjects.h"
+#include "scene/AudioObjects.h"
 #include "scene/ControlObjects.h"
 #include "scene/LoadingScene.h"
 #include "scene/MenuScreen.h"
 #include "scene/Operations.h"
+#include "scene/SettingsScreen.h"
 #include "scene/art/Art.h"
 
 namespace zk {
@@ -26,6 +28,7 @@ void StartScenes(Scene& scene) { scene.LoadSceneNow(kLoadingSceneName); }
 void BuildLoadingScene(Scene& scene, const SceneConfig& config) {
   // Its spinner loads the game scene when the screen has been up a moment.
   BuildLoadingScreen(scene, config.menu);
+  BuildAudioObjects(scene);
 }
 
 void BuildGameScene(Scene& scene, const SceneConfig& config) {
@@ -33,7 +36,10 @@ void BuildGameScene(Scene& scene, const SceneConfig& config) {
   art::DrawAll();
   BuildArenaObjects(scene, config);
   BuildMenuPrompts(scene, config.menu);
-  if (GameManager* game = GameManager::instance.get()) BuildControlObjects(scene, config.controls, *game);
+  if (GameManager* game = GameManager::instance.get()) {
+    BuildControlObjects(scene, config.controls, *game);
+    BuildSettingsScreen(scene, *game, config.settings);
+  }
   // After the camera's own request: the scene data has the last word.
   scene.targetFrameRate = config.targetFrameRate;
   BindOperations(scene.operations());

@@ -27,6 +27,7 @@ SceneConfig ReadSceneConfig(const SceneData& data) {
   config.progression = ReadProgressionConfig(data);
   config.controls = ReadControlsConfig(data);
   config.menu = ReadMenuConfig(data);
+  config.settings = ReadSettingsConfig(data);
   return config;
 }
 

@@ -13,6 +13,7 @@
 #include "scene/MenuConfig.h"
 #include "scene/PopulationConfig.h"
 #include "scene/ProgressionConfig.h"
+#include "scene/SettingsConfig.h"
 #include "scene/SnakeConfig.h"
 
 namespace zk {
@@ -29,6 +30,7 @@ struct SceneConfig {
   ProgressionConfig progression;
   ControlsConfig controls;
   MenuConfig menu;
+  SettingsConfig settings;
 };
 
 // Throws SceneDataError for a missing or out-of-range value.

@@ -12,7 +12,6 @@
 #include "game/flow/GameManager.h"
 #include "scene/MenuScreen.h"
 #include "scene/ScreenStyle.h"
-#include "scene/SettingsScreen.h"
 
 namespace zk {
 namespace {
@@ -88,9 +87,8 @@ FactoryScreens BuildScreens(Scene& scene, GameManager& game) {
   game.mainMenuCanvas = menu;
   factory.menu = menu;
   BuildMenuScreen(scene, *menu, game);
-  SceneObject* settings = Screen(scene, "settingsCanvas", nullptr, false);
-  game.settingsCanvas = settings;
-  BuildSettingsScreen(scene, *settings, game);
+  // Its look comes with the settings screen's builder.
+  game.settingsCanvas = Screen(scene, "settingsCanvas", nullptr, false);
   game.maskCanvas = Screen(scene, "maskCanvas", nullptr, false);
   game.skinsCanvas = Screen(scene, "skinsCanvas", nullptr, false);
   // Shown beside the menu; below the loading screen until then.

@@ -6,11 +6,13 @@ namespace zk {
 class AdService;
 class GamesService;
 class LinkOpener;
+class Notifications;
 
 struct Platform {
   AdService* ads = nullptr;
   GamesService* games = nullptr;
   LinkOpener* links = nullptr;
+  Notifications* notifications = nullptr;
 };
 
 }  // namespace zk

@@ -32,6 +32,8 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(SphereCollider& /*other*/) {}
+  // Once, when the application quits (Scene::Quit), before the store's last flush.
+  virtual void OnApplicationQuit() {}
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);

@@ -94,6 +94,17 @@ void Scene::Tick(double realDelta) {
   for (auto& listener : frameListeners_) listener(realDelta);
 }
 
+void Scene::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  // A handler may add or destroy components: walk a copy.
+  const std::vector<Component*> components = components_;
+  for (Component* c : components) {
+    if (c->destroyed_ || c->gameObject().destroyPending() || !c->gameObject().activeInHierarchy()) continue;
+    c->OnApplicationQuit();
+  }
+}
+
 void Scene::AdvanceTime(double realDelta) {
   realDelta = std::max(0.0, realDelta);
   ++time_.frameCount;

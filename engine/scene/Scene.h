@@ -48,6 +48,9 @@ class Scene {
 
   // One frame of `realDelta` seconds of wall time.
   void Tick(double realDelta);
+  // The application is quitting: OnApplicationQuit of every component on an
+  // object active in hierarchy, in creation order. Only the first call acts.
+  void Quit();
   // Called at step 8 of each frame.
   void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
   // Called once at the very end of each frame with its wall-clock delta:
@@ -169,6 +172,7 @@ class Scene {
   std::vector<std::unique_ptr<Component>> graveyard_;  // destroyed alone, freed at the end of the flush
   bool destroyedThisFrame_ = false;
   bool ticking_ = false;
+  bool quit_ = false;
 
   std::map<std::string, std::function<void(Scene&)>, std::less<>> sceneBuilders_;
   std::vector<SceneObject*> keptOnLoad_;

@@ -1,0 +1,50 @@
+#pragma once
+// Plays the game's tune through the sound device at the volume of the scene's
+// music source, gliding over volume changes. The tune is made on a worker
+// thread; the device plays silence until it is ready. Without a sound device
+// (or with SDL_AUDIODRIVER=dummy) there is no player: one info line, no sound.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "app/audio/Tune.h"
+#include "engine/scene/Handle.h"
+
+namespace zk {
+
+class AudioSource;
+class Scene;
+
+class MusicPlayer {
+ public:
+  // Null, with the reason logged, when no sound device can be opened.
+  static std::unique_ptr<MusicPlayer> Open();
+  ~MusicPlayer();
+  MusicPlayer(const MusicPlayer&) = delete;
+  MusicPlayer& operator=(const MusicPlayer&) = delete;
+
+  // Once a frame: the volume of the scene's playing music source, 0 when there is none.
+  void Follow(Scene& scene);
+
+ private:
+  MusicPlayer();
+  static void Fill(void* self, uint8_t* stream, int bytes);
+  void Fill(float* out, int samples);
+
+  bool audioStarted_ = false;  // SDL's audio part is ours to shut
+  uint32_t device_ = 0;
+  std::vector<float> tune_;       // written by the worker before ready_
+  double synthMilliseconds_ = 0.0;  // likewise
+  std::atomic<bool> ready_{false};
+  bool told_ = false;
+  std::thread synth_;
+  std::atomic<float> target_{0.0f};
+  GainRamp ramp_;                 // the device's thread only
+  size_t position_ = 0;           // the device's thread only
+  Ref<AudioSource> source_;
+  double nextSearch_ = 0.0;
+};
+
+}  // namespace zk

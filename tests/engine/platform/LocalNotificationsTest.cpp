@@ -1,0 +1,131 @@
+#include "engine/platform/LocalNotifications.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace zk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LocalNotificationsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetStderr(false);
+    std::string pattern = (fs::temp_directory_path() / "zembrak-notes-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+    Log::SetStderr(true);
+  }
+
+  LocalNotifications Launch() {
+    return LocalNotifications(dir_, [this] { return now_; });
+  }
+  static NotificationRequest Request(int id, double delay, std::string title) {
+    NotificationRequest r;
+    r.id = id;
+    r.delaySeconds = delay;
+    r.title = std::move(title);
+    r.message = "come back";
+    r.backgroundColor = {255, 68, 68, 255};
+    r.vibration = false;
+    r.largeIcon = "app_icon";
+    return r;
+  }
+
+  fs::path dir_;
+  int64_t now_ = 1'700'000'000;
+};
+
+TEST_F(LocalNotificationsTest, ALaterLaunchReadsWhatIsPendingAndTheSameIdentifierReplaces) {
+  {
+    LocalNotifications notes = Launch();
+    notes.Schedule(Request(1, 82800.0, "first"));
+    notes.Schedule(Request(2, 3600.0, "other"));
+    now_ += 100;
+    notes.Schedule(Request(1, 82800.0, "second"));
+  }
+  LocalNotifications later = Launch();
+  const std::vector<PendingNotification> pending = later.Pending();
+  ASSERT_EQ(pending.size(), 2u);
+  const PendingNotification& reminder = pending[0];
+  EXPECT_EQ(reminder.request.id, 1);
+  EXPECT_EQ(reminder.request.title, "second");
+  EXPECT_EQ(reminder.fireAt, now_ + 82800);
+  EXPECT_EQ(reminder.request.message, "come back");
+  EXPECT_EQ(reminder.request.backgroundColor, (std::array<uint8_t, 4>{255, 68, 68, 255}));
+  EXPECT_TRUE(reminder.request.sound);
+  EXPECT_FALSE(reminder.request.vibration);
+  EXPECT_EQ(reminder.request.largeIcon, "app_icon");
+  EXPECT_TRUE(reminder.request.inexact);
+  // The other one is due an hour after it was made; only 100 s have gone by.
+  EXPECT_EQ(pending[1].request.id, 2);
+
+  later.Cancel(2);
+  EXPECT_EQ(Launch().Pending().size(), 1u);
+}
+
+TEST_F(LocalNotificationsTest, PastDueOnesCountAsDeliveredAtTheNextLaunch) {
+  Launch().Schedule(Request(1, 82800.0, "reminder"));
+  now_ += 82800;
+  LocalNotifications later = Launch();
+  EXPECT_TRUE(later.Pending().empty());
+  ASSERT_EQ(later.deliveredAtStart().size(), 1u);
+  EXPECT_EQ(later.deliveredAtStart()[0].request.title, "reminder");
+  // Delivered once: the launch after finds nothing.
+  EXPECT_TRUE(Launch().deliveredAtStart().empty());
+}
+
+TEST_F(LocalNotificationsTest, ADelayOutOfRangeIsKeptInRange) {
+  LocalNotifications notes = Launch();
+  notes.Schedule(Request(1, -5.0, "negative"));
+  notes.Schedule(Request(2, std::nan(""), "nan"));
+  const std::vector<PendingNotification> pending = notes.Pending();
+  ASSERT_EQ(pending.size(), 2u);
+  for (const PendingNotification& n : pending) EXPECT_EQ(n.fireAt, now_) << n.request.title;
+}
+
+TEST_F(LocalNotificationsTest, AnUnusableFileIsSetAsideAndTheScheduleStartsEmpty) {
+  const std::string good =
+      R"({"version":1,"notifications":[{"id":1,"fireAt":1800000000,"delaySeconds":5,"title":"t","message":"m",)"
+      R"("backgroundColor":[1,2,3,4],"sound":true,"vibration":true,"lights":true,"largeIcon":"i","inexact":true}]})";
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"not JSON", "{nope"},
+      {"another version", R"({"version":2,"notifications":[]})"},
+      {"no list", R"({"version":1})"},
+      {"a colour part above 255", std::string(good).replace(good.find("[1,2,3,4]"), 9, "[1,2,300,4]")},
+      {"a flag that is text", std::string(good).replace(good.find("\"sound\":true"), 12, "\"sound\":\"yes\"")},
+  };
+  {
+    std::ofstream(dir_ / LocalNotifications::kFileName) << good;
+    EXPECT_EQ(Launch().Pending().size(), 1u) << "the well-formed file loads";
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(dir_ / LocalNotifications::kFileName, std::ios::trunc) << c.text;
+    LocalNotifications notes = Launch();
+    EXPECT_TRUE(notes.Pending().empty());
+    ASSERT_TRUE(notes.setAside().has_value());
+    EXPECT_TRUE(fs::exists(*notes.setAside()));
+    EXPECT_FALSE(fs::exists(dir_ / LocalNotifications::kFileName));
+    // Scheduling again writes a fresh file.
+    notes.Schedule(Request(1, 10.0, "fresh"));
+    EXPECT_EQ(Launch().Pending().size(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace zk
