@@ -86,9 +86,9 @@ FactoryScreens BuildScreens(Scene& scene, GameManager& game) {
   SceneObject* menu = Screen(scene, "mainMenuCanvas", nullptr, false);
   game.mainMenuCanvas = menu;
   factory.menu = menu;
-  BuildMenuScreen(scene, *menu, game);
-  // Its look comes with the settings screen's builder.
+  // Before the menu, whose settings button shows it; its look comes with the settings screen's builder.
   game.settingsCanvas = Screen(scene, "settingsCanvas", nullptr, false);
+  BuildMenuScreen(scene, *menu, game);
   game.maskCanvas = Screen(scene, "maskCanvas", nullptr, false);
   game.skinsCanvas = Screen(scene, "skinsCanvas", nullptr, false);
   // Shown beside the menu; below the loading screen until then.

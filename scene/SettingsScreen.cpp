@@ -183,7 +183,7 @@ void BuildMore(Scene& scene, SceneObject* more, const SettingsConfig& config) {
   Caption(Pinned(scene, "GameTitle", more, {0.5f, 0.0f}, {0.0f, 26.0f}, {600.0f, 70.0f}), "ZEMBRAK", 56, kGold);
   Caption(Pinned(scene, "Version", more, {0.5f, 0.0f}, {0.0f, 98.0f}, {600.0f, 40.0f}), "Version " + config.version,
           26, kHint);
-  SceneObject* rate = Pinned(scene, "RateButton", more, {0.5f, 0.0f}, {0.0f, 156.0f}, {360.0f, 84.0f});
+  SceneObject* rate = Pinned(scene, "ReviewButton", more, {0.5f, 0.0f}, {0.0f, 156.0f}, {360.0f, 84.0f});
   Paint(rate, kGreen, 42.0f);
   Clickable(rate, "SettingsScreen.ShowReviewDialog");
   Label(scene, rate, "Rate Zembrak", kRowFont);

@@ -41,9 +41,12 @@ bool Green(const Rgb& c) { return c.g > c.r + 60 && c.g > c.b + 40; }
 
 TEST_F(SettingsRunTest, TheThreeTabsAsAPlayerClicksThem) {
   const fs::path sounds = tmp_ / "sounds.png", controls = tmp_ / "controls.png", more = tmp_ / "more.png";
+  // A returning player: past the terms window, through the menu's own button.
   const std::string script = "pref set int Tutorial 1\n"
-                             "wait 3\n"
-                             "call SettingsScreen.Open\n"
+                             "pref set int GDPR_Window 1\n" +
+                             UntilArena() +
+                             "wait 5\n"
+                             "click SettingsButton\n"
                              "wait 0.2\n"
                              "screenshot " + sounds.string() + "\n"
                              "click ControlsTab\n"

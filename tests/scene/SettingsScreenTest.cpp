@@ -22,6 +22,7 @@
 #include "game/menus/SliderAnimation.h"
 #include "scene/Operations.h"
 #include "scene/SceneBuilder.h"
+#include "tests/scene/ThroughLoading.h"
 
 namespace zk {
 namespace {
@@ -34,9 +35,10 @@ class SettingsScreenTest : public ::testing::Test {
     Log::SetStderr(false);
     config_ = ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath()));
     Write(scene_.prefs(), Keys::Tutorial, 1);
+    Write(scene_.prefs(), Keys::GDPR_Window, 1);  // a returning player: no terms window
     RegisterScenes(scene_, config_);
     StartScenes(scene_);
-    scene_.Tick(kFrame);  // the game scene follows the first
+    ASSERT_TRUE(test::TickThroughLoading(scene_));
     game_ = GameManager::instance.get();
     ASSERT_NE(game_, nullptr);
     // Past the factory's loading screen: the menu is up.
@@ -110,7 +112,7 @@ TEST_F(SettingsScreenTest, TheMoreTabsRateButtonOpensTheReviewDialog) {
   scene_.Tick(kFrame);
   Click("MoreTab");
   ASSERT_FALSE(game_->DB1->activeSelf());
-  Click("RateButton");
+  Click("ReviewButton");
   EXPECT_TRUE(game_->DB1->activeSelf());
 }
 
