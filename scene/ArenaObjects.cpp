@@ -47,6 +47,7 @@ void BuildArenaObjects(Scene& scene, const SceneConfig& config) {
   gameObject->SetActive(true);
 
   BuildPopulation(scene, config, game->scoreboardCanvas.get());
+  LayOutScoreboardRows(scene, *game);
   BuildProgressionObjects(scene, config, *game);
 
   // Skins before any snake: a snake collects the scene's templates when it is made.

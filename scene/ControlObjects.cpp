@@ -5,6 +5,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "game/controls/ArrowController.h"
 #include "game/controls/FixedJoystick.h"
 #include "game/controls/JoyStickManager.h"
@@ -107,7 +109,16 @@ void BuildControlObjects(Scene& scene, const ControlsConfig& config, GameManager
   manager->rightJoyStick = BuildJoystick(scene, "RightJoystick", canvas, config, true, camera);
   manager->leftArrowController = BuildArrowArea(scene, "LeftArrowArea", canvas, config, false, camera, marker);
   manager->rightArrowController = BuildArrowArea(scene, "RightArrowArea", canvas, config, true, camera, marker);
-  manager->arrowImage = scene.CreateObject("arrowImage", canvas, false);
+  // Free mode's hint along the bottom edge; it takes no presses, the touch area below does.
+  SceneObject* hint = scene.CreateObject("arrowImage", canvas, false);
+  hint->AddComponent<UIRect>()->Pin({0.5f, 1.0f}, {0.0f, -26.0f}, {520.0f, 36.0f});
+  Text* line = hint->AddComponent<Text>();
+  line->text = "Drag anywhere on your side to steer";
+  line->fontSize = 24;
+  line->color = {1.0f, 1.0f, 1.0f, 0.55f};
+  line->shadow = true;
+  manager->arrowImage = hint;
+  if (SceneObject* sprint = game.SpeedBtn.get()) manager->sprintButton = sprint->GetComponent<UIRect>();
 }
 
 }  // namespace zk

@@ -6,6 +6,7 @@
 
 #include "app/render/Batch.h"
 #include "engine/core/Log.h"
+#include "engine/input/OnScreenJoystick.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/controls/JoyStickManager.h"
+#include "game/flow/GameManager.h"
 
 namespace zk {
 namespace {
@@ -84,14 +87,17 @@ bool Finite(const ScreenRect& r) {
 
 }  // namespace
 
-void UIRenderer::Draw(Scene& scene, SDL_Renderer* renderer, int width, int height) {
+void UIRenderer::Draw(Scene& scene, SDL_Renderer* renderer, int width, int height, const Button* focus) {
   renderer_ = renderer;
+  focus_ = focus;
   stats_ = {};
   now_ = scene.time().realtimeSinceStartup;
   texture_ = nullptr;
   clips_.clear();
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   Canvas::SetScreenSize(scene, {static_cast<float>(width), static_cast<float>(height)});
+  DrawControls(scene, std::min(static_cast<float>(width) / Canvas::kReferenceWidth,
+                               static_cast<float>(height) / Canvas::kReferenceHeight));
   Canvas::Gather(scene, canvases_);
   for (Canvas* canvas : canvases_) {
     const vec2 screen = canvas->screen();
@@ -99,6 +105,53 @@ void UIRenderer::Draw(Scene& scene, SDL_Renderer* renderer, int width, int heigh
   }
   Flush();
   SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void UIRenderer::DrawControls(Scene& scene, float scale) {
+  (void)scene;
+  // The game's two joysticks, through the controls' manager: no search over the scene's components.
+  const GameManager* game = GameManager::instance.get();
+  const SceneObject* canvas = game ? game->InGameJoystickCanvas.get() : nullptr;
+  const JoyStickManager* manager = canvas ? canvas->GetComponent<JoyStickManager>() : nullptr;
+  if (!manager || !canvas->activeInHierarchy()) return;
+  for (const OnScreenJoystick* stick : {manager->leftJoyStick.get(), manager->rightJoyStick.get()}) {
+    if (stick && stick->isActiveAndEnabled() && stick->visible()) DrawJoystick(*stick, scale);
+  }
+}
+
+void UIRenderer::DrawJoystick(const OnScreenJoystick& stick, float scale) {
+  // Its parts show as the layout selection has their child objects: shadow,
+  // hint, base, handle and glow, by place. Sizes are the stick's own pixels.
+  const SceneObject& o = stick.gameObject();
+  auto shown = [&o](size_t i) {
+    const SceneObject* part = o.GetChild(i);
+    return part && part->activeSelf();
+  };
+  const float r = std::isfinite(stick.baseRadius) ? std::max(stick.baseRadius, 0.0f) : 0.0f;
+  if (r <= 0.0f) return;
+  const vec2 base = stick.basePosition(), handle = stick.handlePosition();
+  if (!std::isfinite(base.x) || !std::isfinite(base.y) || !std::isfinite(handle.x) || !std::isfinite(handle.y)) return;
+  const float held = stick.pressed() ? 1.0f : 0.0f;
+  Use(atlas_.Texture(renderer_));
+  if (shown(0)) Disc(base.x, base.y + 5.0f * scale, r * 1.03f, ToSdlColor(0.0f, 0.0f, 0.05f, 0.22f));
+  if (shown(2)) {
+    Disc(base.x, base.y, r, ToSdlColor(0.10f, 0.14f, 0.34f, 0.42f + 0.12f * held));
+    Disc(base.x, base.y, r * 0.93f, ToSdlColor(0.30f, 0.42f, 0.80f, 0.20f + 0.10f * held));
+    Disc(base.x, base.y, r * 0.70f, ToSdlColor(0.06f, 0.09f, 0.24f, 0.30f));
+  }
+  if (shown(1)) {
+    // Four dots around the rim: which way the stick reaches.
+    for (const vec2 d : {vec2{1.0f, 0.0f}, vec2{-1.0f, 0.0f}, vec2{0.0f, 1.0f}, vec2{0.0f, -1.0f}}) {
+      Disc(base.x + d.x * r * 0.82f, base.y + d.y * r * 0.82f, r * 0.045f, ToSdlColor(1.0f, 1.0f, 1.0f, 0.5f));
+    }
+  }
+  const float knob = r * 0.40f;
+  if (shown(4) && held > 0.0f) Disc(handle.x, handle.y, knob * 1.45f, ToSdlColor(0.36f, 0.78f, 1.0f, 0.30f));
+  if (shown(3)) {
+    Disc(handle.x, handle.y + 3.0f * scale, knob, ToSdlColor(0.0f, 0.0f, 0.05f, 0.35f));
+    Disc(handle.x, handle.y, knob, ToSdlColor(0.92f, 0.95f, 1.0f, 0.92f));
+    Disc(handle.x, handle.y - knob * 0.12f, knob * 0.74f, ToSdlColor(1.0f, 1.0f, 1.0f, 0.95f));
+  }
 }
 
 void UIRenderer::DrawObject(SceneObject& object, const ScreenRect& parent, float scale, Look look) {
@@ -111,6 +164,16 @@ void UIRenderer::DrawObject(SceneObject& object, const ScreenRect& parent, float
   if (const Button* b = Enabled<Button>(object)) {
     if (b->pressed()) r = Inset(r, r.width * kPressedShrink * 0.5f, r.height * kPressedShrink * 0.5f);
     if (!b->interactable) look.alpha *= std::clamp(b->disabledColor.a, 0.0f, 1.0f);
+  }
+  if (focus_ && Enabled<Button>(object) == focus_) {
+    // The keyboard's focus: a breathing gold ring just outside the button.
+    const float pad = std::max(5.0f * scale, 2.0f);
+    const float pulse = 0.75f + 0.25f * static_cast<float>(std::sin(now_ * 5.0));
+    const UIImage* image = Enabled<UIImage>(object);
+    const float radius = image && std::isfinite(image->cornerRadius) ? std::max(image->cornerRadius, 0.0f) * scale : 0.0f;
+    Use(atlas_.Texture(renderer_));
+    Panel(Inset(r, -pad, -pad), radius + pad, ToSdlColor(1.0f, 0.86f, 0.34f, pulse * alpha),
+          ToSdlColor(1.0f, 0.72f, 0.20f, pulse * alpha));
   }
   if (Enabled<UIImage>(object)) DrawImage(object, r, scale, Look{alpha});
   if (Enabled<Slider>(object)) DrawSlider(object, r, look);

@@ -3,8 +3,10 @@
 // one, parents before children and siblings in order: images (tinted,
 // filled), plain panels with rounded corners, texts, buttons with their
 // pressed and disabled looks, sliders, input fields with a caret, and scroll
-// views clipped to themselves. The buffers keep their capacity, so a warm
-// frame does not allocate.
+// views clipped to themselves. Under every canvas, over the world: the
+// on-screen joysticks where they are now. A focus ring marks the button the
+// keyboard would press. The buffers keep their capacity, so a warm frame does
+// not allocate.
 #include <SDL.h>
 
 #include <vector>
@@ -15,7 +17,9 @@
 
 namespace zk {
 
+class Button;
 class Canvas;
+class OnScreenJoystick;
 class Scene;
 class SceneObject;
 
@@ -28,7 +32,7 @@ struct UIDrawStats {
 class UIRenderer {
  public:
   // Lays the canvases out for an output of width × height pixels and draws them.
-  void Draw(Scene& scene, SDL_Renderer* renderer, int width, int height);
+  void Draw(Scene& scene, SDL_Renderer* renderer, int width, int height, const Button* focus = nullptr);
   const UIDrawStats& stats() const { return stats_; }
   UITextCache& texts() { return texts_; }
 
@@ -37,6 +41,8 @@ class UIRenderer {
     float alpha = 1.0f;  // carried down: a disabled button dims its label too
   };
 
+  void DrawControls(Scene& scene, float scale);
+  void DrawJoystick(const OnScreenJoystick& stick, float scale);
   void DrawObject(SceneObject& object, const ScreenRect& parent, float scale, Look look);
   void DrawImage(SceneObject& object, const ScreenRect& r, float scale, const Look& look);
   void DrawText(const std::string& text, int fontSize, SDL_Color color, int alignment, bool shadow,
@@ -61,6 +67,7 @@ class UIRenderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Canvas*> canvases_;
+  const Button* focus_ = nullptr;
   std::vector<SDL_Rect> clips_;
   double now_ = 0.0;
   UIDrawStats stats_;
