@@ -31,7 +31,7 @@ void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double s
       camera->screenSize = {static_cast<float>(w), static_cast<float>(h)};
     }
     world.Draw(scene, window.renderer(), style);
-    if (w > 0 && h > 0) uiDrawing.Draw(scene, window.renderer(), w, h);
+    if (w > 0 && h > 0) uiDrawing.Draw(scene, window.renderer(), w, h, ui.KeyboardFocus(scene));
     window.Present();
     if (shots) shots->AfterFrame(scene);
   });
