@@ -54,6 +54,7 @@ bool Offscreen::Draw(Scene& scene, const WorldRenderer::Style& style, std::strin
   if (!Prepare(width, height, error)) return false;
   const auto start = std::chrono::steady_clock::now();
   world_.Draw(scene, renderer_, style);
+  lastWorldMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   ui_.Draw(scene, renderer_, width, height);
   SDL_RenderPresent(renderer_);
   lastMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -132,7 +132,7 @@ void UIRenderer::DrawJoystick(const OnScreenJoystick& stick, float scale) {
   const vec2 base = stick.basePosition(), handle = stick.handlePosition();
   if (!std::isfinite(base.x) || !std::isfinite(base.y) || !std::isfinite(handle.x) || !std::isfinite(handle.y)) return;
   const float held = stick.pressed() ? 1.0f : 0.0f;
-  Use(atlas_.Texture(renderer_));
+  Use(nullptr);
   if (shown(0)) Disc(base.x, base.y + 5.0f * scale, r * 1.03f, ToSdlColor(0.0f, 0.0f, 0.05f, 0.22f));
   if (shown(2)) {
     Disc(base.x, base.y, r, ToSdlColor(0.10f, 0.14f, 0.34f, 0.42f + 0.12f * held));
@@ -171,7 +171,7 @@ void UIRenderer::DrawObject(SceneObject& object, const ScreenRect& parent, float
     const float pulse = 0.75f + 0.25f * static_cast<float>(std::sin(now_ * 5.0));
     const UIImage* image = Enabled<UIImage>(object);
     const float radius = image && std::isfinite(image->cornerRadius) ? std::max(image->cornerRadius, 0.0f) * scale : 0.0f;
-    Use(atlas_.Texture(renderer_));
+    Use(nullptr);
     Panel(Inset(r, -pad, -pad), radius + pad, ToSdlColor(1.0f, 0.86f, 0.34f, pulse * alpha),
           ToSdlColor(1.0f, 0.72f, 0.20f, pulse * alpha));
   }
@@ -212,7 +212,8 @@ void UIRenderer::DrawImage(SceneObject& object, const ScreenRect& r, float scale
     uv = atlas_.Find(pixels);
     if (!uv && atlas_.Add(pixels)) uv = atlas_.Find(pixels);
   }
-  Use(atlas_.Texture(renderer_));
+  // Plain panels take no texture: the software renderer fills them much faster.
+  Use(uv ? atlas_.Texture(renderer_) : nullptr);
   if (uv) {
     if (radial) {
       Pie(r, *uv, fill, Tint(c, look.alpha));
@@ -265,7 +266,7 @@ void UIRenderer::DrawSlider(SceneObject& object, const ScreenRect& r, const Look
   const float t = s.normalizedValue();
   const float trackH = r.height * 0.36f;
   const ScreenRect track{r.x, r.y + (r.height - trackH) * 0.5f, r.width, trackH};
-  Use(atlas_.Texture(renderer_));
+  Use(nullptr);
   Panel(track, trackH * 0.5f, Tint(s.trackColor, alpha, kPanelShade), Tint(s.trackColor, alpha, kPanelLight));
   Panel({track.x, track.y, track.width * t, track.height}, trackH * 0.5f, Tint(s.fillColor, alpha, kPanelLight),
         Tint(s.fillColor, alpha, kPanelShade));
@@ -278,7 +279,7 @@ void UIRenderer::DrawField(SceneObject& object, const ScreenRect& r, float scale
   const InputField& f = *object.GetComponent<InputField>();
   const float radius = std::min(14.0f * scale, r.height * 0.5f);
   const Color edge = f.focused() ? Color{0.36f, 0.78f, 1.0f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 0.28f};
-  Use(atlas_.Texture(renderer_));
+  Use(nullptr);
   Panel(r, radius, Tint(edge, look.alpha), Tint(edge, look.alpha));
   const float border = std::max(2.0f * scale, 1.0f);
   Panel(Inset(r, border, border), std::max(radius - border, 0.0f), ToSdlColor(0.05f, 0.07f, 0.17f, 0.92f * look.alpha),
@@ -292,7 +293,7 @@ void UIRenderer::DrawField(SceneObject& object, const ScreenRect& r, float scale
     DrawText(f.placeholder, f.fontSize, Tint(f.textColor, look.alpha * 0.45f), left, false, inner, scale);
   }
   if (f.focused() && std::fmod(now_, kCaretPeriod) < kCaretPeriod * 0.55) {
-    Use(atlas_.Texture(renderer_));
+    Use(nullptr);
     const float h = r.height * 0.56f;
     Quad({endX + 2.0f * scale, r.y + (r.height - h) * 0.5f, std::max(2.5f * scale, 1.5f), h}, atlas_.white(),
          Tint(f.textColor, look.alpha));

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/render/Offscreen.h"
 #include "engine/core/Log.h"
@@ -228,6 +230,43 @@ TEST_F(ArenaDraw, ThePlayersHeadIsDrawnWhereTheCameraPutsIt) {
   EXPECT_GE(tinted(x, y), 25) << "head expected at " << x << "," << y;
   EXPECT_LT(tinted(x, s.h - 1 - y), 5);
   EXPECT_LT(tinted(s.w - 1 - x, y), 5);
+}
+
+// A view that stands still draws its floor from a picture of it: the frame
+// must come out as it did when drawn afresh, and a moved view must not reuse it.
+TEST_F(ArenaDraw, AStillViewLooksTheSameFromItsFloorPicture) {
+  Run(10.0);
+  auto pixels = [](const SDL_Surface& s) {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < s.h; ++y) {
+      for (int x = 0; x < s.w; ++x) {
+        const Rgb p = PixelAt(s, x, y);
+        out.push_back(static_cast<uint32_t>(p.r << 16 | p.g << 8 | p.b));
+      }
+    }
+    return out;
+  };
+  auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    size_t n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+    return n;
+  };
+  const std::vector<uint32_t> fresh = pixels(Draw(scene_));
+  const size_t freshTriangles = offscreen_.world().stats().triangles;
+  Draw(scene_);  // still: the picture is made
+  const std::vector<uint32_t> cached = pixels(Draw(scene_));
+  EXPECT_LT(offscreen_.world().stats().triangles, freshTriangles);  // the floor came from the picture
+  EXPECT_LT(differing(fresh, cached), fresh.size() / 1000);
+
+  Camera* camera = GameManager::instance->cam.get();
+  ASSERT_NE(camera, nullptr);
+  camera->transform().SetPosition(camera->transform().position() + vec3(0.9f, 0.0f, 0.4f));
+  const std::vector<uint32_t> moved = pixels(Draw(scene_));
+  Offscreen other;
+  std::string error;
+  ASSERT_TRUE(other.Draw(scene_, style_, error)) << error;
+  EXPECT_LT(differing(moved, pixels(*other.surface())), moved.size() / 1000);
+  EXPECT_GT(differing(moved, cached), moved.size() / 100);
 }
 
 }  // namespace
