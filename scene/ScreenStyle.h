@@ -27,7 +27,7 @@ inline const Color kRed{0.93f, 0.33f, 0.36f, 1.0f};
 inline const Color kMuted{0.72f, 0.78f, 0.95f, 1.0f};  // secondary text
 inline const Color kNight{0.02f, 0.03f, 0.10f, 1.0f};  // full-screen covers
 
-// Canvas orders, bottom first: play, then boards, menus, results, prompts, covers.
+// Canvas orders, bottom first: play, then boards, menus, results (the balance just over them), prompts, covers.
 inline constexpr int kPlayOrder = 0;
 inline constexpr int kBoardOrder = 5;
 inline constexpr int kMenuOrder = 10;

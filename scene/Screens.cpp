@@ -42,12 +42,17 @@ void BuildResultScreen(Scene& scene, SceneObject* result, GameManager& game) {
   SceneObject* panel = Pinned(scene, "Panel", result, {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 460.0f});
   Panel(panel, kPanel, 30.0f);
 
-  SceneObject* length = Pinned(scene, "GameOverLenghtText", panel, {0.5f, 0.0f}, {0.0f, 34.0f}, {500.0f, 90.0f});
+  PinnedCaption(scene, "LengthCaption", panel, {0.5f, 0.0f}, {0.0f, 24.0f}, {500.0f, 28.0f}, "YOUR LENGTH", 22, kMuted)
+      ->shadow = false;
+  SceneObject* length = Pinned(scene, "GameOverLenghtText", panel, {0.5f, 0.0f}, {0.0f, 46.0f}, {500.0f, 84.0f});
   game.GameOverLenghtText = Caption(length, "0", 72, Color::white);
-  SceneObject* coins = Pinned(scene, "FinalCoins", panel, {0.5f, 0.0f}, {0.0f, 128.0f}, {500.0f, 60.0f});
-  game.FinalCoins = Caption(coins, "0", 44, kGold);
+  PinnedCaption(scene, "CoinsCaption", panel, {0.5f, 0.0f}, {0.0f, 134.0f}, {500.0f, 26.0f}, "COINS EARNED", 20,
+                kMuted)
+      ->shadow = false;
+  SceneObject* coins = Pinned(scene, "FinalCoins", panel, {0.5f, 0.0f}, {0.0f, 158.0f}, {500.0f, 50.0f});
+  game.FinalCoins = Caption(coins, "0", 42, kGold);
 
-  SceneObject* twice = ResultButton(scene, "DoubleCoinsButton", panel, {0.0f, 214.0f}, {420.0f, 84.0f}, kGreen,
+  SceneObject* twice = ResultButton(scene, "DoubleCoinsButton", panel, {0.0f, 226.0f}, {420.0f, 84.0f}, kGreen,
                                     "GameManager.GetDoubleCoins");
   SceneObject* badge = Pinned(scene, "Badge", twice, {0.0f, 0.5f}, {14.0f, 0.0f}, {92.0f, 60.0f});
   Panel(badge, kGold, 30.0f)->raycastTarget = false;
@@ -137,7 +142,8 @@ void BuildScoreboard(Scene& scene, SceneObject* board) {
 
 // The balance, top left, with a coin.
 void BuildCoins(Scene& scene, SceneObject* coins, GameManager& game) {
-  coins->AddComponent<Canvas>()->sortingOrder = kBoardOrder;
+  // Above the result screen's dimming: the balance is part of that screen.
+  coins->AddComponent<Canvas>()->sortingOrder = kResultOrder + 1;
   SceneObject* plate = Pinned(scene, "Plate", coins, {0.0f, 0.0f}, {18.0f, 18.0f}, {230.0f, 64.0f});
   Decor(plate, kPanelSoft, 32.0f);
   SceneObject* coin = Pinned(scene, "Coin", plate, {0.0f, 0.5f}, {10.0f, 0.0f}, {46.0f, 46.0f});
@@ -162,21 +168,21 @@ SceneObject* Dialog(Scene& scene, const char* name, const char* title, const cha
 
 void BuildReviewDialog(Scene& scene, GameManager& game) {
   const vec2 button{220.0f, 76.0f};
-  SceneObject* ask = Dialog(scene, "DB1", "ENJOYING ZEMBRAK?", "Tell us how the arena treats you", 300.0f);
-  LabelledButton(scene, "YesButton", ask, {0.5f, 1.0f}, {125.0f, -70.0f}, button, kGreen, "GameManager.OnReviewYes",
+  SceneObject* ask = Dialog(scene, "DB1", "ENJOYING ZEMBRAK?", "Tell us how the arena treats you", 270.0f);
+  LabelledButton(scene, "YesButton", ask, {0.5f, 1.0f}, {125.0f, -40.0f}, button, kGreen, "GameManager.OnReviewYes",
                  "YES!")
       ->GetComponent<Button>()
       ->defaultSelected = true;
-  LabelledButton(scene, "NoButton", ask, {0.5f, 1.0f}, {-125.0f, -70.0f}, button, kSlate, "GameManager.OnReviewNo",
+  LabelledButton(scene, "NoButton", ask, {0.5f, 1.0f}, {-125.0f, -40.0f}, button, kSlate, "GameManager.OnReviewNo",
                  "NOT REALLY");
   game.DB1 = ask->parent();
 
-  SceneObject* rate = Dialog(scene, "DB2", "RATE US", "A few stars help the game grow", 300.0f);
-  LabelledButton(scene, "RateButton", rate, {0.5f, 1.0f}, {125.0f, -70.0f}, button, kGold, "GameManager.OnGiveReview",
+  SceneObject* rate = Dialog(scene, "DB2", "RATE US", "A few stars help the game grow", 270.0f);
+  LabelledButton(scene, "RateButton", rate, {0.5f, 1.0f}, {125.0f, -40.0f}, button, kGold, "GameManager.OnGiveReview",
                  "RATE")
       ->GetComponent<Button>()
       ->defaultSelected = true;
-  SceneObject* later = LabelledButton(scene, "LaterButton", rate, {0.5f, 1.0f}, {-125.0f, -70.0f}, button, kSlate,
+  SceneObject* later = LabelledButton(scene, "LaterButton", rate, {0.5f, 1.0f}, {-125.0f, -40.0f}, button, kSlate,
                                       nullptr, "LATER");
   SceneObject* rateScreen = rate->parent();
   // No operation closes this panel but the rating: the later button just hides it.
@@ -185,19 +191,19 @@ void BuildReviewDialog(Scene& scene, GameManager& game) {
   });
   game.DB2 = rateScreen;
 
-  SceneObject* feedback = Dialog(scene, "DB3", "WHAT WOULD YOU CHANGE?", "We read every note", 380.0f);
+  SceneObject* feedback = Dialog(scene, "DB3", "WHAT WOULD YOU CHANGE?", "We read every note", 350.0f);
   SceneObject* field = Pinned(scene, "FeedbackField", feedback, {0.5f, 0.0f}, {0.0f, 150.0f}, {520.0f, 70.0f});
   auto* input = field->AddComponent<InputField>();
   input->placeholder = "Your thoughts";
   input->characterLimit = 120;
-  LabelledButton(scene, "SendButton", feedback, {0.5f, 1.0f}, {0.0f, -70.0f}, button, kBlue,
+  LabelledButton(scene, "SendButton", feedback, {0.5f, 1.0f}, {0.0f, -40.0f}, button, kBlue,
                  "GameManager.OnReviewSend", "SEND")
       ->GetComponent<Button>()
       ->defaultSelected = true;
   game.DB3 = feedback->parent();
 
-  SceneObject* thanks = Dialog(scene, "DB4", "THANK YOU!", "Your note is on its way", 300.0f);
-  LabelledButton(scene, "OkButton", thanks, {0.5f, 1.0f}, {0.0f, -70.0f}, button, kGreen, "GameManager.HideDB", "OK")
+  SceneObject* thanks = Dialog(scene, "DB4", "THANK YOU!", "Your note is on its way", 270.0f);
+  LabelledButton(scene, "OkButton", thanks, {0.5f, 1.0f}, {0.0f, -40.0f}, button, kGreen, "GameManager.HideDB", "OK")
       ->GetComponent<Button>()
       ->defaultSelected = true;
   game.DB4 = thanks->parent();

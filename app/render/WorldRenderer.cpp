@@ -355,7 +355,16 @@ void WorldRenderer::DrawNames(Scene& scene, const ViewProjection& view, float sc
     const NameLabels::Label* label = names_.Get(snake->snakeName);
     if (!label || label->height <= 0.0f) continue;
     const float w = label->width * height / label->height;
-    const float bottom = at.y - radius - kNameGap * screenScale;
+    float top = at.y - radius;
+    // Over the crown too, wherever the heading has put it.
+    if (const SceneObject* crown = snake->crownObject.get(); crown && crown->activeInHierarchy()) {
+      if (const SpriteRenderer* look = crown->GetComponent<SpriteRenderer>(); look && look->sprite) {
+        const vec3 c = view.ToPixels(crown->transform().position());
+        const float half = 0.5f * look->sprite->worldHeight() * crown->transform().lossyScale().z * view.pixelsPerUnit();
+        top = std::min(top, c.y - half);
+      }
+    }
+    const float bottom = top - kNameGap * screenScale;
     const float left = at.x - 0.5f * w;
     if (left > view.pixelsWide || left + w < 0.0f || bottom < 0.0f || bottom - height > view.pixelsHigh) continue;
     // A dying snake's name fades with its body.

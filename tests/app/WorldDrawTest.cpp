@@ -15,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/snakes/Snake.h"
@@ -267,6 +269,37 @@ TEST_F(ArenaDraw, AStillViewLooksTheSameFromItsFloorPicture) {
   ASSERT_TRUE(other.Draw(scene_, style_, error)) << error;
   EXPECT_LT(differing(moved, pixels(*other.surface())), moved.size() / 1000);
   EXPECT_GT(differing(moved, cached), moved.size() / 100);
+}
+
+// The length at the top of a match says the player's points, readable:
+// white text on its plate, and gone when the label is emptied.
+TEST_F(ArenaDraw, TheLengthLabelShowsThePlayersPointsAtTheTop) {
+  Run(6.0);
+  GameManager* game = GameManager::instance.get();
+  ASSERT_NE(game, nullptr);
+  game->OnPlayButton();
+  Run(3.0);
+  const Snake* player = Snake::player.get();
+  ASSERT_NE(player, nullptr);
+  Text* label = game->InGameLenghtText.get();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text, std::to_string(player->points));
+  EXPECT_TRUE(label->gameObject().activeInHierarchy());
+  const ScreenRect r = ScreenRectOf(label->gameObject());
+  EXPECT_LT(r.y + r.height, 720.0f * 0.2f);  // at the top
+  EXPECT_NEAR(r.center().x, 640.0f, 1.0f);
+  auto whitePixels = [&](const SDL_Surface& s) {
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+        n += Near(PixelAt(s, x, y), {255, 255, 255}, 30) ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  EXPECT_GT(whitePixels(Draw(scene_)), 200);
+  label->text.clear();
+  EXPECT_LT(whitePixels(Draw(scene_)), 20);
 }
 
 }  // namespace
