@@ -47,7 +47,11 @@ void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double s
   };
   for (;;) {
     output();  // pointer positions are scaled as the window is now
-    if (!window.PumpEvents([&](const SDL_Event& e) { input.Handle(e, scene); }) || input.quitAsked()) break;
+    const bool open = window.PumpEvents([&](const SDL_Event& e) {
+      if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) world.ForgetFloor();
+      input.Handle(e, scene);
+    });
+    if (!open || input.quitAsked()) break;
     input.Apply(scene);
     // The UI takes the presses that land on it; the game's controls read the rest during the frame.
     ui.Process(scene, output());

@@ -1,10 +1,14 @@
 #include "scene/ControlObjects.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/controls/ArrowController.h"
@@ -36,6 +40,11 @@ FixedJoystick* BuildJoystick(Scene& scene, const char* name, SceneObject* parent
   stick->deadZone = config.deadZone;
   stick->releaseOperation = config.releaseOperation;
   stick->screenCamera = camera;
+  auto* sizer = object->AddComponent<JoystickSizer>();
+  sizer->stick = stick;
+  sizer->baseRadius = stick->baseRadius;
+  sizer->handleRange = stick->handleRange;
+  sizer->offset = stick->offset;
   return stick;
 }
 
@@ -73,6 +82,19 @@ SpriteRenderer* BuildMarker(Scene& scene, const ControlsConfig& config, const Ga
 }
 
 }  // namespace
+
+void JoystickSizer::Update() {
+  OnScreenJoystick* s = stick.get();
+  if (!s) return;
+  vec2 screen{Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+  if (const Camera* camera = s->screenCamera.get()) screen = camera->screenSize;
+  // As a canvas scales: by the smaller of the two ratios; a broken size keeps the reference.
+  float scale = std::min(screen.x / Canvas::kReferenceWidth, screen.y / Canvas::kReferenceHeight);
+  if (!std::isfinite(scale) || scale <= 0.0f) scale = 1.0f;
+  s->baseRadius = baseRadius * scale;
+  s->handleRange = handleRange * scale;
+  s->offset = offset * scale;
+}
 
 ControlsConfig ReadControlsConfig(const SceneData& data) {
   const SceneData c = data.Child("controls");

@@ -62,6 +62,8 @@ class WorldRenderer {
   Camera* FindCamera(Scene& scene);
 
   const WorldDrawStats& stats() const { return stats_; }
+  // The renderer lost its pictures (a device reset): the floor's is drawn again.
+  void ForgetFloor() { cachedKey_ = FloorKey{}; }
 
  private:
   struct Item {
