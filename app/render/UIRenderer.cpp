@@ -167,8 +167,8 @@ void UIRenderer::DrawObject(SceneObject& object, const ScreenRect& parent, float
   }
   if (focus_ && Enabled<Button>(object) == focus_) {
     // The keyboard's focus: a breathing gold ring just outside the button.
-    const float pad = std::max(5.0f * scale, 2.0f);
-    const float pulse = 0.75f + 0.25f * static_cast<float>(std::sin(now_ * 5.0));
+    const float pad = std::max(7.0f * scale, 3.0f);
+    const float pulse = 0.85f + 0.15f * static_cast<float>(std::sin(now_ * 5.0));
     const UIImage* image = Enabled<UIImage>(object);
     const float radius = image && std::isfinite(image->cornerRadius) ? std::max(image->cornerRadius, 0.0f) * scale : 0.0f;
     Use(nullptr);
