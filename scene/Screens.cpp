@@ -11,6 +11,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "game/flow/GameManager.h"
+#include "game/menus/TextEffect.h"
 #include "scene/MenuScreen.h"
 #include "scene/ScreenStyle.h"
 #include "scene/AdOverlay.h"
@@ -313,6 +314,25 @@ void LayOutScoreboardRows(Scene& scene, GameManager& game) {
     SceneObject* o = board->GetChild(i);
     if (o->name() != "Plate") continue;
     if (auto* rect = o->GetComponent<UIRect>()) rect->size.y = 60.0f + static_cast<float>(row) * kRowHeight + 14.0f;
+  }
+}
+
+void LayOutPraiseTexts(Scene& scene) {
+  (void)scene;
+  const TextEffect* praise = TextEffect::_instance.get();
+  if (!praise) return;
+  SceneObject& root = praise->gameObject();
+  if (!root.GetComponent<Canvas>()) root.AddComponent<Canvas>()->sortingOrder = kBoardOrder + 1;
+  // Low in the middle, between the joystick and the sprint button; big and gold, shaken by the effect.
+  for (const Ref<SceneObject>& ref : praise->textEffects) {
+    SceneObject* o = ref.get();
+    if (!o || o->GetComponent<UIRect>()) continue;
+    o->AddComponent<UIRect>()->Pin({0.5f, 1.0f}, {0.0f, -110.0f}, {600.0f, 110.0f});
+    if (Text* t = o->GetComponent<Text>()) {
+      t->fontSize = 78;
+      t->color = kGold;
+      t->shadow = true;
+    }
   }
 }
 

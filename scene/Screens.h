@@ -17,5 +17,7 @@ struct FactoryScreens {
 FactoryScreens BuildScreens(Scene& scene, GameManager& game);
 // Gives the scoreboard's rows, made by the population under the board, their places.
 void LayOutScoreboardRows(Scene& scene, GameManager& game);
+// Gives the praise texts of the kill effect a canvas and their look.
+void LayOutPraiseTexts(Scene& scene);
 
 }  // namespace zk

@@ -179,7 +179,19 @@ void UIRenderer::DrawObject(SceneObject& object, const ScreenRect& parent, float
   if (Enabled<Slider>(object)) DrawSlider(object, r, look);
   if (Enabled<InputField>(object)) DrawField(object, r, scale, look);
   if (const Text* t = Enabled<Text>(object)) {
+    const quat q = object.transform().localRotation();
+    if (std::fabs(q.w) < 0.99999f) {
+      // Degrees about x (tilt towards the screen), y (turn aside) and z (roll).
+      const vec3 e = glm::radians(object.transform().localEulerAngles());
+      turn_.on = true;
+      turn_.cos = std::cos(-e.z);
+      turn_.sin = std::sin(-e.z);
+      turn_.sx = std::fabs(std::cos(e.y));
+      turn_.sy = std::fabs(std::cos(e.x));
+      turn_.centre = r.center();
+    }
     DrawText(t->text, t->fontSize, Tint(t->color, look.alpha), static_cast<int>(t->alignment), t->shadow, r, scale);
+    turn_.on = false;
   }
   const bool clips = Enabled<ScrollView>(object) != nullptr;
   if (clips) {
@@ -254,9 +266,9 @@ void UIRenderer::DrawText(const std::string& text, int fontSize, SDL_Color color
   Use(texts_.Texture(renderer_));
   if (shadow) {
     const float d = std::max(1.0f, 2.0f * scale);
-    Quad({x + d * 0.5f, y + d, w, h}, e->uv, SDL_Color{8, 10, 26, static_cast<Uint8>(color.a * 0.55f)});
+    TurnedQuad({x + d * 0.5f, y + d, w, h}, e->uv, SDL_Color{8, 10, 26, static_cast<Uint8>(color.a * 0.55f)});
   }
-  Quad({x, y, w, h}, e->uv, color);
+  TurnedQuad({x, y, w, h}, e->uv, color);
   if (endX) *endX = x + w;
 }
 
@@ -335,6 +347,23 @@ void UIRenderer::Quad(const ScreenRect& r, const AtlasRect& uv, SDL_Color c) {
   Vertex(r.x + r.width, r.y, c, uv.u1, uv.v0);
   Vertex(r.x + r.width, r.y + r.height, c, uv.u1, uv.v1);
   Vertex(r.x, r.y + r.height, c, uv.u0, uv.v1);
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void UIRenderer::TurnedQuad(const ScreenRect& r, const AtlasRect& uv, SDL_Color c) {
+  if (!turn_.on) {
+    Quad(r, uv, c);
+    return;
+  }
+  const int base = static_cast<int>(vertices_.size());
+  auto put = [&](float x, float y, float u, float v) {
+    const float dx = (x - turn_.centre.x) * turn_.sx, dy = (y - turn_.centre.y) * turn_.sy;
+    Vertex(turn_.centre.x + dx * turn_.cos - dy * turn_.sin, turn_.centre.y + dx * turn_.sin + dy * turn_.cos, c, u, v);
+  };
+  put(r.x, r.y, uv.u0, uv.v0);
+  put(r.x + r.width, r.y, uv.u1, uv.v0);
+  put(r.x + r.width, r.y + r.height, uv.u1, uv.v1);
+  put(r.x, r.y + r.height, uv.u0, uv.v1);
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 

@@ -40,6 +40,13 @@ class UIRenderer {
   struct Look {
     float alpha = 1.0f;  // carried down: a disabled button dims its label too
   };
+  // A label's own turn (a shaken praise text): about the screen's normal, and
+  // foreshortened by its tilt about the other two axes.
+  struct Turn {
+    bool on = false;
+    float cos = 1.0f, sin = 0.0f, sx = 1.0f, sy = 1.0f;
+    vec2 centre{0.0f};
+  };
 
   void DrawControls(Scene& scene, float scale);
   void DrawJoystick(const OnScreenJoystick& stick, float scale);
@@ -57,6 +64,8 @@ class UIRenderer {
   void Panel(const ScreenRect& r, float radius, SDL_Color top, SDL_Color bottom);
   void Disc(float cx, float cy, float radius, SDL_Color c);
   void Quad(const ScreenRect& r, const AtlasRect& uv, SDL_Color c);
+  // The quad turned by turn_ when it is on.
+  void TurnedQuad(const ScreenRect& r, const AtlasRect& uv, SDL_Color c);
   void Pie(const ScreenRect& r, const AtlasRect& uv, float fill, SDL_Color c);
   void Clip(const SDL_Rect* rect);
 
@@ -68,6 +77,7 @@ class UIRenderer {
   std::vector<int> indices_;
   std::vector<Canvas*> canvases_;
   const Button* focus_ = nullptr;
+  Turn turn_;
   std::vector<SDL_Rect> clips_;
   double now_ = 0.0;
   UIDrawStats stats_;

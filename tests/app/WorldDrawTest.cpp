@@ -17,6 +17,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
+#include "engine/input/OnScreenJoystick.h"
+#include "game/controls/JoyStickManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/snakes/Snake.h"
@@ -300,6 +302,39 @@ TEST_F(ArenaDraw, TheLengthLabelShowsThePlayersPointsAtTheTop) {
   EXPECT_GT(whitePixels(Draw(scene_)), 200);
   label->text.clear();
   EXPECT_LT(whitePixels(Draw(scene_)), 20);
+}
+
+// The fixed joystick is drawn where it is: its knob at rest in the middle of
+// the base, and under the finger's side while dragged.
+TEST_F(ArenaDraw, TheJoysticksKnobIsDrawnWhereTheStickHasIt) {
+  Run(6.0);
+  GameManager* game = GameManager::instance.get();
+  ASSERT_NE(game, nullptr);
+  game->OnPlayButton();
+  Run(1.0);
+  const JoyStickManager* manager = game->InGameJoystickCanvas->GetComponent<JoyStickManager>();
+  ASSERT_NE(manager, nullptr);
+  OnScreenJoystick* stick = manager->selectedJoyStick.get();
+  ASSERT_NE(stick, nullptr);
+  const vec2 rest = stick->restPosition();
+  auto knobAt = [&](const SDL_Surface& s, vec2 p) {
+    return Near(PixelAt(s, static_cast<int>(p.x), static_cast<int>(p.y)), {250, 250, 255}, 30);
+  };
+  const vec2 aside = rest + vec2(stick->handleRange, 0.0f);
+  {
+    const SDL_Surface& s = Draw(scene_);
+    EXPECT_TRUE(knobAt(s, rest));
+    EXPECT_FALSE(knobAt(s, aside));
+  }
+  scene_.input().PushPointer({PointerPhase::Press, rest, 0});
+  scene_.input().PushPointer({PointerPhase::Drag, rest + vec2(3.0f * stick->handleRange, 0.0f), 0});
+  scene_.Tick(kFrame);
+  scene_.input().ClearPointerEvents();
+  ASSERT_TRUE(stick->pressed());
+  const SDL_Surface& s = Draw(scene_);
+  EXPECT_TRUE(knobAt(s, stick->handlePosition()));
+  EXPECT_NEAR(stick->handlePosition().x, aside.x, 1.0f);  // held at the rim of its travel
+  EXPECT_FALSE(knobAt(s, rest));
 }
 
 }  // namespace
