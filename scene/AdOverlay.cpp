@@ -55,6 +55,7 @@ void AdOverlay::Update() {
   Say(countdown, done ? std::string() : fmt::format("{}", seconds));
   if (UIImage* bar = progress.get()) bar->fillAmount = now.duration > 0.0 ? static_cast<float>(now.elapsed / now.duration) : 1.0f;
   Show(closeButton, ads->closable());
+  Say(closeLabel, rewarded && !done ? "SKIP" : "CLOSE");
 }
 
 AdOverlay* BuildAdOverlay(Scene& scene) {
@@ -97,6 +98,7 @@ AdOverlay* BuildAdOverlay(Scene& scene) {
   });
   close->SetActive(false);
   overlay->closeButton = close;
+  if (SceneObject* label = close->GetChild(0)) overlay->closeLabel = label->GetComponent<Text>();
   content->SetActive(false);
   screen->SetActive(true);
   return overlay;

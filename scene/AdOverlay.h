@@ -21,6 +21,7 @@ class AdOverlay : public Component {
   Ref<Text> countdown;
   Ref<UIImage> progress;         // fills as the advert runs
   Ref<SceneObject> closeButton;
+  Ref<Text> closeLabel;           // SKIP while a reward is still to be earned, CLOSE after
   Ref<SceneObject> loadingPanel;  // the short loading screen's own look
   Ref<SceneObject> advertPanel;
 

@@ -19,9 +19,9 @@ enum class AdKind { None, Interstitial, Rewarded, AppOpen, LoadingScreen };
 std::string_view AdKindName(AdKind kind);
 
 struct LocalAdSettings {
-  double interstitialSeconds = 2.0;
-  double rewardedWatchSeconds = 2.0;  // how long a rewarded video must be watched
-  double appOpenSeconds = 1.5;
+  double interstitialSeconds = 3.0;
+  double rewardedWatchSeconds = 5.0;  // how long a rewarded video must be watched
+  double appOpenSeconds = 2.0;
   double loadingScreenSeconds = 1.0;
   bool noFill = false;  // every request finds no advert: nothing shows, nothing completes
   // Adverts stay on screen after their time until the player closes them (a
@@ -30,7 +30,7 @@ struct LocalAdSettings {
   bool waitForClose = false;
   // A rewarded video offers its close button this long into the watch; closed
   // before the watch ends, it earns nothing.
-  double rewardedClosableAfterSeconds = 1.0;
+  double rewardedClosableAfterSeconds = 2.0;
 
   // Short adverts for runs without a window (about 15 frames of 1/60 s each).
   static LocalAdSettings Headless();
