@@ -30,7 +30,11 @@ void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double s
     if (Camera* camera = world.FindCamera(scene); camera && w > 0 && h > 0) {
       camera->screenSize = {static_cast<float>(w), static_cast<float>(h)};
     }
-    world.Draw(scene, window.renderer(), style);
+    if (w > 0 && h > 0 && uiDrawing.CoversScreen(scene)) {
+      world.Clear(window.renderer(), style);
+    } else {
+      world.Draw(scene, window.renderer(), style);
+    }
     if (w > 0 && h > 0) uiDrawing.Draw(scene, window.renderer(), w, h, ui.KeyboardFocus(scene));
     window.Present();
     if (shots) shots->AfterFrame(scene);

@@ -29,6 +29,8 @@ constexpr float kPressedShrink = 0.04f;  // a pressed button sinks a little
 constexpr float kPanelLight = 1.10f, kPanelShade = 0.86f;  // the soft top-to-bottom shading of panels
 constexpr float kFieldPadding = 16.0f;  // reference pixels
 constexpr double kCaretPeriod = 1.0;    // seconds
+constexpr float kBigOpaqueArea = 200000.0f;  // screen pixels
+constexpr int kOpaqueBands = 24;
 
 template <typename T>
 T* Enabled(const SceneObject& o) {
@@ -105,6 +107,26 @@ void UIRenderer::Draw(Scene& scene, SDL_Renderer* renderer, int width, int heigh
   }
   Flush();
   SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+bool UIRenderer::CoversScreen(Scene& scene) {
+  Canvas::Gather(scene, canvases_);
+  auto covers = [](const SceneObject& o) {
+    if (!o.activeInHierarchy()) return false;
+    const UIImage* image = Enabled<UIImage>(o);
+    const UIRect* rect = Enabled<UIRect>(o);
+    return image && rect && !image->sprite && image->color.a >= 1.0f && image->fill() >= 1.0f &&
+           rect->anchorMin == vec2(0.0f) && rect->anchorMax == vec2(1.0f) && rect->size.x >= 0.0f &&
+           rect->size.y >= 0.0f && rect->offset == vec2(0.0f);
+  };
+  for (const Canvas* canvas : canvases_) {
+    const SceneObject& root = canvas->gameObject();
+    if (Enabled<UIRect>(root)) continue;  // a canvas laid out smaller than the screen
+    for (size_t i = 0; i < root.childCount(); ++i) {
+      if (covers(*root.GetChild(i))) return true;
+    }
+  }
+  return false;
 }
 
 void UIRenderer::DrawControls(Scene& scene, float scale) {
@@ -373,6 +395,22 @@ void UIRenderer::Panel(const ScreenRect& r, float radius, SDL_Color top, SDL_Col
   radius = std::min(radius, 0.5f * std::min(r.width, r.height));
   auto colourAt = [&](float y) { return Mix(top, bottom, std::clamp((y - r.y) / r.height, 0.0f, 1.0f)); };
   const int base = static_cast<int>(vertices_.size());
+  if (radius < 0.5f && top.a == 255 && bottom.a == 255 && r.width * r.height >= kBigOpaqueArea) {
+    // A big opaque rectangle (a full-screen cover): plain fills in bands of its
+    // shading, far cheaper than blended triangles on the software renderer.
+    Flush();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_Rect whole = ToSdl(r);
+    for (int band = 0; band < kOpaqueBands; ++band) {
+      const int y0 = whole.y + whole.h * band / kOpaqueBands, y1 = whole.y + whole.h * (band + 1) / kOpaqueBands;
+      const SDL_Color c = Mix(top, bottom, (static_cast<float>(band) + 0.5f) / kOpaqueBands);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+      const SDL_Rect part{whole.x, y0, whole.w, y1 - y0};
+      SDL_RenderFillRect(renderer_, &part);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
   if (radius < 0.5f) {
     Vertex(r.x, r.y, top, white.u0, white.v0);
     Vertex(r.x + r.width, r.y, top, white.u0, white.v0);

@@ -34,6 +34,9 @@ class UIRenderer {
   // Lays the canvases out for an output of width × height pixels and draws them.
   void Draw(Scene& scene, SDL_Renderer* renderer, int width, int height, const Button* focus = nullptr);
   const UIDrawStats& stats() const { return stats_; }
+  // Whether a shown canvas covers the whole screen with an opaque panel (a
+  // loading screen, an advert): the world behind it need not be drawn.
+  bool CoversScreen(Scene& scene);
   UITextCache& texts() { return texts_; }
 
  private:

@@ -221,6 +221,13 @@ void WorldRenderer::Draw(Scene& scene, SDL_Renderer* renderer, const Style& styl
   }
 }
 
+void WorldRenderer::Clear(SDL_Renderer* renderer, const Style& style) {
+  stats_ = {};
+  const SDL_Color floor = Rgb(style.floor, 1.0f);
+  SDL_SetRenderDrawColor(renderer, floor.r, floor.g, floor.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer);
+}
+
 void WorldRenderer::DrawArena(Scene& scene, const ViewProjection& view, const Style& style) {
   (void)scene;
   const Population* population = Population::instance.get();

@@ -58,6 +58,8 @@ class WorldRenderer {
   // Draws the scene seen through its main camera over the whole output of `renderer`.
   // Nothing but the clear colour without a camera.
   void Draw(Scene& scene, SDL_Renderer* renderer, const Style& style);
+  // Only the clear colour (the world is hidden behind a full-screen cover).
+  void Clear(SDL_Renderer* renderer, const Style& style);
   // The main camera of the scene (the game's own first, else the one tagged "MainCamera").
   Camera* FindCamera(Scene& scene);
 

@@ -117,5 +117,46 @@ TEST_F(UIDrawTest, AShakenLabelIsDrawnTurned) {
   EXPECT_EQ(again.h, upright.h);
 }
 
+// Only a shown, opaque panel over the whole screen hides the world; the
+// covered frame shows the panel's colour edge to edge.
+TEST_F(UIDrawTest, AnOpaqueFullScreenPanelCoversTheWorld) {
+  struct Case {
+    const char* what;
+    void (*change)(SceneObject&, UIImage&, UIRect&);
+    bool covers;
+  };
+  const Case cases[] = {
+      {"opaque, stretched", [](SceneObject&, UIImage&, UIRect&) {}, true},
+      {"see-through", [](SceneObject&, UIImage& i, UIRect&) { i.color.a = 0.55f; }, false},
+      {"inset", [](SceneObject&, UIImage&, UIRect& r) { r.Stretch(40.0f); }, false},
+      {"hidden", [](SceneObject& o, UIImage&, UIRect&) { o.SetActive(false); }, false},
+      {"half filled", [](SceneObject&, UIImage& i, UIRect&) { i.fillAmount = 0.5f; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene scene(1);
+    SceneObject* screen = scene.CreateObject("cover");
+    screen->AddComponent<Canvas>();
+    SceneObject* o = scene.CreateObject("Backdrop", screen);
+    auto* rect = o->AddComponent<UIRect>();
+    rect->Stretch();
+    auto* image = o->AddComponent<UIImage>();
+    image->color = {0.2f, 0.4f, 0.6f, 1.0f};
+    c.change(*o, *image, *rect);
+    UIRenderer ui;
+    EXPECT_EQ(ui.CoversScreen(scene), c.covers);
+    if (!c.covers) continue;
+    target_.Clear();
+    ui.Draw(scene, target_.renderer, kW, kH);
+    SDL_RenderPresent(target_.renderer);
+    for (const SDL_Point p : {SDL_Point{0, 0}, SDL_Point{kW - 1, kH / 2}, SDL_Point{kW / 2, kH - 1}}) {
+      const uint8_t* px = target_.At(p.x, p.y);
+      EXPECT_NEAR(px[0], 51, 12);
+      EXPECT_NEAR(px[1], 102, 16);
+      EXPECT_NEAR(px[2], 153, 22);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zk
