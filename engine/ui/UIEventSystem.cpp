@@ -274,9 +274,9 @@ void UIEventSystem::CollectButtons(Scene& scene, SceneObject& object) {
 
 void UIEventSystem::RefreshKeyboard(Scene& scene) {
   navigable_.clear();
-  Canvas::Gather(scene, canvases_);
-  // HitTest refills canvases_: walk a copy.
-  const std::vector<Canvas*> canvases = canvases_;
+  // HitTest refills canvases_: the walk keeps its own list.
+  Canvas::Gather(scene, keyCanvases_);
+  const std::vector<Canvas*>& canvases = keyCanvases_;
   Canvas* top = nullptr;
   for (size_t i = canvases.size(); i-- > 0 && !top;) {
     CollectButtons(scene, canvases[i]->gameObject());

@@ -77,6 +77,7 @@ class UIEventSystem {
   Ref<Canvas> keyCanvas_;
   Ref<Button> keyFocus_;
   std::vector<Button*> navigable_;
+  std::vector<Canvas*> keyCanvases_;
 
   Pointer* Find(int id);
   void Press(Scene& scene, const PointerEvent& e, SceneObject* hit);
