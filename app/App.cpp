@@ -104,6 +104,8 @@ int RunApp(const AppOptions& options) {
   // The platform stand-ins outlive every scene and tick after each frame.
   LocalAdSettings adSettings = headless ? LocalAdSettings::Headless() : LocalAdSettings{};
   adSettings.noFill = options.adsNoFill;
+  // In a window the player closes each advert; headless they end by themselves unless asked.
+  adSettings.waitForClose = !headless || options.adsWaitForClose;
   LocalAdService ads(adSettings);
   LocalGamesSettings gamesSettings;
   gamesSettings.failReports = options.gamesServiceFails;

@@ -27,6 +27,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> script;  // headless: the script driver runs it, then the run ends
   bool autopilot = false;                       // headless: the bot plays
   bool adsNoFill = false;                       // the advertising stand-in shows nothing, pays nothing
+  bool adsWaitForClose = false;                 // headless: adverts stay until closed, as in a window
   bool gamesServiceFails = false;               // achievement reports complete with failure
   // A PNG of the frame at game time `screenshotAt`, drawn by the software renderer.
   std::optional<std::filesystem::path> screenshot;

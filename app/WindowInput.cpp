@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/flow/GameManager.h"
 
@@ -36,16 +38,48 @@ void WindowInput::UpdateSprint(Scene& scene) {
   if (GameManager* game = GameManager::instance.get()) game->SnakeSpeedManager(want);
 }
 
-void WindowInput::PressPlay(Scene& scene) {
-  (void)scene;
-  GameManager* game = GameManager::instance.get();
-  if (!game) return;
-  // Until the screens have buttons: Enter replays on the result screen and plays from the menu.
-  if (const SceneObject* result = game->gameOverCanvas.get(); result && result->activeInHierarchy()) {
-    game->OnReplayButtonPressed();
-  } else if (!game->IsPlayerActive()) {
-    game->OnPlayButton();
+namespace {
+
+bool Shown(const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
+
+bool HasMarkedButton(const SceneObject& o) {
+  if (const Button* b = o.GetComponent<Button>(); b && b->defaultSelected) return true;
+  for (size_t i = 0; i < o.childCount(); ++i) {
+    if (HasMarkedButton(*o.GetChild(i))) return true;
   }
+  return false;
+}
+
+bool InMatch() {
+  const GameManager* game = GameManager::instance.get();
+  return game && game->IsPlayerActive();
+}
+
+}  // namespace
+
+void WindowInput::PressFocused(Scene& scene) {
+  if (ui_ && ui_->ClickFocused(scene)) return;
+  // Until the menu marks its play button, Enter there stands in for it.
+  GameManager* game = GameManager::instance.get();
+  if (!game || game->IsPlayerActive() || !Shown(game->mainMenuCanvas)) return;
+  if (!HasMarkedButton(*game->mainMenuCanvas)) game->OnPlayButton();
+}
+
+void WindowInput::PressBack(Scene& scene) {
+  // In a match: the in-game home button, once it shows. Elsewhere: quit.
+  GameManager* game = GameManager::instance.get();
+  if (!game || !game->IsPlayerActive()) {
+    quit_ = true;
+    return;
+  }
+  SceneObject* home = game->inGameJoystickHomeButton.get();
+  if (!home || !ui_) return;
+  std::string why;
+  ui_->Click(scene, *home, why);
+}
+
+void WindowInput::MoveFocus(Scene& scene, int step) {
+  if (ui_) ui_->MoveFocus(scene, step);
 }
 
 void WindowInput::SetOutput(float pixelsPerUnitX, float pixelsPerUnitY, float width, float height) {
@@ -108,6 +142,12 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool down = event.type == SDL_KEYDOWN;
+      // Outside a match the arrows walk the buttons too (steering then has nothing to steer).
+      if (down && !InMatch()) {
+        const SDL_Scancode k = event.key.keysym.scancode;
+        if (k == SDL_SCANCODE_UP || k == SDL_SCANCODE_LEFT) MoveFocus(scene, -1);
+        if (k == SDL_SCANCODE_DOWN || k == SDL_SCANCODE_RIGHT) MoveFocus(scene, +1);
+      }
       switch (event.key.keysym.scancode) {
         case SDL_SCANCODE_LEFT:
         case SDL_SCANCODE_A: Set(Left, down, scene); break;
@@ -117,15 +157,25 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
         case SDL_SCANCODE_W: Set(Up, down, scene); break;
         case SDL_SCANCODE_DOWN:
         case SDL_SCANCODE_S: Set(Down, down, scene); break;
-        case SDL_SCANCODE_SPACE: Set(SprintA, down, scene); break;
         case SDL_SCANCODE_LSHIFT:
         case SDL_SCANCODE_RSHIFT: Set(SprintB, down, scene); break;
+        case SDL_SCANCODE_SPACE:
+          // Sprints in a match; elsewhere it presses the focused button.
+          if (!down || InMatch() || held_[SprintA]) {
+            Set(SprintA, down, scene);
+          } else if (!event.key.repeat) {
+            PressFocused(scene);
+          }
+          break;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
-          if (down && !event.key.repeat) PressPlay(scene);
+          if (down && !event.key.repeat) PressFocused(scene);
+          break;
+        case SDL_SCANCODE_TAB:
+          if (down) MoveFocus(scene, (event.key.keysym.mod & KMOD_SHIFT) != 0 ? -1 : +1);
           break;
         case SDL_SCANCODE_ESCAPE:
-          if (down) quit_ = true;
+          if (down && !event.key.repeat) PressBack(scene);
           break;
         default: break;
       }
@@ -154,8 +204,22 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) Set(SprintPad, down, scene);
-      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START && down) PressPlay(scene);
+      const auto button = event.cbutton.button;
+      if (button == SDL_CONTROLLER_BUTTON_A) {
+        if (!down || InMatch() || held_[SprintPad]) {
+          Set(SprintPad, down, scene);
+        } else {
+          PressFocused(scene);
+        }
+      }
+      if (button == SDL_CONTROLLER_BUTTON_START && down) PressFocused(scene);
+      if (button == SDL_CONTROLLER_BUTTON_B && down && InMatch()) PressBack(scene);
+      if (down && (button == SDL_CONTROLLER_BUTTON_DPAD_UP || button == SDL_CONTROLLER_BUTTON_DPAD_LEFT)) {
+        MoveFocus(scene, -1);
+      }
+      if (down && (button == SDL_CONTROLLER_BUTTON_DPAD_DOWN || button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) {
+        MoveFocus(scene, +1);
+      }
       break;
     }
     default: break;

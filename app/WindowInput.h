@@ -1,7 +1,11 @@
 #pragma once
 // The keyboard and a gamepad in the window: arrows, WASD and the left stick
-// set the "Horizontal" and "Vertical" axes; space, shift or the south button
-// sprint; Enter stands in for the play and replay buttons; Escape quits.
+// set the "Horizontal" and "Vertical" axes; in a match space, shift or the
+// south button sprint and Escape (or east) is the in-game home button.
+// Tab, Shift+Tab, the d-pad and, outside a match, the arrows move the focus
+// among the buttons of the top screen; Enter, Start, and outside a match
+// space or south press it. Until the menu marks a button, Enter there starts
+// a match. Escape outside a match quits.
 // The mouse and touches become pointer events in output pixels; typing goes
 // to the focused input field, which then has the keyboard to itself.
 #include <array>
@@ -47,7 +51,9 @@ class WindowInput {
 
   void Set(Key key, bool down, Scene& scene);
   void UpdateSprint(Scene& scene);
-  static void PressPlay(Scene& scene);
+  void PressFocused(Scene& scene);
+  void PressBack(Scene& scene);
+  void MoveFocus(Scene& scene, int step);
 };
 
 }  // namespace zk

@@ -30,8 +30,12 @@ void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double s
     if (Camera* camera = world.FindCamera(scene); camera && w > 0 && h > 0) {
       camera->screenSize = {static_cast<float>(w), static_cast<float>(h)};
     }
-    world.Draw(scene, window.renderer(), style);
-    if (w > 0 && h > 0) uiDrawing.Draw(scene, window.renderer(), w, h);
+    if (w > 0 && h > 0 && uiDrawing.CoversScreen(scene)) {
+      world.Clear(window.renderer(), style);
+    } else {
+      world.Draw(scene, window.renderer(), style);
+    }
+    if (w > 0 && h > 0) uiDrawing.Draw(scene, window.renderer(), w, h, ui.KeyboardFocus(scene));
     window.Present();
     if (shots) shots->AfterFrame(scene);
   });
@@ -47,7 +51,11 @@ void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double s
   };
   for (;;) {
     output();  // pointer positions are scaled as the window is now
-    if (!window.PumpEvents([&](const SDL_Event& e) { input.Handle(e, scene); }) || input.quitAsked()) break;
+    const bool open = window.PumpEvents([&](const SDL_Event& e) {
+      if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) world.ForgetFloor();
+      input.Handle(e, scene);
+    });
+    if (!open || input.quitAsked()) break;
     input.Apply(scene);
     // The UI takes the presses that land on it; the game's controls read the rest during the frame.
     ui.Process(scene, output());

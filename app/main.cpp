@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
       cli.add_flag("--autopilot", options.autopilot, "Headless: a simple bot plays match after match");
   scriptOption->excludes(autopilotOption);
   cli.add_flag("--ads-no-fill", options.adsNoFill, "The advertising stand-in has no advert to show: no video completes");
+  cli.add_flag("--ads-wait-for-close", options.adsWaitForClose,
+               "Headless: each advert stays on screen until a script clicks AdCloseButton, as in a window");
   cli.add_flag("--games-service-fails", options.gamesServiceFails,
                "The games-service stand-in answers every achievement report with a failure");
   std::string screenshot;

@@ -47,7 +47,9 @@ void BuildArenaObjects(Scene& scene, const SceneConfig& config) {
   gameObject->SetActive(true);
 
   BuildPopulation(scene, config, game->scoreboardCanvas.get());
+  LayOutScoreboardRows(scene, *game);
   BuildProgressionObjects(scene, config, *game);
+  LayOutPraiseTexts(scene);
 
   // Skins before any snake: a snake collects the scene's templates when it is made.
   const float pictureSize = config.snake.piece.size;

@@ -1,10 +1,16 @@
 #include "scene/ControlObjects.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "game/controls/ArrowController.h"
 #include "game/controls/FixedJoystick.h"
 #include "game/controls/JoyStickManager.h"
@@ -34,6 +40,11 @@ FixedJoystick* BuildJoystick(Scene& scene, const char* name, SceneObject* parent
   stick->deadZone = config.deadZone;
   stick->releaseOperation = config.releaseOperation;
   stick->screenCamera = camera;
+  auto* sizer = object->AddComponent<JoystickSizer>();
+  sizer->stick = stick;
+  sizer->baseRadius = stick->baseRadius;
+  sizer->handleRange = stick->handleRange;
+  sizer->offset = stick->offset;
   return stick;
 }
 
@@ -72,6 +83,19 @@ SpriteRenderer* BuildMarker(Scene& scene, const ControlsConfig& config, const Ga
 
 }  // namespace
 
+void JoystickSizer::Update() {
+  OnScreenJoystick* s = stick.get();
+  if (!s) return;
+  vec2 screen{Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+  if (const Camera* camera = s->screenCamera.get()) screen = camera->screenSize;
+  // As a canvas scales: by the smaller of the two ratios; a broken size keeps the reference.
+  float scale = std::min(screen.x / Canvas::kReferenceWidth, screen.y / Canvas::kReferenceHeight);
+  if (!std::isfinite(scale) || scale <= 0.0f) scale = 1.0f;
+  s->baseRadius = baseRadius * scale;
+  s->handleRange = handleRange * scale;
+  s->offset = offset * scale;
+}
+
 ControlsConfig ReadControlsConfig(const SceneData& data) {
   const SceneData c = data.Child("controls");
   ControlsConfig config;
@@ -107,7 +131,16 @@ void BuildControlObjects(Scene& scene, const ControlsConfig& config, GameManager
   manager->rightJoyStick = BuildJoystick(scene, "RightJoystick", canvas, config, true, camera);
   manager->leftArrowController = BuildArrowArea(scene, "LeftArrowArea", canvas, config, false, camera, marker);
   manager->rightArrowController = BuildArrowArea(scene, "RightArrowArea", canvas, config, true, camera, marker);
-  manager->arrowImage = scene.CreateObject("arrowImage", canvas, false);
+  // Free mode's hint along the bottom edge; it takes no presses, the touch area below does.
+  SceneObject* hint = scene.CreateObject("arrowImage", canvas, false);
+  hint->AddComponent<UIRect>()->Pin({0.5f, 1.0f}, {0.0f, -26.0f}, {520.0f, 36.0f});
+  Text* line = hint->AddComponent<Text>();
+  line->text = "Drag anywhere on your side to steer";
+  line->fontSize = 24;
+  line->color = {1.0f, 1.0f, 1.0f, 0.55f};
+  line->shadow = true;
+  manager->arrowImage = hint;
+  if (SceneObject* sprint = game.SpeedBtn.get()) manager->sprintButton = sprint->GetComponent<UIRect>();
 }
 
 }  // namespace zk

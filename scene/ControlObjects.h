@@ -8,18 +8,33 @@
 
 #include "engine/core/MathUtil.h"
 #include "engine/data/SceneData.h"
+#include "engine/scene/Component.h"
 #include "scene/ConfigReads.h"
 
 namespace zk {
 
 class GameManager;
+class OnScreenJoystick;
 class Scene;
 
+// Keeps a joystick's sizes, given in reference pixels of a 1280×720 screen, in
+// step with the screen its camera shows, as the canvases scale the buttons
+// around it: a bigger window gets a bigger joystick, still beside the sprint button.
+class JoystickSizer : public Component {
+ public:
+  Ref<OnScreenJoystick> stick;
+  float baseRadius = 130.0f;
+  float handleRange = 80.0f;
+  vec2 offset{220.0f, -200.0f};
+
+  void Update() override;
+};
+
 struct ControlsConfig {
-  float baseRadius = 130.0f;    // the joystick's touch area, pixels
-  float handleRange = 80.0f;    // the handle's travel for a full axis, pixels
+  float baseRadius = 130.0f;    // the joystick's touch area, reference pixels (1280×720)
+  float handleRange = 80.0f;    // the handle's travel for a full axis, reference pixels
   float deadZone = 0.0f;        // share of the travel that reads 0
-  vec2 joystickMargin{220.0f, 200.0f};  // from the lower corner to the base's centre, pixels
+  vec2 joystickMargin{220.0f, 200.0f};  // from the lower corner to the base's centre, reference pixels
   std::vector<std::string> joystickParts;  // the joystick's child objects, in order
   std::string releaseOperation;  // raised by a joystick release during the tutorial
   float arrowAreaWidth = 0.6f;  // share of the screen width a free-mode area covers

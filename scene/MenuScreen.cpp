@@ -28,6 +28,8 @@
 namespace zk {
 namespace {
 
+using namespace style;
+
 // Above the result screen (20); the terms window is above everything the game shows.
 constexpr int kMenuSortingOrder = 10;
 constexpr int kBannerSortingOrder = 30;
@@ -37,31 +39,17 @@ const Color kCard{0.06f, 0.09f, 0.22f, 0.78f};
 const Color kField{0.02f, 0.03f, 0.10f, 0.85f};
 const Color kTitle{0.62f, 0.96f, 0.48f, 1.0f};
 const Color kSoft{0.80f, 0.86f, 1.0f, 1.0f};
-const Color kGreen{0.22f, 0.78f, 0.42f, 1.0f};
-const Color kSlate{0.30f, 0.36f, 0.58f, 1.0f};
-const Color kGold{1.0f, 0.84f, 0.30f, 1.0f};
-const Color kDim{0.01f, 0.02f, 0.08f, 0.72f};
-const Color kPanel{0.10f, 0.14f, 0.34f, 1.0f};
+const Color kTermsDim{0.01f, 0.02f, 0.08f, 0.72f};  // darker than the result screen's: the window is modal
 
-SceneObject* MenuButton(Scene& scene, const char* name, SceneObject* parent, vec2 anchor, vec2 offset, vec2 size,
-                        const Color& color, const char* operation, const char* label, int fontSize,
-                        std::optional<std::string> argument = std::nullopt) {
-  SceneObject* o = Pinned(scene, name, parent, anchor, offset, size);
-  Panel(o, color, size.y * 0.5f);
-  o->AddComponent<Button>()->onClick.AddOperation(operation, std::move(argument));
-  Caption(Pinned(scene, "Label", o, {0.5f, 0.5f}, {}, {size.x - 20.0f, size.y - 8.0f}), label, fontSize,
-          Color::white);
-  return o;
-}
 
 // Tip cards: one line each, turned over by the arrow, put away by the cross.
 void BuildTips(Scene& scene, SceneObject* menu) {
   SceneObject* card = Pinned(scene, "Tips", menu, {0.0f, 1.0f}, {24.0f, -24.0f}, {600.0f, 72.0f});
   Panel(card, kCard, 20.0f);
   card->AddComponent<ImageSwitcher>()->panel = card;
-  MenuButton(scene, "NextTip", card, {1.0f, 0.5f}, {-60.0f, 0.0f}, {52.0f, 52.0f}, kSlate,
+  LabelledButton(scene, "NextTip", card, {1.0f, 0.5f}, {-60.0f, 0.0f}, {52.0f, 52.0f}, kSlate,
              "ImageSwitcher.ActivateNextImage", "›", 34);
-  MenuButton(scene, "CloseTips", card, {1.0f, 0.5f}, {-4.0f, 0.0f}, {52.0f, 52.0f}, kSlate, "ImageSwitcher.close",
+  LabelledButton(scene, "CloseTips", card, {1.0f, 0.5f}, {-4.0f, 0.0f}, {52.0f, 52.0f}, kSlate, "ImageSwitcher.close",
              "×", 30);
 }
 
@@ -123,8 +111,10 @@ void BuildMenuScreen(Scene& scene, SceneObject& menu, GameManager& game) {
   field->placeholder = "Type your name";
   field->fontSize = 30;
   gui->nameField = field;
-  MenuButton(scene, "PlayButton", card, {0.5f, 1.0f}, {0.0f, -18.0f}, {300.0f, 92.0f}, kGreen,
-             "GameManager.OnPlayButton", "PLAY", 48);
+  LabelledButton(scene, "PlayButton", card, {0.5f, 1.0f}, {0.0f, -18.0f}, {300.0f, 92.0f}, kGreen,
+                 "GameManager.OnPlayButton", "PLAY", 48)
+      ->GetComponent<Button>()
+      ->defaultSelected = true;  // Enter plays
 
   // The smaller ways out, in a column on the right.
   SceneObject* column = Pinned(scene, "MoreButtons", &menu, {1.0f, 1.0f}, {-24.0f, -24.0f}, {200.0f, 264.0f});
@@ -139,7 +129,7 @@ void BuildMenuScreen(Scene& scene, SceneObject& menu, GameManager& game) {
                            {"ShareButton", "MainMenuGUI.OnShareButtonClick", "SHARE"}};
   float y = 0.0f;
   for (const Entry& e : entries) {
-    MenuButton(scene, e.name, column, {0.5f, 0.0f}, {0.0f, y}, {200.0f, 56.0f}, kSlate, e.operation, e.label, 24);
+    LabelledButton(scene, e.name, column, {0.5f, 0.0f}, {0.0f, y}, {200.0f, 56.0f}, kSlate, e.operation, e.label, 24);
     y += 69.0f;
   }
   BuildTips(scene, &menu);
@@ -191,7 +181,7 @@ void BuildMenuPrompts(Scene& scene, const MenuConfig& config) {
   terms->AddComponent<OpenLink>()->time = config.termsDelay;
   SceneObject* content = scene.CreateObject("Content", terms);
   content->AddComponent<UIRect>()->Stretch();
-  Panel(content, kDim, 0.0f);
+  Panel(content, kTermsDim, 0.0f);
   const float lineHeight = 34.0f;
   const float height = 190.0f + lineHeight * static_cast<float>(config.termsLines.size());
   SceneObject* window = Pinned(scene, "Window", content, {0.5f, 0.5f}, {}, {760.0f, height});
@@ -203,9 +193,11 @@ void BuildMenuPrompts(Scene& scene, const MenuConfig& config) {
     Caption(Pinned(scene, "Line", window, {0.5f, 0.0f}, {0.0f, y}, {700.0f, lineHeight}), line, 22, kSoft);
     y += lineHeight;
   }
-  MenuButton(scene, "TermsLinkButton", window, {0.5f, 1.0f}, {-130.0f, -24.0f}, {220.0f, 64.0f}, kSlate,
-             "OpenLink.Open", "TERMS", 28, config.termsLink);
-  SceneObject* accept = MenuButton(scene, "AcceptTermsButton", window, {0.5f, 1.0f}, {130.0f, -24.0f},
+  LabelledButton(scene, "TermsLinkButton", window, {0.5f, 1.0f}, {-130.0f, -24.0f}, {220.0f, 64.0f}, kSlate,
+                 nullptr, "TERMS", 28)
+      ->GetComponent<Button>()
+      ->onClick.AddOperation("OpenLink.Open", config.termsLink);
+  SceneObject* accept = LabelledButton(scene, "AcceptTermsButton", window, {0.5f, 1.0f}, {130.0f, -24.0f},
                                    {220.0f, 64.0f}, kGreen, "OpenLink.AceptTerms", "ACCEPT", 28);
   Ref<SceneObject> termsRef = terms;
   accept->GetComponent<Button>()->onClick.AddListener([termsRef] {

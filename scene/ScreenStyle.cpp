@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
@@ -28,6 +30,48 @@ Text* Caption(SceneObject* o, std::string text, int size, const Color& color) {
   label->color = color;
   label->shadow = true;
   return label;
+}
+
+SceneObject* ResultButton(Scene& scene, const char* name, SceneObject* parent, vec2 offset, vec2 size,
+                          const Color& color, const char* operation) {
+  SceneObject* o = Pinned(scene, name, parent, {0.5f, 0.0f}, offset, size);
+  Panel(o, color, size.y * 0.5f);
+  o->AddComponent<Button>()->onClick.AddOperation(operation);
+  return o;
+}
+
+SceneObject* CanvasScreen(Scene& scene, const char* name, SceneObject* parent, bool active, int order) {
+  SceneObject* o = scene.CreateObject(name, parent, active);
+  o->AddComponent<Canvas>()->sortingOrder = order;
+  return o;
+}
+
+SceneObject* Stretched(Scene& scene, const char* name, SceneObject* parent, float inset) {
+  SceneObject* o = scene.CreateObject(name, parent);
+  o->AddComponent<UIRect>()->Stretch(inset);
+  return o;
+}
+
+Text* PinnedCaption(Scene& scene, const char* name, SceneObject* parent, vec2 anchor, vec2 offset, vec2 size,
+                    std::string text, int fontSize, const Color& color) {
+  return Caption(Pinned(scene, name, parent, anchor, offset, size), std::move(text), fontSize, color);
+}
+
+SceneObject* LabelledButton(Scene& scene, const char* name, SceneObject* parent, vec2 anchor, vec2 offset, vec2 size,
+                            const Color& color, const char* operation, std::string label, int fontSize) {
+  SceneObject* o = Pinned(scene, name, parent, anchor, offset, size);
+  Panel(o, color, size.y * 0.5f);
+  auto* button = o->AddComponent<Button>();
+  if (operation) button->onClick.AddOperation(operation);
+  PinnedCaption(scene, "Label", o, {0.5f, 0.5f}, {}, {size.x - 24.0f, size.y - 12.0f}, std::move(label), fontSize,
+                Color::white);
+  return o;
+}
+
+SceneObject* Backdrop(Scene& scene, SceneObject* parent, const Color& color) {
+  SceneObject* o = Stretched(scene, "Backdrop", parent);
+  Panel(o, color, 0.0f);  // also keeps presses off what lies behind
+  return o;
 }
 
 }  // namespace zk

@@ -1,7 +1,7 @@
 #pragma once
 // The game controller's screens and labels as scene objects, each named after
 // the controller's field that holds it, shown or hidden as the menu state
-// before the first frame has them. Their look comes with the window.
+// before the first frame has them, each with its look.
 namespace zk {
 
 class GameManager;
@@ -15,5 +15,9 @@ struct FactoryScreens {
 
 // Creates every screen and fills the controller's fields with them.
 FactoryScreens BuildScreens(Scene& scene, GameManager& game);
+// Gives the scoreboard's rows, made by the population under the board, their places.
+void LayOutScoreboardRows(Scene& scene, GameManager& game);
+// Gives the praise texts of the kill effect a canvas and their look.
+void LayOutPraiseTexts(Scene& scene);
 
 }  // namespace zk

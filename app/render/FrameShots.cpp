@@ -32,6 +32,9 @@ bool FrameShots::AfterFrame(Scene& scene) {
       }
       ++frames_;
       totalMs_ += ms;
+      const double world = Target().lastWorldMilliseconds();
+      worldMs_ += world;
+      worstWorldMs_ = std::max(worstWorldMs_, world);
       if (ms > worstMs_) {
         worstMs_ = ms;
         worstSprites_ = Target().world().stats().drawn;
@@ -56,10 +59,12 @@ bool FrameShots::Shoot(Scene& scene, const std::filesystem::path& file, std::str
 
 std::string FrameShots::CostLine() const {
   if (!measure_) return {};
-  const double mean = frames_ > 0 ? totalMs_ / static_cast<double>(frames_) : 0.0;
+  const double n = frames_ > 0 ? static_cast<double>(frames_) : 1.0;
   return fmt::format("Drawing (software renderer): {} frames, {:.2f} ms a frame on average, worst {:.2f} ms "
-                     "({} sprites, {} triangles); the first, with the set-up, {:.2f} ms",
-                     frames_, mean, worstMs_, worstSprites_, worstTriangles_, std::max(firstMs_, 0.0));
+                     "({} sprites, {} triangles); the world alone {:.2f} ms on average, worst {:.2f} ms; "
+                     "the first, with the set-up, {:.2f} ms",
+                     frames_, totalMs_ / n, worstMs_, worstSprites_, worstTriangles_, worldMs_ / n, worstWorldMs_,
+                     std::max(firstMs_, 0.0));
 }
 
 }  // namespace zk

@@ -36,6 +36,7 @@ class FrameShots {
   std::optional<Offscreen> offscreen_;
   int64_t frames_ = 0;
   double totalMs_ = 0.0, worstMs_ = 0.0, firstMs_ = -1.0;
+  double worldMs_ = 0.0, worstWorldMs_ = 0.0;
   size_t worstSprites_ = 0, worstTriangles_ = 0;
 
   Offscreen& Target();

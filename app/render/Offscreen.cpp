@@ -53,7 +53,13 @@ bool Offscreen::Draw(Scene& scene, const WorldRenderer::Style& style, std::strin
   const int height = camera ? Side(camera->screenSize.y, kDefaultHeight) : kDefaultHeight;
   if (!Prepare(width, height, error)) return false;
   const auto start = std::chrono::steady_clock::now();
-  world_.Draw(scene, renderer_, style);
+  // Behind a full-screen cover only the clear colour: the world would be drawn for nothing.
+  if (ui_.CoversScreen(scene)) {
+    world_.Clear(renderer_, style);
+  } else {
+    world_.Draw(scene, renderer_, style);
+  }
+  lastWorldMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   ui_.Draw(scene, renderer_, width, height);
   SDL_RenderPresent(renderer_);
   lastMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

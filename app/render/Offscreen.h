@@ -28,6 +28,7 @@ class Offscreen {
   const SDL_Surface* surface() const { return surface_; }
   const WorldRenderer& world() const { return world_; }
   double lastMilliseconds() const { return lastMs_; }
+  double lastWorldMilliseconds() const { return lastWorldMs_; }  // of that, the world
 
  private:
   bool Prepare(int width, int height, std::string& error);
@@ -37,6 +38,7 @@ class Offscreen {
   WorldRenderer world_;
   UIRenderer ui_;
   double lastMs_ = 0.0;
+  double lastWorldMs_ = 0.0;
 };
 
 }  // namespace zk

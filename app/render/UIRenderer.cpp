@@ -6,6 +6,7 @@
 
 #include "app/render/Batch.h"
 #include "engine/core/Log.h"
+#include "engine/input/OnScreenJoystick.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/controls/JoyStickManager.h"
+#include "game/flow/GameManager.h"
 
 namespace zk {
 namespace {
@@ -28,6 +31,8 @@ constexpr float kPressedShrink = 0.04f;  // a pressed button sinks a little
 constexpr float kPanelLight = 1.10f, kPanelShade = 0.86f;  // the soft top-to-bottom shading of panels
 constexpr float kFieldPadding = 16.0f;  // reference pixels
 constexpr double kCaretPeriod = 1.0;    // seconds
+constexpr float kBigOpaqueArea = 200000.0f;  // screen pixels
+constexpr int kOpaqueBands = 24;
 
 template <typename T>
 T* Enabled(const SceneObject& o) {
@@ -86,14 +91,17 @@ bool Finite(const ScreenRect& r) {
 
 }  // namespace
 
-void UIRenderer::Draw(Scene& scene, SDL_Renderer* renderer, int width, int height) {
+void UIRenderer::Draw(Scene& scene, SDL_Renderer* renderer, int width, int height, const Button* focus) {
   renderer_ = renderer;
+  focus_ = focus;
   stats_ = {};
   now_ = scene.time().realtimeSinceStartup;
   texture_ = nullptr;
   clips_.clear();
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   Canvas::SetScreenSize(scene, {static_cast<float>(width), static_cast<float>(height)});
+  DrawControls(scene, std::min(static_cast<float>(width) / Canvas::kReferenceWidth,
+                               static_cast<float>(height) / Canvas::kReferenceHeight));
   Canvas::Gather(scene, canvases_);
   for (Canvas* canvas : canvases_) {
     const vec2 screen = canvas->screen();
@@ -101,6 +109,73 @@ void UIRenderer::Draw(Scene& scene, SDL_Renderer* renderer, int width, int heigh
   }
   Flush();
   SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+bool UIRenderer::CoversScreen(Scene& scene) {
+  Canvas::Gather(scene, canvases_);
+  auto covers = [](const SceneObject& o) {
+    if (!o.activeInHierarchy()) return false;
+    const UIImage* image = Enabled<UIImage>(o);
+    const UIRect* rect = Enabled<UIRect>(o);
+    return image && rect && !image->sprite && image->color.a >= 1.0f && image->fill() >= 1.0f &&
+           rect->anchorMin == vec2(0.0f) && rect->anchorMax == vec2(1.0f) && rect->size.x >= 0.0f &&
+           rect->size.y >= 0.0f && rect->offset == vec2(0.0f);
+  };
+  for (const Canvas* canvas : canvases_) {
+    const SceneObject& root = canvas->gameObject();
+    if (Enabled<UIRect>(root)) continue;  // a canvas laid out smaller than the screen
+    for (size_t i = 0; i < root.childCount(); ++i) {
+      if (covers(*root.GetChild(i))) return true;
+    }
+  }
+  return false;
+}
+
+void UIRenderer::DrawControls(Scene& scene, float scale) {
+  (void)scene;
+  // The game's two joysticks, through the controls' manager: no search over the scene's components.
+  const GameManager* game = GameManager::instance.get();
+  const SceneObject* canvas = game ? game->InGameJoystickCanvas.get() : nullptr;
+  const JoyStickManager* manager = canvas ? canvas->GetComponent<JoyStickManager>() : nullptr;
+  if (!manager || !canvas->activeInHierarchy()) return;
+  for (const OnScreenJoystick* stick : {manager->leftJoyStick.get(), manager->rightJoyStick.get()}) {
+    if (stick && stick->isActiveAndEnabled() && stick->visible()) DrawJoystick(*stick, scale);
+  }
+}
+
+void UIRenderer::DrawJoystick(const OnScreenJoystick& stick, float scale) {
+  // Its parts show as the layout selection has their child objects: shadow,
+  // hint, base, handle and glow, by place. Sizes are the stick's own pixels.
+  const SceneObject& o = stick.gameObject();
+  auto shown = [&o](size_t i) {
+    const SceneObject* part = o.GetChild(i);
+    return part && part->activeSelf();
+  };
+  const float r = std::isfinite(stick.baseRadius) ? std::max(stick.baseRadius, 0.0f) : 0.0f;
+  if (r <= 0.0f) return;
+  const vec2 base = stick.basePosition(), handle = stick.handlePosition();
+  if (!std::isfinite(base.x) || !std::isfinite(base.y) || !std::isfinite(handle.x) || !std::isfinite(handle.y)) return;
+  const float held = stick.pressed() ? 1.0f : 0.0f;
+  Use(nullptr);
+  if (shown(0)) Disc(base.x, base.y + 5.0f * scale, r * 1.03f, ToSdlColor(0.0f, 0.0f, 0.05f, 0.22f));
+  if (shown(2)) {
+    Disc(base.x, base.y, r, ToSdlColor(0.10f, 0.14f, 0.34f, 0.42f + 0.12f * held));
+    Disc(base.x, base.y, r * 0.93f, ToSdlColor(0.30f, 0.42f, 0.80f, 0.20f + 0.10f * held));
+    Disc(base.x, base.y, r * 0.70f, ToSdlColor(0.06f, 0.09f, 0.24f, 0.30f));
+  }
+  if (shown(1)) {
+    // Four dots around the rim: which way the stick reaches.
+    for (const vec2 d : {vec2{1.0f, 0.0f}, vec2{-1.0f, 0.0f}, vec2{0.0f, 1.0f}, vec2{0.0f, -1.0f}}) {
+      Disc(base.x + d.x * r * 0.82f, base.y + d.y * r * 0.82f, r * 0.045f, ToSdlColor(1.0f, 1.0f, 1.0f, 0.5f));
+    }
+  }
+  const float knob = r * 0.40f;
+  if (shown(4) && held > 0.0f) Disc(handle.x, handle.y, knob * 1.45f, ToSdlColor(0.36f, 0.78f, 1.0f, 0.30f));
+  if (shown(3)) {
+    Disc(handle.x, handle.y + 3.0f * scale, knob, ToSdlColor(0.0f, 0.0f, 0.05f, 0.35f));
+    Disc(handle.x, handle.y, knob, ToSdlColor(0.92f, 0.95f, 1.0f, 0.92f));
+    Disc(handle.x, handle.y - knob * 0.12f, knob * 0.74f, ToSdlColor(1.0f, 1.0f, 1.0f, 0.95f));
+  }
 }
 
 void UIRenderer::DrawObject(SceneObject& object, const ScreenRect& parent, float scale, Look look) {
@@ -115,11 +190,33 @@ void UIRenderer::DrawObject(SceneObject& object, const ScreenRect& parent, float
     if (!b->interactable) look.alpha *= std::clamp(b->disabledColor.a, 0.0f, 1.0f);
   }
   if (Enabled<RawImage>(object)) DrawRawImage(object, r, Look{alpha});
+  if (focus_ && Enabled<Button>(object) == focus_) {
+    // The keyboard's focus: a breathing gold ring just outside the button.
+    const float pad = std::max(7.0f * scale, 3.0f);
+    const float pulse = 0.85f + 0.15f * static_cast<float>(std::sin(now_ * 5.0));
+    const UIImage* image = Enabled<UIImage>(object);
+    const float radius = image && std::isfinite(image->cornerRadius) ? std::max(image->cornerRadius, 0.0f) * scale : 0.0f;
+    Use(nullptr);
+    Panel(Inset(r, -pad, -pad), radius + pad, ToSdlColor(1.0f, 0.86f, 0.34f, pulse * alpha),
+          ToSdlColor(1.0f, 0.72f, 0.20f, pulse * alpha));
+  }
   if (Enabled<UIImage>(object)) DrawImage(object, r, scale, Look{alpha});
   if (Enabled<Slider>(object)) DrawSlider(object, r, look);
   if (Enabled<InputField>(object)) DrawField(object, r, scale, look);
   if (const Text* t = Enabled<Text>(object)) {
+    const quat q = object.transform().localRotation();
+    if (std::fabs(q.w) < 0.99999f) {
+      // Degrees about x (tilt towards the screen), y (turn aside) and z (roll).
+      const vec3 e = glm::radians(object.transform().localEulerAngles());
+      turn_.on = true;
+      turn_.cos = std::cos(-e.z);
+      turn_.sin = std::sin(-e.z);
+      turn_.sx = std::fabs(std::cos(e.y));
+      turn_.sy = std::fabs(std::cos(e.x));
+      turn_.centre = r.center();
+    }
     DrawText(t->text, t->fontSize, Tint(t->color, look.alpha), static_cast<int>(t->alignment), t->shadow, r, scale);
+    turn_.on = false;
   }
   const bool clips = Enabled<ScrollView>(object) != nullptr;
   if (clips) {
@@ -152,14 +249,15 @@ void UIRenderer::DrawImage(SceneObject& object, const ScreenRect& r, float scale
     uv = atlas_.Find(pixels);
     if (!uv && atlas_.Add(pixels)) uv = atlas_.Find(pixels);
   }
-  Use(atlas_.Texture(renderer_));
+  // Plain panels take no texture: the software renderer fills them much faster.
+  Use(uv ? atlas_.Texture(renderer_) : nullptr);
   if (uv) {
     // A turned picture (a spinner) turns about its centre; turning applies to whole pictures.
     const float turn = object.transform().localEulerAngles().z;
     if (radial) {
       Pie(r, *uv, fill, Tint(c, look.alpha));
     } else if (fill >= 1.0f && std::isfinite(turn) && turn != 0.0f) {
-      TurnedQuad(r, *uv, turn, Tint(c, look.alpha));
+      SpunQuad(r, *uv, turn, Tint(c, look.alpha));
     } else {
       AtlasRect part = *uv;
       part.u1 = part.u0 + (part.u1 - part.u0) * fill;
@@ -227,9 +325,9 @@ void UIRenderer::DrawText(const std::string& text, int fontSize, SDL_Color color
   Use(texts_.Texture(renderer_));
   if (shadow) {
     const float d = std::max(1.0f, 2.0f * scale);
-    Quad({x + d * 0.5f, y + d, w, h}, e->uv, SDL_Color{8, 10, 26, static_cast<Uint8>(color.a * 0.55f)});
+    TurnedQuad({x + d * 0.5f, y + d, w, h}, e->uv, SDL_Color{8, 10, 26, static_cast<Uint8>(color.a * 0.55f)});
   }
-  Quad({x, y, w, h}, e->uv, color);
+  TurnedQuad({x, y, w, h}, e->uv, color);
   if (endX) *endX = x + w;
 }
 
@@ -239,7 +337,7 @@ void UIRenderer::DrawSlider(SceneObject& object, const ScreenRect& r, const Look
   const float t = s.normalizedValue();
   const float trackH = r.height * 0.36f;
   const ScreenRect track{r.x, r.y + (r.height - trackH) * 0.5f, r.width, trackH};
-  Use(atlas_.Texture(renderer_));
+  Use(nullptr);
   Panel(track, trackH * 0.5f, Tint(s.trackColor, alpha, kPanelShade), Tint(s.trackColor, alpha, kPanelLight));
   Panel({track.x, track.y, track.width * t, track.height}, trackH * 0.5f, Tint(s.fillColor, alpha, kPanelLight),
         Tint(s.fillColor, alpha, kPanelShade));
@@ -252,7 +350,7 @@ void UIRenderer::DrawField(SceneObject& object, const ScreenRect& r, float scale
   const InputField& f = *object.GetComponent<InputField>();
   const float radius = std::min(14.0f * scale, r.height * 0.5f);
   const Color edge = f.focused() ? Color{0.36f, 0.78f, 1.0f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 0.28f};
-  Use(atlas_.Texture(renderer_));
+  Use(nullptr);
   Panel(r, radius, Tint(edge, look.alpha), Tint(edge, look.alpha));
   const float border = std::max(2.0f * scale, 1.0f);
   Panel(Inset(r, border, border), std::max(radius - border, 0.0f), ToSdlColor(0.05f, 0.07f, 0.17f, 0.92f * look.alpha),
@@ -266,7 +364,7 @@ void UIRenderer::DrawField(SceneObject& object, const ScreenRect& r, float scale
     DrawText(f.placeholder, f.fontSize, Tint(f.textColor, look.alpha * 0.45f), left, false, inner, scale);
   }
   if (f.focused() && std::fmod(now_, kCaretPeriod) < kCaretPeriod * 0.55) {
-    Use(atlas_.Texture(renderer_));
+    Use(nullptr);
     const float h = r.height * 0.56f;
     Quad({endX + 2.0f * scale, r.y + (r.height - h) * 0.5f, std::max(2.5f * scale, 1.5f), h}, atlas_.white(),
          Tint(f.textColor, look.alpha));
@@ -311,7 +409,7 @@ void UIRenderer::Quad(const ScreenRect& r, const AtlasRect& uv, SDL_Color c) {
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
-void UIRenderer::TurnedQuad(const ScreenRect& r, const AtlasRect& uv, float degrees, SDL_Color c) {
+void UIRenderer::SpunQuad(const ScreenRect& r, const AtlasRect& uv, float degrees, SDL_Color c) {
   // Counter-clockwise on screen for a positive turn, as in the world (y runs down here).
   const float a = degrees * kPi / 180.0f, cs = std::cos(a), sn = std::sin(a);
   const vec2 mid = r.center();
@@ -326,12 +424,45 @@ void UIRenderer::TurnedQuad(const ScreenRect& r, const AtlasRect& uv, float degr
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
+void UIRenderer::TurnedQuad(const ScreenRect& r, const AtlasRect& uv, SDL_Color c) {
+  if (!turn_.on) {
+    Quad(r, uv, c);
+    return;
+  }
+  const int base = static_cast<int>(vertices_.size());
+  auto put = [&](float x, float y, float u, float v) {
+    const float dx = (x - turn_.centre.x) * turn_.sx, dy = (y - turn_.centre.y) * turn_.sy;
+    Vertex(turn_.centre.x + dx * turn_.cos - dy * turn_.sin, turn_.centre.y + dx * turn_.sin + dy * turn_.cos, c, u, v);
+  };
+  put(r.x, r.y, uv.u0, uv.v0);
+  put(r.x + r.width, r.y, uv.u1, uv.v0);
+  put(r.x + r.width, r.y + r.height, uv.u1, uv.v1);
+  put(r.x, r.y + r.height, uv.u0, uv.v1);
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
 void UIRenderer::Panel(const ScreenRect& r, float radius, SDL_Color top, SDL_Color bottom) {
   if (r.width <= 0.0f || r.height <= 0.0f) return;
   const AtlasRect& white = atlas_.white();
   radius = std::min(radius, 0.5f * std::min(r.width, r.height));
   auto colourAt = [&](float y) { return Mix(top, bottom, std::clamp((y - r.y) / r.height, 0.0f, 1.0f)); };
   const int base = static_cast<int>(vertices_.size());
+  if (radius < 0.5f && top.a == 255 && bottom.a == 255 && r.width * r.height >= kBigOpaqueArea) {
+    // A big opaque rectangle (a full-screen cover): plain fills in bands of its
+    // shading, far cheaper than blended triangles on the software renderer.
+    Flush();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_Rect whole = ToSdl(r);
+    for (int band = 0; band < kOpaqueBands; ++band) {
+      const int y0 = whole.y + whole.h * band / kOpaqueBands, y1 = whole.y + whole.h * (band + 1) / kOpaqueBands;
+      const SDL_Color c = Mix(top, bottom, (static_cast<float>(band) + 0.5f) / kOpaqueBands);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+      const SDL_Rect part{whole.x, y0, whole.w, y1 - y0};
+      SDL_RenderFillRect(renderer_, &part);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
   if (radius < 0.5f) {
     Vertex(r.x, r.y, top, white.u0, white.v0);
     Vertex(r.x + r.width, r.y, top, white.u0, white.v0);

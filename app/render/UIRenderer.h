@@ -3,8 +3,10 @@
 // one, parents before children and siblings in order: images (tinted,
 // filled), plain panels with rounded corners, texts, buttons with their
 // pressed and disabled looks, sliders, input fields with a caret, and scroll
-// views clipped to themselves. The buffers keep their capacity, so a warm
-// frame does not allocate.
+// views clipped to themselves. Under every canvas, over the world: the
+// on-screen joysticks where they are now. A focus ring marks the button the
+// keyboard would press. The buffers keep their capacity, so a warm frame does
+// not allocate.
 #include <SDL.h>
 
 #include <vector>
@@ -15,7 +17,9 @@
 
 namespace zk {
 
+class Button;
 class Canvas;
+class OnScreenJoystick;
 class Scene;
 class SceneObject;
 
@@ -28,15 +32,27 @@ struct UIDrawStats {
 class UIRenderer {
  public:
   // Lays the canvases out for an output of width × height pixels and draws them.
-  void Draw(Scene& scene, SDL_Renderer* renderer, int width, int height);
+  void Draw(Scene& scene, SDL_Renderer* renderer, int width, int height, const Button* focus = nullptr);
   const UIDrawStats& stats() const { return stats_; }
+  // Whether a shown canvas covers the whole screen with an opaque panel (a
+  // loading screen, an advert): the world behind it need not be drawn.
+  bool CoversScreen(Scene& scene);
   UITextCache& texts() { return texts_; }
 
  private:
   struct Look {
     float alpha = 1.0f;  // carried down: a disabled button dims its label too
   };
+  // A label's own turn (a shaken praise text): about the screen's normal, and
+  // foreshortened by its tilt about the other two axes.
+  struct Turn {
+    bool on = false;
+    float cos = 1.0f, sin = 0.0f, sx = 1.0f, sy = 1.0f;
+    vec2 centre{0.0f};
+  };
 
+  void DrawControls(Scene& scene, float scale);
+  void DrawJoystick(const OnScreenJoystick& stick, float scale);
   void DrawObject(SceneObject& object, const ScreenRect& parent, float scale, Look look);
   void DrawImage(SceneObject& object, const ScreenRect& r, float scale, const Look& look);
   void DrawRawImage(SceneObject& object, const ScreenRect& r, const Look& look);
@@ -52,7 +68,10 @@ class UIRenderer {
   void Panel(const ScreenRect& r, float radius, SDL_Color top, SDL_Color bottom);
   void Disc(float cx, float cy, float radius, SDL_Color c);
   void Quad(const ScreenRect& r, const AtlasRect& uv, SDL_Color c);
-  void TurnedQuad(const ScreenRect& r, const AtlasRect& uv, float degrees, SDL_Color c);
+  // The quad spun by `degrees` about its centre (a spinner).
+  void SpunQuad(const ScreenRect& r, const AtlasRect& uv, float degrees, SDL_Color c);
+  // The quad turned by turn_ when it is on.
+  void TurnedQuad(const ScreenRect& r, const AtlasRect& uv, SDL_Color c);
   void Pie(const ScreenRect& r, const AtlasRect& uv, float fill, SDL_Color c);
   void Clip(const SDL_Rect* rect);
 
@@ -63,6 +82,8 @@ class UIRenderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Canvas*> canvases_;
+  const Button* focus_ = nullptr;
+  Turn turn_;
   std::vector<SDL_Rect> clips_;
   double now_ = 0.0;
   UIDrawStats stats_;

@@ -113,6 +113,61 @@ vec3 ViewProjection::ToPixels(const vec3& world) const {
 
 WorldRenderer::WorldRenderer() = default;
 
+WorldRenderer::~WorldRenderer() { ReleaseFloorCache(); }
+
+void WorldRenderer::ReleaseFloorCache() {
+  if (floorCache_) SDL_DestroyTexture(floorCache_);
+  floorCache_ = nullptr;
+  floorCacheOwner_ = nullptr;
+}
+
+bool WorldRenderer::FloorCached(SDL_Renderer* renderer, const ViewProjection& view) {
+  const FloorKey key{view.position, view.right, view.up, view.halfWidth, view.halfHeight, view.pixelsWide,
+                     view.pixelsHigh};
+  stillFrames_ = key == floorKey_ ? stillFrames_ + 1 : 0;
+  floorKey_ = key;
+  return floorCache_ && floorCacheOwner_ == renderer && cachedKey_ == key;
+}
+
+void WorldRenderer::DrawFloor(SDL_Renderer* renderer, const ViewProjection& view, const SDL_Color& clear) {
+  const FloorKey& key = floorKey_;
+  const int w = static_cast<int>(view.pixelsWide), h = static_cast<int>(view.pixelsHigh);
+  if (floorCache_ && floorCacheOwner_ == renderer && cachedKey_ == key) {
+    floor_.Clear();
+    SDL_RenderCopy(renderer, floorCache_, nullptr, nullptr);
+    return;
+  }
+  // A view that stood still for a frame is likely to stay (the menu): keep a picture of its floor.
+  if (stillFrames_ >= 1 && !cacheFailed_ && !floor_.empty()) {
+    if (floorCacheOwner_ != renderer) ReleaseFloorCache();
+    int tw = 0, th = 0;
+    if (floorCache_) SDL_QueryTexture(floorCache_, nullptr, nullptr, &tw, &th);
+    if (!floorCache_ || tw != w || th != h) {
+      ReleaseFloorCache();
+      floorCache_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      floorCacheOwner_ = renderer;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (floorCache_ && SDL_SetRenderTarget(renderer, floorCache_) == 0) {
+      SDL_SetTextureBlendMode(floorCache_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
+      SDL_RenderClear(renderer);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      floor_.Flush(renderer, nullptr);
+      SDL_SetRenderTarget(renderer, previous);
+      cachedKey_ = key;
+      SDL_RenderCopy(renderer, floorCache_, nullptr, nullptr);
+      return;
+    }
+    // No picture to draw into (a renderer without targets): draw it each frame.
+    SDL_SetRenderTarget(renderer, previous);
+    Log::Warning("World: no floor picture ({}); the floor is drawn every frame", SDL_GetError());
+    cacheFailed_ = true;
+    ReleaseFloorCache();
+  }
+  if (!floor_.empty()) floor_.Flush(renderer, nullptr);
+}
+
 void WorldRenderer::LoadArt() {
   if (artLoaded_) return;
   artLoaded_ = true;
@@ -148,11 +203,14 @@ void WorldRenderer::Draw(Scene& scene, SDL_Renderer* renderer, const Style& styl
   const ViewProjection view(*camera, static_cast<float>(ow), static_cast<float>(oh));
   const float screenScale = static_cast<float>(oh) / kReferenceHeight;
 
+  floorCached_ = FloorCached(renderer, view);
   DrawArena(scene, view, style);
   GatherSprites(scene, view);
   DrawNames(scene, view, screenScale);
 
-  stats_.triangles = solid_.triangles() + sprites_.triangles() + labels_.triangles();
+  stats_.triangles = floor_.triangles() + solid_.triangles() + sprites_.triangles() + labels_.triangles();
+  DrawFloor(renderer, view, floor);
+  ++stats_.calls;
   // Solid shapes take no texture: the software renderer fills them much faster.
   for (auto [batch, texture] : {std::pair{&solid_, static_cast<SDL_Texture*>(nullptr)},
                                 std::pair{&sprites_, atlas_.Texture(renderer)},
@@ -161,6 +219,13 @@ void WorldRenderer::Draw(Scene& scene, SDL_Renderer* renderer, const Style& styl
     batch->Flush(renderer, texture);
     ++stats_.calls;
   }
+}
+
+void WorldRenderer::Clear(SDL_Renderer* renderer, const Style& style) {
+  stats_ = {};
+  const SDL_Color floor = Rgb(style.floor, 1.0f);
+  SDL_SetRenderDrawColor(renderer, floor.r, floor.g, floor.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer);
 }
 
 void WorldRenderer::DrawArena(Scene& scene, const ViewProjection& view, const Style& style) {
@@ -184,7 +249,7 @@ void WorldRenderer::DrawArena(Scene& scene, const ViewProjection& view, const St
   }
 
   // Honeycomb with flat-topped cells; each cell draws its three upper edges, so every edge is drawn once.
-  if (radius > 0.0f) {
+  if (radius > 0.0f && !floorCached_) {
     float size = kCellSize;
     const float area = (maxX - minX) * (maxZ - minZ);
     while (area / (2.6f * size * size) > static_cast<float>(kMaxCells)) size *= 2.0f;
@@ -208,9 +273,9 @@ void WorldRenderer::DrawArena(Scene& scene, const ViewProjection& view, const St
         const vec3 v1 = view.ToPixels({cx + 0.5f * size, 0.0f, cz + h});
         const vec3 v2 = view.ToPixels({cx - 0.5f * size, 0.0f, cz + h});
         const vec3 v3 = view.ToPixels({cx - size, 0.0f, cz});
-        AddLine(solid_, v0, v1, width, line, white);
-        AddLine(solid_, v1, v2, width, line, white);
-        AddLine(solid_, v2, v3, width, line, white);
+        AddLine(floor_, v0, v1, width, line, white);
+        AddLine(floor_, v1, v2, width, line, white);
+        AddLine(floor_, v2, v3, width, line, white);
       }
     }
   }
@@ -297,7 +362,16 @@ void WorldRenderer::DrawNames(Scene& scene, const ViewProjection& view, float sc
     const NameLabels::Label* label = names_.Get(snake->snakeName);
     if (!label || label->height <= 0.0f) continue;
     const float w = label->width * height / label->height;
-    const float bottom = at.y - radius - kNameGap * screenScale;
+    float top = at.y - radius;
+    // Over the crown too, wherever the heading has put it.
+    if (const SceneObject* crown = snake->crownObject.get(); crown && crown->activeInHierarchy()) {
+      if (const SpriteRenderer* look = crown->GetComponent<SpriteRenderer>(); look && look->sprite) {
+        const vec3 c = view.ToPixels(crown->transform().position());
+        const float half = 0.5f * look->sprite->worldHeight() * crown->transform().lossyScale().z * view.pixelsPerUnit();
+        top = std::min(top, c.y - half);
+      }
+    }
+    const float bottom = top - kNameGap * screenScale;
     const float left = at.x - 0.5f * w;
     if (left > view.pixelsWide || left + w < 0.0f || bottom < 0.0f || bottom - height > view.pixelsHigh) continue;
     // A dying snake's name fades with its body.

@@ -49,16 +49,23 @@ class WorldRenderer {
   };
 
   WorldRenderer();
+  ~WorldRenderer();
+  WorldRenderer(const WorldRenderer&) = delete;
+  WorldRenderer& operator=(const WorldRenderer&) = delete;
   // Packs every picture of the game's art into the atlas.
   void LoadArt();
 
   // Draws the scene seen through its main camera over the whole output of `renderer`.
   // Nothing but the clear colour without a camera.
   void Draw(Scene& scene, SDL_Renderer* renderer, const Style& style);
+  // Only the clear colour (the world is hidden behind a full-screen cover).
+  void Clear(SDL_Renderer* renderer, const Style& style);
   // The main camera of the scene (the game's own first, else the one tagged "MainCamera").
   Camera* FindCamera(Scene& scene);
 
   const WorldDrawStats& stats() const { return stats_; }
+  // The renderer lost its pictures (a device reset): the floor's is drawn again.
+  void ForgetFloor() { cachedKey_ = FloorKey{}; }
 
  private:
   struct Item {
@@ -68,12 +75,29 @@ class WorldRenderer {
   };
 
   void DrawArena(Scene& scene, const ViewProjection& view, const Style& style);
+  // The honeycomb: drawn afresh while the view moves, copied from a picture of
+  // it while the view stands still (the menu). False when it drew nothing.
+  bool FloorCached(SDL_Renderer* renderer, const ViewProjection& view);
+  void DrawFloor(SDL_Renderer* renderer, const ViewProjection& view, const SDL_Color& clear);
+  void ReleaseFloorCache();
   void GatherSprites(Scene& scene, const ViewProjection& view);
   void DrawNames(Scene& scene, const ViewProjection& view, float screenScale);
 
   TextureAtlas atlas_;
   NameLabels names_;
-  Batch solid_, sprites_, labels_;
+  Batch floor_, solid_, sprites_, labels_;
+  // The last view's floor as a picture, and what it was drawn for.
+  struct FloorKey {
+    vec3 position{0.0f}, right{0.0f}, up{0.0f};
+    float halfWidth = 0.0f, halfHeight = 0.0f, pixelsWide = 0.0f, pixelsHigh = 0.0f;
+    bool operator==(const FloorKey&) const = default;
+  };
+  SDL_Texture* floorCache_ = nullptr;
+  SDL_Renderer* floorCacheOwner_ = nullptr;
+  FloorKey floorKey_, cachedKey_;
+  int stillFrames_ = 0;
+  bool cacheFailed_ = false;
+  bool floorCached_ = false;
   std::vector<SpriteRenderer*> found_;
   std::vector<Snake*> snakes_;
   std::vector<Camera*> cameras_;

@@ -1,5 +1,6 @@
 #include "engine/platform/LocalAdService.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -98,26 +99,44 @@ void LocalAdService::Tick(double realDelta) {
     StartNext();
     return;
   }
-  if (realDelta > 0.0) current_.elapsed += realDelta;
+  if (realDelta > 0.0 && current_.elapsed < current_.duration) {
+    current_.elapsed = std::min(current_.elapsed + realDelta, current_.duration);
+  }
   if (current_.elapsed < current_.duration) return;
+  // Watched: it stays until the player closes it.
+  if (settings_.waitForClose && current_.kind != AdKind::LoadingScreen) return;
+  End(false);
+}
 
-  Request finished = std::move(active_);
-  Log::Info("Ads: the {} has ended", AdKindName(finished.kind));
-  FollowUp(finished);
+void LocalAdService::End(bool closedByPlayer) {
+  const bool watched = current_.elapsed >= current_.duration;
+  Request ended = std::move(active_);
+  if (closedByPlayer) Log::Info("Ads: the {} was closed by the player", AdKindName(ended.kind));
+  Log::Info("Ads: the {} has ended", AdKindName(ended.kind));
+  FollowUp(ended);
   StartNext();
   // Last, so a completion that asks for another advert finds the state settled.
-  if (finished.kind == AdKind::Rewarded && finished.reward) {
+  if (ended.kind == AdKind::Rewarded && ended.reward && watched) {
     Log::Info("Ads: reward earned");
-    finished.reward();
+    ended.reward();
   }
 }
 
 void LocalAdService::Close() {
   if (current_.kind == AdKind::None) return;
-  Log::Info("Ads: the {} was closed by the player", AdKindName(current_.kind));
-  Request closed = std::move(active_);
-  FollowUp(closed);
-  StartNext();
+  End(true);
+}
+
+bool LocalAdService::closable() const {
+  switch (current_.kind) {
+    case AdKind::Interstitial:
+    case AdKind::AppOpen: return finished();
+    case AdKind::Rewarded:
+      return finished() || current_.elapsed >= std::max(settings_.rewardedClosableAfterSeconds, 0.0);
+    case AdKind::LoadingScreen:
+    case AdKind::None: break;
+  }
+  return false;
 }
 
 }  // namespace zk

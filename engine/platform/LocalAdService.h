@@ -19,11 +19,18 @@ enum class AdKind { None, Interstitial, Rewarded, AppOpen, LoadingScreen };
 std::string_view AdKindName(AdKind kind);
 
 struct LocalAdSettings {
-  double interstitialSeconds = 2.0;
-  double rewardedWatchSeconds = 2.0;  // how long a rewarded video must be watched
-  double appOpenSeconds = 1.5;
+  double interstitialSeconds = 3.0;
+  double rewardedWatchSeconds = 5.0;  // how long a rewarded video must be watched
+  double appOpenSeconds = 2.0;
   double loadingScreenSeconds = 1.0;
   bool noFill = false;  // every request finds no advert: nothing shows, nothing completes
+  // Adverts stay on screen after their time until the player closes them (a
+  // window); off, they end by themselves (headless runs). Loading screens
+  // always end by themselves.
+  bool waitForClose = false;
+  // A rewarded video offers its close button this long into the watch; closed
+  // before the watch ends, it earns nothing.
+  double rewardedClosableAfterSeconds = 2.0;
 
   // Short adverts for runs without a window (about 15 frames of 1/60 s each).
   static LocalAdSettings Headless();
@@ -44,8 +51,12 @@ class LocalAdService final : public AdService {
   // starts in the same call. Completions run here, on the caller's thread.
   void Tick(double realDelta);
   // The player closes the advert on screen; a rewarded video closed before
-  // its watch ended earns nothing.
+  // its watch ended earns nothing, one watched to the end pays here.
   void Close();
+  // Whether the advert on screen offers its close button now.
+  bool closable() const;
+  // Whether the advert on screen has run its whole time.
+  bool finished() const { return current_.kind != AdKind::None && current_.elapsed >= current_.duration; }
 
   struct Showing {
     AdKind kind = AdKind::None;
@@ -67,6 +78,8 @@ class LocalAdService final : public AdService {
   };
   void Enqueue(Request request);
   void StartNext();
+  // Takes the advert off the screen; its reward only when it was watched to the end.
+  void End(bool closedByPlayer);
   void FollowUp(const Request& ended);
   double DurationOf(AdKind kind) const;
 

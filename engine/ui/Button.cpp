@@ -10,6 +10,18 @@ bool Button::Click() {
   return true;
 }
 
+void Button::PointerDown() {
+  pressed_ = true;
+  onPointerDown.Invoke(scene().operations(), gameObject().name());
+}
+
+void Button::PointerUp() {
+  // A button hidden while held has already let go (OnDisable): no late release.
+  if (!pressed_) return;
+  pressed_ = false;
+  onPointerUp.Invoke(scene().operations(), gameObject().name());
+}
+
 const Color& Button::currentColor() const {
   if (!interactable) return disabledColor;
   return pressed_ ? pressedColor : normalColor;

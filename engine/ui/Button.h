@@ -1,7 +1,8 @@
 #pragma once
 // A button: clicked when a press on it is released over it. Hidden (inactive
 // in hierarchy), disabled (the component) or not interactable, it does nothing.
-// Its look tints the UIImage on the same object.
+// Its look tints the UIImage on the same object. Besides the click it raises
+// a press and a release event, for buttons held down (the sprint button).
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UIEvent.h"
@@ -15,6 +16,10 @@ class Button : public Component {
   Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledColor{0.6f, 0.6f, 0.6f, 0.5f};
   UIEvent<> onClick;
+  UIEvent<> onPointerDown;  // a press lands on it
+  UIEvent<> onPointerUp;    // that press ends, wherever the pointer is then
+  // The button the keyboard focus starts on when its canvas comes up.
+  bool defaultSelected = false;
 
   // Whether a click would do anything now.
   bool clickable() const { return interactable && isActiveAndEnabled(); }
@@ -23,6 +28,9 @@ class Button : public Component {
 
   bool pressed() const { return pressed_; }
   void SetPressed(bool pressed) { pressed_ = pressed; }
+  // A press starts and ends: sets the pressed look and raises the event.
+  void PointerDown();
+  void PointerUp();
   // The tint of its current look.
   const Color& currentColor() const;
 

@@ -85,7 +85,7 @@ bool UIEventSystem::Handle(Scene& scene, const PointerEvent& e) {
     case PointerPhase::Press: {
       if (held) {
         // A press without its release (a lost window focus, say): the old one ends unclicked.
-        if (Button* b = held->button.get()) b->SetPressed(false);
+        if (Button* b = held->button.get()) b->PointerUp();
         if (ScrollView* s = held->scroll.get(); s && held->scrolling) s->EndDrag();
         std::erase_if(pointers_, [&](const Pointer& p) { return p.id == e.pointerId; });
       }
@@ -106,7 +106,7 @@ bool UIEventSystem::Handle(Scene& scene, const PointerEvent& e) {
           v->Drag(e.position - held->last);
         } else if (glm::length(e.position - held->pressedAt) > kDragThreshold) {
           // The press was on a button inside the view: the view takes it over.
-          if (Button* b = held->button.get()) b->SetPressed(false);
+          if (Button* b = held->button.get()) b->PointerUp();
           held->button = nullptr;
           held->scrolling = true;
           v->BeginDrag();
@@ -121,9 +121,10 @@ bool UIEventSystem::Handle(Scene& scene, const PointerEvent& e) {
       const Pointer p = *held;
       std::erase_if(pointers_, [&](const Pointer& q) { return q.id == e.pointerId; });
       if (Button* b = p.button.get()) {
-        b->SetPressed(false);
-        // A click only when released over the button that was pressed.
-        if (Control(HitTest(scene, e.position)) == b) b->Click();
+        const bool wasHeld = b->pressed();
+        b->PointerUp();
+        // A click only when released over the button that was pressed, and still held.
+        if (wasHeld && Control(HitTest(scene, e.position)) == b) b->Click();
       }
       if (ScrollView* v = p.scroll.get(); v && p.scrolling) v->EndDrag();
       return true;
@@ -143,7 +144,7 @@ void UIEventSystem::Press(Scene& scene, const PointerEvent& e, SceneObject* hit)
   Focus(field);
   if (auto* b = dynamic_cast<Button*>(control); b && b->clickable()) {
     p.button = b;
-    b->SetPressed(true);
+    b->PointerDown();
   } else if (auto* s = dynamic_cast<Slider*>(control); s && s->interactable) {
     p.slider = s;
     SlideTo(*s, e.position);
@@ -259,6 +260,67 @@ bool UIEventSystem::Click(Scene& scene, SceneObject& object, std::string& why) {
   e.phase = PointerPhase::Release;
   Handle(scene, e);
   return true;
+}
+
+void UIEventSystem::CollectButtons(Scene& scene, SceneObject& object) {
+  if (!object.activeInHierarchy()) return;
+  if (Button* b = Enabled<Button>(object); b && b->interactable && object.GetComponent<UIRect>()) {
+    // Only what a press at its centre would reach: nothing covers it.
+    const ScreenRect r = ScreenRectOf(object);
+    if (r.width > 0.0f && r.height > 0.0f && Control(HitTest(scene, r.center())) == b) navigable_.push_back(b);
+  }
+  for (size_t i = 0; i < object.childCount(); ++i) CollectButtons(scene, *object.GetChild(i));
+}
+
+void UIEventSystem::RefreshKeyboard(Scene& scene) {
+  navigable_.clear();
+  // HitTest refills canvases_: the walk keeps its own list.
+  Canvas::Gather(scene, keyCanvases_);
+  const std::vector<Canvas*>& canvases = keyCanvases_;
+  Canvas* top = nullptr;
+  for (size_t i = canvases.size(); i-- > 0 && !top;) {
+    CollectButtons(scene, canvases[i]->gameObject());
+    if (!navigable_.empty()) top = canvases[i];
+  }
+  const bool appeared = top != keyCanvas_.get();
+  keyCanvas_ = top;
+  Button* focus = keyFocus_.get();
+  if (appeared || std::find(navigable_.begin(), navigable_.end(), focus) == navigable_.end()) {
+    keyFocus_ = nullptr;
+    for (Button* b : navigable_) {
+      if (b->defaultSelected) {
+        keyFocus_ = b;
+        break;
+      }
+    }
+  }
+}
+
+Button* UIEventSystem::KeyboardFocus(Scene& scene) {
+  RefreshKeyboard(scene);
+  return keyFocus_.get();
+}
+
+bool UIEventSystem::MoveFocus(Scene& scene, int step) {
+  RefreshKeyboard(scene);
+  if (navigable_.empty() || step == 0) return false;
+  const auto n = static_cast<std::ptrdiff_t>(navigable_.size());
+  const auto at = std::find(navigable_.begin(), navigable_.end(), keyFocus_.get()) - navigable_.begin();
+  std::ptrdiff_t next = 0;
+  if (at >= n) {
+    next = step > 0 ? 0 : n - 1;
+  } else {
+    next = ((at + (step > 0 ? 1 : -1)) % n + n) % n;
+  }
+  keyFocus_ = navigable_[static_cast<size_t>(next)];
+  return true;
+}
+
+bool UIEventSystem::ClickFocused(Scene& scene) {
+  Button* b = KeyboardFocus(scene);
+  if (!b) return false;
+  std::string why;
+  return Click(scene, b->gameObject(), why);
 }
 
 }  // namespace zk

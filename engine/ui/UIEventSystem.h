@@ -50,6 +50,16 @@ class UIEventSystem {
   // The object of that name, active or not (the first found depth first from the roots).
   static SceneObject* FindIncludingInactive(Scene& scene, std::string_view name);
 
+  // Keyboard focus: one of the buttons a user could click now on the top-most
+  // canvas that has any. When that canvas changes, the focus starts on its
+  // button marked defaultSelected, or on none.
+  Button* KeyboardFocus(Scene& scene);
+  // Tab (+1) and Shift+Tab (-1): the next or previous button, wrapping; from
+  // no focus the first or the last. False when there is nothing to focus.
+  bool MoveFocus(Scene& scene, int step);
+  // Enter: a click on the focused button; false when none has focus.
+  bool ClickFocused(Scene& scene);
+
  private:
   struct Pointer {
     int id = 0;
@@ -64,12 +74,19 @@ class UIEventSystem {
   std::vector<Canvas*> canvases_;
   std::vector<PointerEvent> keep_;
   Ref<InputField> focus_;
+  Ref<Canvas> keyCanvas_;
+  Ref<Button> keyFocus_;
+  std::vector<Button*> navigable_;
+  std::vector<Canvas*> keyCanvases_;
 
   Pointer* Find(int id);
   void Press(Scene& scene, const PointerEvent& e, SceneObject* hit);
   void Focus(InputField* field);
   static void SlideTo(Slider& slider, vec2 p);
   SceneObject* HitIn(SceneObject& object, const ScreenRect& parent, float scale, vec2 p);
+  // Fills navigable_ from the top-most canvas with clickable buttons and keeps the focus on one of them.
+  void RefreshKeyboard(Scene& scene);
+  void CollectButtons(Scene& scene, SceneObject& object);
 };
 
 }  // namespace zk

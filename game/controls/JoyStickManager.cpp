@@ -1,5 +1,6 @@
 #include "game/controls/JoyStickManager.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "engine/core/Log.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/controls/ArrowController.h"
+#include "engine/ui/UIRect.h"
 #include "game/flow/PrefKeys.h"
 
 namespace zk {
@@ -31,10 +33,21 @@ void ShowChild(SceneObject& parent, size_t index) {
 
 }  // namespace
 
+void JoyStickManager::PlaceSprintButton(int32_t hand) {
+  UIRect* rect = sprintButton.get();
+  if (!rect) return;
+  // Mirrored across the screen: the steering control is on the left for hand 0.
+  const float side = hand == 0 ? 1.0f : 0.0f;
+  rect->anchorMin.x = rect->anchorMax.x = rect->pivot.x = side;
+  const float inset = std::abs(rect->offset.x);
+  rect->offset.x = hand == 0 ? -inset : inset;
+}
+
 void JoyStickManager::CheckJoyStickSettings() {
   const PreferenceStore& prefs = scene().prefs();
   const int32_t mode = Read(prefs, Keys::PREFS_JOYSTICK_CONTROL_MODE);
   const int32_t hand = Read(prefs, Keys::PREFS_JOYSTICK_CONTROL_HAND);
+  PlaceSprintButton(hand);
 
   if (mode == 0) {
     Show(leftJoyStick, false);

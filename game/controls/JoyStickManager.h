@@ -2,6 +2,8 @@
 // Shows one of the four steering controls (fixed or free joystick, each for
 // either hand) each time the in-game control screen is activated, from the
 // two control preferences. A change in the settings shows at the next match.
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 
 namespace zk {
@@ -9,6 +11,7 @@ namespace zk {
 class ArrowController;
 class OnScreenJoystick;
 class SceneObject;
+class UIRect;
 
 class JoyStickManager : public Component {
  public:
@@ -18,10 +21,15 @@ class JoyStickManager : public Component {
   Ref<ArrowController> leftArrowController;
   Ref<ArrowController> rightArrowController;
   Ref<SceneObject> arrowImage;
+  // The sprint button, put on the other hand's side of the steering control.
+  Ref<UIRect> sprintButton;
 
   void CheckJoyStickSettings();
 
   void OnEnable() override { CheckJoyStickSettings(); }
+
+ private:
+  void PlaceSprintButton(int32_t hand);
 };
 
 }  // namespace zk

@@ -7,6 +7,7 @@
 
 #include "ZembrakProcess.h"
 #include "game/flow/PrefKeys.h"
+#include "scene/SceneConfig.h"
 
 namespace zk {
 namespace {
@@ -76,6 +77,57 @@ TEST_F(ScreenshotRunTest, AScreenshotTheRunNeverReachesIsAnError) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("before the screenshot"), std::string::npos) << run.err;
   EXPECT_FALSE(fs::exists(shot));
+}
+
+// The result screen of a seeded match, then the double-coins video through
+// the advert overlay as a player closes it: the picture of each is written and
+// not blank, and the video pays twice the pellets only once it is closed after its watch.
+TEST_F(ScreenshotRunTest, TheResultScreenAndTheDoubleCoinsVideoAsAPlayerSeesThem) {
+  // A small crowded arena, so the player heading right dies within a minute (seed 7: about 45 s).
+  nlohmann::json data = nlohmann::json::parse(ReadAll(DefaultSceneDataPath()));
+  data["arena"]["spawnCircleLenght"] = 22;
+  data["arena"]["playerSpawnPoints"] = nlohmann::json::array({nlohmann::json::array({0, 0, 0})});
+  data["population"]["minimalSpawnDistanceToPlayer"] = 8;
+  const std::string arena = WriteFile("tiny-arena.json", data.dump(2)).string();
+  const fs::path result = tmp_ / "result.png";
+  const fs::path advert = tmp_ / "advert.png";
+  const ProcessResult run = RunScript("pref set int Tutorial 1\n"
+                                      "pref set int GDPR_Window 1\n" +
+                                      UntilArena() +
+                                      "wait 1\n"
+                                      "click AdCloseButton\n"  // the app-open advert of the loading screen
+                                      "call GameManager.OnPlayButton\n"
+                                      "axis Horizontal 1\n"
+                                      "wait 60\n"
+                                      "click AdCloseButton\n"  // the interstitial after the game over
+                                      "wait 0.2\n"
+                                      "screenshot " + result.string() + "\n"
+                                      "dump\n"
+                                      "click DoubleCoinsButton\n"
+                                      "wait 2\n"
+                                      "screenshot " + advert.string() + "\n"
+                                      "dump\n"
+                                      "click AdCloseButton\n"
+                                      "wait 0.5\n"
+                                      "dump\n",
+                                      {"--scene-data", arena, "--ads-wait-for-close"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const fs::path& file : {result, advert}) {
+    SCOPED_TRACE(file.string());
+    const Picture pic = Inspect(file);
+    EXPECT_EQ(pic.w, 1280);
+    EXPECT_GE(pic.colours, 8u);
+    EXPECT_GT(pic.notBackground, 0.02);
+  }
+  const auto dumps = run.JsonLinesWith("coins");
+  ASSERT_EQ(dumps.size(), 3u) << run.out;
+  EXPECT_EQ(dumps[0]["screens"].get<std::vector<std::string>>(),
+            (std::vector<std::string>{"gameOverCanvas", "CoinObject"}));
+  const int coins = dumps[0]["coins"];
+  const int pellets = dumps[0]["FoodPoints"];
+  EXPECT_EQ(dumps[1]["coins"], coins) << "nothing before the video is closed";
+  EXPECT_EQ(dumps[2]["coins"], coins + 2 * pellets);
+  EXPECT_NE(dumps[2]["screens"].get<std::vector<std::string>>(), dumps[0]["screens"].get<std::vector<std::string>>());
 }
 
 }  // namespace

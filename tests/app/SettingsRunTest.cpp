@@ -47,7 +47,7 @@ TEST_F(SettingsRunTest, TheThreeTabsAsAPlayerClicksThem) {
                              UntilArena() +
                              "wait 5\n"
                              "click SettingsButton\n"
-                             "wait 0.2\n"
+                             "wait 0.5\n"  // the short loading advert first
                              "screenshot " + sounds.string() + "\n"
                              "click ControlsTab\n"
                              "click FreeJoystickButton\n"

@@ -7,12 +7,18 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/render/Offscreen.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "engine/input/OnScreenJoystick.h"
+#include "game/controls/JoyStickManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/snakes/Snake.h"
@@ -231,6 +237,107 @@ TEST_F(ArenaDraw, ThePlayersHeadIsDrawnWhereTheCameraPutsIt) {
   EXPECT_GE(tinted(x, y), 25) << "head expected at " << x << "," << y;
   EXPECT_LT(tinted(x, s.h - 1 - y), 5);
   EXPECT_LT(tinted(s.w - 1 - x, y), 5);
+}
+
+// A view that stands still draws its floor from a picture of it: the frame
+// must come out as it did when drawn afresh, and a moved view must not reuse it.
+TEST_F(ArenaDraw, AStillViewLooksTheSameFromItsFloorPicture) {
+  Run(10.0);
+  auto pixels = [](const SDL_Surface& s) {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < s.h; ++y) {
+      for (int x = 0; x < s.w; ++x) {
+        const Rgb p = PixelAt(s, x, y);
+        out.push_back(static_cast<uint32_t>(p.r << 16 | p.g << 8 | p.b));
+      }
+    }
+    return out;
+  };
+  auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    size_t n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+    return n;
+  };
+  const std::vector<uint32_t> fresh = pixels(Draw(scene_));
+  const size_t freshTriangles = offscreen_.world().stats().triangles;
+  Draw(scene_);  // still: the picture is made
+  const std::vector<uint32_t> cached = pixels(Draw(scene_));
+  EXPECT_LT(offscreen_.world().stats().triangles, freshTriangles);  // the floor came from the picture
+  EXPECT_LT(differing(fresh, cached), fresh.size() / 1000);
+
+  Camera* camera = GameManager::instance->cam.get();
+  ASSERT_NE(camera, nullptr);
+  camera->transform().SetPosition(camera->transform().position() + vec3(0.9f, 0.0f, 0.4f));
+  const std::vector<uint32_t> moved = pixels(Draw(scene_));
+  Offscreen other;
+  std::string error;
+  ASSERT_TRUE(other.Draw(scene_, style_, error)) << error;
+  EXPECT_LT(differing(moved, pixels(*other.surface())), moved.size() / 1000);
+  EXPECT_GT(differing(moved, cached), moved.size() / 100);
+}
+
+// The length at the top of a match says the player's points, readable:
+// white text on its plate, and gone when the label is emptied.
+TEST_F(ArenaDraw, TheLengthLabelShowsThePlayersPointsAtTheTop) {
+  Run(6.0);
+  GameManager* game = GameManager::instance.get();
+  ASSERT_NE(game, nullptr);
+  game->OnPlayButton();
+  Run(3.0);
+  const Snake* player = Snake::player.get();
+  ASSERT_NE(player, nullptr);
+  Text* label = game->InGameLenghtText.get();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text, std::to_string(player->points));
+  EXPECT_TRUE(label->gameObject().activeInHierarchy());
+  const ScreenRect r = ScreenRectOf(label->gameObject());
+  EXPECT_LT(r.y + r.height, 720.0f * 0.2f);  // at the top
+  EXPECT_NEAR(r.center().x, 640.0f, 1.0f);
+  auto whitePixels = [&](const SDL_Surface& s) {
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+        n += Near(PixelAt(s, x, y), {255, 255, 255}, 30) ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  EXPECT_GT(whitePixels(Draw(scene_)), 200);
+  label->text.clear();
+  EXPECT_LT(whitePixels(Draw(scene_)), 20);
+}
+
+// The fixed joystick is drawn where it is: its knob at rest in the middle of
+// the base, and under the finger's side while dragged.
+TEST_F(ArenaDraw, TheJoysticksKnobIsDrawnWhereTheStickHasIt) {
+  Run(6.0);
+  GameManager* game = GameManager::instance.get();
+  ASSERT_NE(game, nullptr);
+  game->OnPlayButton();
+  Run(1.0);
+  const JoyStickManager* manager = game->InGameJoystickCanvas->GetComponent<JoyStickManager>();
+  ASSERT_NE(manager, nullptr);
+  OnScreenJoystick* stick = manager->selectedJoyStick.get();
+  ASSERT_NE(stick, nullptr);
+  const vec2 rest = stick->restPosition();
+  auto knobAt = [&](const SDL_Surface& s, vec2 p) {
+    return Near(PixelAt(s, static_cast<int>(p.x), static_cast<int>(p.y)), {250, 250, 255}, 30);
+  };
+  const vec2 aside = rest + vec2(stick->handleRange, 0.0f);
+  {
+    const SDL_Surface& s = Draw(scene_);
+    EXPECT_TRUE(knobAt(s, rest));
+    EXPECT_FALSE(knobAt(s, aside));
+  }
+  scene_.input().PushPointer({PointerPhase::Press, rest, 0});
+  scene_.input().PushPointer({PointerPhase::Drag, rest + vec2(3.0f * stick->handleRange, 0.0f), 0});
+  scene_.Tick(kFrame);
+  scene_.input().ClearPointerEvents();
+  ASSERT_TRUE(stick->pressed());
+  const SDL_Surface& s = Draw(scene_);
+  EXPECT_TRUE(knobAt(s, stick->handlePosition()));
+  EXPECT_NEAR(stick->handlePosition().x, aside.x, 1.0f);  // held at the rim of its travel
+  EXPECT_FALSE(knobAt(s, rest));
 }
 
 }  // namespace

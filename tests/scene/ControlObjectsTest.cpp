@@ -14,6 +14,8 @@
 #include "game/flow/PrefKeys.h"
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeHead.h"
+#include "engine/render/Camera.h"
+#include "scene/ControlObjects.h"
 #include "scene/SceneBuilder.h"
 #include "tests/scene/ThroughLoading.h"
 
@@ -66,6 +68,41 @@ TEST(ControlObjectsTest, FirstMatchSteersWithTheLeftJoystickAndItsReleaseEndsThe
   EXPECT_TRUE(game->Tutorial2->activeSelf());
   EXPECT_NEAR(player->snakeHead->targetEulerY, 90.0f, 1e-3f);  // released: the heading stays
   Log::SetStderr(true);
+}
+
+// The joystick grows with the window as the buttons beside it do, and a
+// broken screen size keeps the reference sizes.
+TEST(ControlObjectsTest, TheJoystickScalesWithTheScreenLikeTheCanvases) {
+  struct Case {
+    vec2 screen;
+    float scale;
+  };
+  const Case cases[] = {
+      {{1280.0f, 720.0f}, 1.0f},
+      {{2560.0f, 1440.0f}, 2.0f},
+      {{1920.0f, 720.0f}, 1.0f},  // wider: scaled by height, as the canvases are
+      {{640.0f, 720.0f}, 0.5f},
+      {{std::nanf(""), 720.0f}, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen.x);
+    Scene scene(1);
+    auto* camera = scene.CreateObject("camera")->AddComponent<Camera>();
+    camera->screenSize = c.screen;
+    SceneObject* o = scene.CreateObject("stick");
+    auto* stick = o->AddComponent<OnScreenJoystick>();
+    stick->screenCamera = camera;
+    auto* sizer = o->AddComponent<JoystickSizer>();
+    sizer->stick = stick;
+    sizer->baseRadius = 130.0f;
+    sizer->handleRange = 80.0f;
+    sizer->offset = {220.0f, -200.0f};
+    scene.Tick(kFrame);
+    EXPECT_FLOAT_EQ(stick->baseRadius, 130.0f * c.scale);
+    EXPECT_FLOAT_EQ(stick->handleRange, 80.0f * c.scale);
+    EXPECT_FLOAT_EQ(stick->offset.x, 220.0f * c.scale);
+    EXPECT_FLOAT_EQ(stick->offset.y, -200.0f * c.scale);
+  }
 }
 
 }  // namespace

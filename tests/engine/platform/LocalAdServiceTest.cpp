@@ -102,5 +102,62 @@ TEST_F(LocalAdServiceTest, ARewardMayAskForTheNextVideo) {
   EXPECT_EQ(rewards, 3);
 }
 
+// In a window the player closes each advert: a rewarded video pays only when
+// closed after its whole watch, and its close button comes before that.
+TEST_F(LocalAdServiceTest, WaitingForTheCloseARewardNeedsTheWholeWatch) {
+  struct Case {
+    const char* what;
+    int framesBeforeClose;
+    bool closable;
+    int rewards;
+  };
+  // A 2 s video, closable after 0.5 s; one frame brings it on screen.
+  const Case cases[] = {
+      {"closed at once", 1, false, 0},
+      {"closed early", 1 + 45, true, 0},
+      {"closed after the watch", 1 + 150, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LocalAdSettings settings;
+    settings.rewardedWatchSeconds = 2.0;
+    settings.rewardedClosableAfterSeconds = 0.5;
+    settings.waitForClose = true;
+    LocalAdService ads(settings);
+    int rewards = 0;
+    ads.ShowRewardedVideo([&] { ++rewards; });
+    Frames(ads, c.framesBeforeClose);
+    EXPECT_EQ(ads.current().kind, AdKind::Rewarded);  // never gone by itself
+    EXPECT_EQ(ads.closable(), c.closable);
+    ads.Close();
+    Frames(ads, 200);
+    EXPECT_EQ(rewards, c.rewards);
+    EXPECT_EQ(ads.current().kind, AdKind::None);
+  }
+}
+
+TEST_F(LocalAdServiceTest, WaitingForTheCloseAnInterstitialClosesOnlyAfterItsCountdown) {
+  LocalAdSettings settings;
+  settings.interstitialSeconds = 1.0;
+  settings.loadingScreenSeconds = 0.5;
+  settings.waitForClose = true;
+  LocalAdService ads(settings);
+  ads.ShowLoadingScreen(true);
+  Frames(ads, 1);
+  EXPECT_EQ(ads.current().kind, AdKind::LoadingScreen);
+  EXPECT_FALSE(ads.closable());
+  Frames(ads, 31);  // the loading screen ends by itself; its interstitial follows
+  EXPECT_EQ(ads.current().kind, AdKind::Interstitial);
+  Frames(ads, 30);
+  EXPECT_FALSE(ads.closable());
+  Frames(ads, 31);
+  EXPECT_TRUE(ads.closable());
+  Frames(ads, 600);
+  EXPECT_EQ(ads.current().kind, AdKind::Interstitial);
+  EXPECT_NEAR(ads.current().remaining(), 0.0, 1e-12);
+  ads.Close();
+  EXPECT_EQ(ads.current().kind, AdKind::None);
+}
+
 }  // namespace
 }  // namespace zk
