@@ -44,7 +44,8 @@ const Color kTermsDim{0.01f, 0.02f, 0.08f, 0.72f};  // darker than the result sc
 
 // Tip cards: one line each, turned over by the arrow, put away by the cross.
 void BuildTips(Scene& scene, SceneObject* menu) {
-  SceneObject* card = Pinned(scene, "Tips", menu, {0.0f, 1.0f}, {24.0f, -24.0f}, {600.0f, 72.0f});
+  // Right of the gear tray's button.
+  SceneObject* card = Pinned(scene, "Tips", menu, {0.0f, 1.0f}, {130.0f, -24.0f}, {600.0f, 72.0f});
   Panel(card, kCard, 20.0f);
   card->AddComponent<ImageSwitcher>()->panel = card;
   LabelledButton(scene, "NextTip", card, {1.0f, 0.5f}, {-60.0f, 0.0f}, {52.0f, 52.0f}, kSlate,

@@ -144,7 +144,8 @@ void BuildScoreboard(Scene& scene, SceneObject* board) {
 void BuildCoins(Scene& scene, SceneObject* coins, GameManager& game) {
   // Above the result screen's dimming: the balance is part of that screen.
   coins->AddComponent<Canvas>()->sortingOrder = kResultOrder + 1;
-  SceneObject* plate = Pinned(scene, "Plate", coins, {0.0f, 0.0f}, {18.0f, 18.0f}, {230.0f, 64.0f});
+  // Top right: the menu's banner holds the top left.
+  SceneObject* plate = Pinned(scene, "Plate", coins, {1.0f, 0.0f}, {-18.0f, 18.0f}, {230.0f, 64.0f});
   Decor(plate, kPanelSoft, 32.0f);
   SceneObject* coin = Pinned(scene, "Coin", plate, {0.0f, 0.5f}, {10.0f, 0.0f}, {46.0f, 46.0f});
   Decor(coin, kGold, 23.0f);
