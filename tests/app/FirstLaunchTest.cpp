@@ -54,7 +54,7 @@ constexpr Rgb kTitleGreen{158, 245, 122};
 constexpr Rgb kButtonGreen{56, 199, 107};
 constexpr Rgb kHeadingGold{255, 214, 77};
 
-TEST_F(FirstLaunchTest, LoadingTermsMenuAndAMatchUnderTheTypedName) {
+TEST_F(FirstLaunchTest, LoadingTermsMenuSettingsAndAMatchUnderTheTypedName) {
   const fs::path loading = tmp_ / "loading.png", terms = tmp_ / "terms.png", menu = tmp_ / "menu.png";
   const std::string name = "Zoë’s";
   const std::string script = "wait 1.5\n"
@@ -65,6 +65,14 @@ TEST_F(FirstLaunchTest, LoadingTermsMenuAndAMatchUnderTheTypedName) {
                              "wait 0.5\n"
                              "screenshot " + menu.string() + "\n"
                              "click RateButton\n"
+                             // Settings on the way to the first match: the free joystick chosen.
+                             "click SettingsButton\n"
+                             "wait 0.6\n"
+                             "click ControlsTab\n"
+                             "click FreeJoystickButton\n"
+                             "click MoreTab\n"
+                             "click SettingsCloseButton\n"
+                             "wait 0.2\n"
                              "call MainMenuGUI.OnNameEnter " + name + "\n"
                              "call GameManager.OnPlayButton\n"
                              "wait 1\n"
@@ -89,6 +97,7 @@ TEST_F(FirstLaunchTest, LoadingTermsMenuAndAMatchUnderTheTypedName) {
   ASSERT_EQ(dumps[0]["population"].size(), 1u);
   EXPECT_EQ(dumps[0]["population"][0]["name"], name) << "the snake and its scoreboard row wear the name";
   EXPECT_EQ(dumps[0]["prefs"][std::string(Keys::GDPR_Window.name)], 1);
+  EXPECT_EQ(dumps[0]["prefs"][std::string(Keys::PREFS_JOYSTICK_CONTROL_MODE.name)], 0) << "the free joystick";
 
   // The next launch: the name is back, the terms window stays away.
   r = RunScript(UntilArena() + "wait 3\ncall GameManager.OnPlayButton\nwait 1\ndump\nclick AcceptTermsButton\n");
