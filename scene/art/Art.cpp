@@ -30,6 +30,7 @@ const std::map<std::string, Recipe, std::less<>>& Recipes() {
     r.emplace("head", Recipe{kBodyPixels, draw::Head});
     r.emplace("piece", Recipe{kBodyPixels, draw::Piece});
     r.emplace("piece_glow", Recipe{kGlowPixels, draw::PieceGlow});
+    r.emplace("steering_arrow", Recipe{kGlowPixels, draw::SteeringArrow});
     r.emplace("piece_pattern", Recipe{kBodyPixels, draw::PiecePattern});
     for (int k = 0; k < draw::kPatterns; ++k) {
       r.emplace(kPatternNames[k], Recipe{kBodyPixels, [k](int size) { return draw::Pattern(k, size); }});
@@ -117,7 +118,7 @@ const std::vector<std::string>& Names() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n = {"head", "piece", "piece_glow", "piece_pattern"};
     n.insert(n.end(), PatternNames().begin(), PatternNames().end());
-    n.insert(n.end(), {"eyes", "crown", "smiley_base", "no_mask"});
+    n.insert(n.end(), {"eyes", "crown", "smiley_base", "no_mask", "steering_arrow"});
     for (int i = 0; i < draw::kPelletLooks; ++i) n.push_back(PelletName(i));
     n.push_back("pellet_shadow");
     for (int i = 0; i < draw::kMasks; ++i) n.push_back(MaskName(i));

@@ -45,6 +45,16 @@ Image PieceGlow(int size) {
   return cv.ToImage();
 }
 
+Image SteeringArrow(int size) {
+  // A chevron pointing forward (up in the picture) over a soft glow, white so the tint decides.
+  Canvas cv(size);
+  cv.Fill(Circle{{0.0f, 0.1f}, 0.95f}, Radial{{0.0f, 0.1f}, 0.95f, WithAlpha(kWhite, 0.35f), WithAlpha(kWhite, 0.0f), 0.2f});
+  const Polygon chevron{{{0.0f, 0.78f}, {0.7f, 0.02f}, {0.42f, -0.2f}, {0.0f, 0.26f}, {-0.42f, -0.2f}, {-0.7f, 0.02f}}};
+  Shadow(cv, RoundPolygon{chevron, 0.06f}, 0.2f);
+  cv.Fill(RoundPolygon{chevron, 0.06f}, Linear{{0.0f, 0.8f}, {0.0f, -0.25f}, kWhite, Hex(0xD8E4F2)});
+  return cv.ToImage();
+}
+
 Image PiecePattern(int size) {
   Canvas cv(size);
   Gloss(cv);

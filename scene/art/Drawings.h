@@ -20,6 +20,7 @@ inline constexpr int kPatterns = 4;       // stripes, dots, chevrons, diamonds
 Image Head(int size);
 Image Piece(int size);
 Image PieceGlow(int size);
+Image SteeringArrow(int size);
 Image PiecePattern(int size);         // the plain layer: only the gloss
 Image Pattern(int kind, int size);    // markings plus the same gloss
 Image Eyes(int size);
