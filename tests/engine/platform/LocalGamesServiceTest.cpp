@@ -8,9 +8,12 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "tests/TempDir.h"
 
 namespace zk {
 namespace {
+
+using test::TempDir;
 
 namespace fs = std::filesystem;
 
@@ -19,17 +22,13 @@ class LocalGamesServiceTest : public ::testing::Test {
   void SetUp() override {
     Log::SetStderr(false);
     Log::ClearRecent();
-    std::string pattern = (fs::temp_directory_path() / "zembrak-games-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
   }
   void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
     Log::SetStderr(true);
   }
 
-  fs::path dir_;
+  TempDir temp_{"zembrak-games"};
+  const fs::path& dir_ = temp_.path();
 };
 
 TEST_F(LocalGamesServiceTest, CompletionsWaitForTheNextTickAndRunOnce) {

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/TempDir.h"
 
 namespace zk {
 namespace {
+
+using test::TempDir;
 
 namespace fs = std::filesystem;
 
@@ -18,13 +21,8 @@ class LocalNotificationsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetStderr(false);
-    std::string pattern = (fs::temp_directory_path() / "zembrak-notes-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
   }
   void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
     Log::SetStderr(true);
   }
 
@@ -43,7 +41,8 @@ class LocalNotificationsTest : public ::testing::Test {
     return r;
   }
 
-  fs::path dir_;
+  TempDir temp_{"zembrak-notes"};
+  const fs::path& dir_ = temp_.path();
   int64_t now_ = 1'700'000'000;
 };
 

@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/TempDir.h"
 
 namespace zk {
 namespace {
+
+using test::TempDir;
 
 namespace fs = std::filesystem;
 
@@ -45,18 +48,14 @@ class PreferenceStoreTest : public ::testing::Test {
   void SetUp() override {
     Log::SetStderr(false);
     Log::ClearRecent();
-    std::string pattern = (fs::temp_directory_path() / "zembrak-prefs-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     file_ = dir_ / PreferenceStore::kFileName;
   }
   void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
     Log::SetStderr(true);
   }
 
-  fs::path dir_;
+  TempDir temp_{"zembrak-prefs"};
+  const fs::path& dir_ = temp_.path();
   fs::path file_;
 };
 

@@ -16,9 +16,12 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "game/flow/PrefKeys.h"
+#include "tests/TempDir.h"
 
 namespace zk {
 namespace {
+
+using test::TempDir;
 
 namespace fs = std::filesystem;
 
@@ -36,9 +39,6 @@ class SettingsRig : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetStderr(false);
-    std::string pattern = (fs::temp_directory_path() / "zembrak-settings-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     store_ = std::make_unique<PreferenceStore>(dir_ / "prefs.json");
     scene_.SetPrefs(store_.get());
 
@@ -64,8 +64,6 @@ class SettingsRig : public ::testing::Test {
     m_->soundVolumeSlider = slider_;
   }
   void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
     Log::SetStderr(true);
   }
 
@@ -87,7 +85,8 @@ class SettingsRig : public ::testing::Test {
   // What a fresh launch would read back from the file.
   PreferenceStore Saved() const { return PreferenceStore(dir_ / "prefs.json"); }
 
-  fs::path dir_;
+  TempDir temp_{"zembrak-settings"};
+  const fs::path& dir_ = temp_.path();
   std::unique_ptr<PreferenceStore> store_;
   Scene scene_{1};
   AudioSource* music_ = nullptr;
