@@ -28,11 +28,14 @@ vec3 Transform::InverseTransformPoint(const vec3& world) const {
   return SafeDivide(unrotated, localScale_);
 }
 
-void Transform::Changed() {
-  // A kept value below needs the same one kept here: nothing kept, nothing below either.
-  if (cached_ == 0) return;
-  cached_ = 0;
-  for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Changed();
+void Transform::Changed(uint8_t stale) {
+  // A kept position, rotation or scale below needs the same one kept here, so
+  // one not kept here is kept nowhere below; kept angles need their rotation.
+  stale &= static_cast<uint8_t>(cached_ & ~kEuler);
+  if (stale == 0) return;
+  if (stale & kRotation) stale |= kEuler;
+  cached_ &= static_cast<uint8_t>(~stale);
+  for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Changed(stale);
 }
 
 // The same arithmetic as walking up each time, so a kept value is bit for bit
@@ -52,6 +55,12 @@ quat Transform::WorkOutRotation() const {
   return rotation_;
 }
 
+vec3 Transform::WorkOutEuler() const {
+  euler_ = EulerFromQuat(rotation());
+  cached_ |= kEuler;
+  return euler_;
+}
+
 vec3 Transform::WorkOutScale() const {
   const Transform* t = parent();
   lossyScale_ = t ? t->lossyScale() * localScale_ : localScale_;
@@ -61,12 +70,12 @@ vec3 Transform::WorkOutScale() const {
 
 void Transform::SetPosition(const vec3& world) {
   const Transform* t = parent();
-  Assign(localPosition_, t ? t->InverseTransformPoint(world) : world);
+  Assign(localPosition_, t ? t->InverseTransformPoint(world) : world, kMovedBits);
 }
 
 void Transform::SetRotation(const quat& world) {
   const Transform* t = parent();
-  Assign(localRotation_, glm::normalize(t ? glm::inverse(t->rotation()) * world : world));
+  Assign(localRotation_, glm::normalize(t ? glm::inverse(t->rotation()) * world : world), kTurnedBits);
 }
 
 }  // namespace zk
