@@ -35,14 +35,23 @@ void Transform::Changed(uint8_t stale) {
   if (stale == 0) return;
   if (stale & kRotation) stale |= kEuler;
   cached_ &= static_cast<uint8_t>(~stale);
-  for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Changed(stale);
+  // Children that never worked out a value are not visited: each would cost
+  // a cache miss, and pieces and pellets change every frame.
+  const uint8_t below = stale & childKept_;
+  if (below == 0) return;
+  childKept_ &= static_cast<uint8_t>(~below);
+  const uint8_t down = (below & kRotation) ? static_cast<uint8_t>(below | kEuler) : below;
+  for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Changed(down);
 }
 
 // The same arithmetic as walking up each time, so a kept value is bit for bit
 // what a fresh one would be.
 vec3 Transform::WorkOutPosition() const {
   const Transform* t = parent();
-  if (t) t->position();  // keeps the parent's, for Changed's shortcut
+  if (t) {
+    t->position();  // keeps the parent's, for Changed's shortcut
+    t->childKept_ |= kPosition;
+  }
   position_ = t ? t->TransformPoint(localPosition_) : localPosition_;
   cached_ |= kPosition;
   return position_;
@@ -50,6 +59,7 @@ vec3 Transform::WorkOutPosition() const {
 
 quat Transform::WorkOutRotation() const {
   const Transform* t = parent();
+  if (t) t->childKept_ |= kRotation;
   rotation_ = t ? t->rotation() * localRotation_ : localRotation_;
   cached_ |= kRotation;
   return rotation_;
@@ -63,6 +73,7 @@ vec3 Transform::WorkOutEuler() const {
 
 vec3 Transform::WorkOutScale() const {
   const Transform* t = parent();
+  if (t) t->childKept_ |= kScale;
   lossyScale_ = t ? t->lossyScale() * localScale_ : localScale_;
   cached_ |= kScale;
   return lossyScale_;

@@ -81,6 +81,7 @@ class Transform {
   mutable vec3 lossyScale_{1.0f};
   mutable vec3 euler_{0.0f};
   mutable uint8_t cached_ = 0;
+  mutable uint8_t childKept_ = 0;  // values some child may keep (kPosition, kRotation, kScale)
 };
 
 }  // namespace zk
