@@ -61,7 +61,7 @@ void PhysicsWorld::BuildGrid() {
     const vec3 p = c->worldCenter();
     Proxy& proxy = proxies_[i];
     proxy = {p.x, p.y, p.z, c->worldRadius(), static_cast<int32_t>(std::floor(p.x * inv)),
-             static_cast<int32_t>(std::floor(p.z * inv)), static_cast<uint32_t>(i)};
+             static_cast<int32_t>(std::floor(p.z * inv)), static_cast<uint32_t>(i), c->enableSerial_, c->id_};
     if (c->hasBody()) {
       bodies_.push_back(static_cast<uint32_t>(i));
     } else {
@@ -84,11 +84,10 @@ bool PhysicsWorld::WideQuery(float reach) const {
   return cells * cells > kWideCells;
 }
 
-void PhysicsWorld::AddPair(uint32_t i, uint32_t j) {
-  SphereCollider* a = active_[i];
-  SphereCollider* b = active_[j];
-  if (a->id_ > b->id_) std::swap(a, b);
-  current_.push_back({a->id_, b->id_, a->enableSerial_, b->enableSerial_, a, b});
+void PhysicsWorld::AddPair(const Proxy& p, const Proxy& q) {
+  const Proxy& a = p.id < q.id ? p : q;
+  const Proxy& b = p.id < q.id ? q : p;
+  current_.push_back({a.id, b.id, a.serial, b.serial, a.collider, b.collider});
 }
 
 void PhysicsWorld::QueryGrid(const Proxy& q, uint32_t bodyIndex, float reach, const Grid& grid, bool bodies) {
@@ -121,7 +120,7 @@ void PhysicsWorld::QueryGrid(const Proxy& q, uint32_t bodyIndex, float reach, co
         const float dy = o.y - q.y;
         const float dz2 = o.z - q.z;
         const float rr = o.r + q.r;
-        if (dx * dx + dy * dy + dz2 * dz2 < rr * rr) AddPair(bodyIndex, o.collider);
+        if (dx * dx + dy * dy + dz2 * dz2 < rr * rr) AddPair(q, o);
       }
     }
   }
@@ -156,7 +155,7 @@ const std::vector<TriggerPair>& PhysicsWorld::DetectEnters() {
   for (const PairKey& key : current_) {
     const Contact& last = contacts_.empty() ? Contact{} : contacts_[Probe(contacts_, key.a, key.b)];
     if (last.a == 0 || last.serialA != key.serialA || last.serialB != key.serialB) {
-      enters_.push_back({key.colliderA, key.colliderB});
+      enters_.push_back({active_[key.indexA], active_[key.indexB]});
     }
     nextContacts_[Probe(nextContacts_, key.a, key.b)] = {key.a, key.b, key.serialA, key.serialB};
   }

@@ -37,16 +37,18 @@ class PhysicsWorld {
   float cellSize = 2.0f;
 
  private:
+  // A pair is made from proxies alone: no collider is read while querying.
   struct Proxy {
     float x, y, z, r;
     int32_t cx, cz;
     uint32_t collider;  // index in active_
+    uint32_t serial;
+    uint64_t id;
   };
   struct PairKey {
     uint64_t a, b;  // collider ids, a < b
     uint32_t serialA, serialB;
-    SphereCollider* colliderA;
-    SphereCollider* colliderB;
+    uint32_t indexA, indexB;  // in active_
   };
   // Last step's contacts in an open-addressed table: id 0 marks a free slot.
   struct Contact {
@@ -77,7 +79,7 @@ class PhysicsWorld {
   // row over the disc; `bodies` applies the larger-body rule.
   void QueryGrid(const Proxy& q, uint32_t bodyIndex, float reach, const Grid& grid, bool bodies);
   static uint32_t Bucket(int32_t cx, int32_t cz, uint32_t mask);
-  void AddPair(uint32_t i, uint32_t j);
+  void AddPair(const Proxy& p, const Proxy& q);
   static size_t Probe(const std::vector<Contact>& table, uint64_t a, uint64_t b);
   static bool InWorld(const SphereCollider& c);
   static void Deliver(SphereCollider& receiver, SphereCollider& other);
