@@ -32,20 +32,21 @@ uint32_t PhysicsWorld::Bucket(int32_t cx, int32_t cz, uint32_t mask) {
 }
 
 void PhysicsWorld::Grid::Build(const std::vector<Proxy>& proxies, const std::vector<uint32_t>& members,
-                               uint32_t minBuckets, int cellShift, std::vector<uint32_t>& cursor) {
-  // Counting sort of the members by bucket; no allocation once warm.
+                               uint32_t minBuckets, int cellShift) {
+  // Counting sort of the members by bucket, about one bucket per cell of a
+  // member; no allocation once warm.
   const auto n = static_cast<uint32_t>(members.size());
-  const uint32_t buckets = std::max<uint32_t>(minBuckets, std::bit_ceil(2 * n + 1));
+  const uint32_t buckets = std::max<uint32_t>(minBuckets, std::bit_ceil((n >> (cellShift ? 2 : 0)) + 1));
   mask = buckets - 1;
   shift = cellShift;
   start.assign(buckets + 1, 0);
-  for (uint32_t m : members) ++start[Bucket(proxies[m].cx >> shift, proxies[m].cz >> shift, mask) + 1];
+  for (uint32_t m : members) ++start[Bucket(proxies[m].cx >> shift, proxies[m].cz >> shift, mask)];
   for (uint32_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
-  cursor.assign(start.begin(), start.end() - 1);
+  // Filled from the back: each bucket's end count steps down to its start.
   cells.resize(n);
-  for (uint32_t m : members) {
-    const Proxy& p = proxies[m];
-    cells[cursor[Bucket(p.cx >> shift, p.cz >> shift, mask)]++] = p;
+  for (auto it = members.rbegin(); it != members.rend(); ++it) {
+    const Proxy& p = proxies[*it];
+    cells[--start[Bucket(p.cx >> shift, p.cz >> shift, mask)]] = p;
   }
 }
 
@@ -56,7 +57,13 @@ void PhysicsWorld::BuildGrid() {
   plain_.clear();
   maxRadius_ = 0.0f;
   const float inv = 1.0f / cellSize;
+  // Colliders and their transforms lie all over the heap: ask for them a few
+  // colliders ahead, the collider first and its transform once it is in.
+  constexpr size_t kColliderAhead = 16, kTransformAhead = 8;
+  for (size_t i = 0; i < std::min(n, kColliderAhead); ++i) __builtin_prefetch(active_[i]);
   for (size_t i = 0; i < n; ++i) {
+    if (i + kColliderAhead < n) __builtin_prefetch(active_[i + kColliderAhead]);
+    if (i + kTransformAhead < n) __builtin_prefetch(&active_[i + kTransformAhead]->transform());
     const SphereCollider* c = active_[i];
     const vec3 p = c->worldCenter();
     Proxy& proxy = proxies_[i];
@@ -70,13 +77,13 @@ void PhysicsWorld::BuildGrid() {
     }
   }
   if (bodies_.empty()) return;
-  fine_.Build(proxies_, plain_, 1024u, 0, cursor_);
+  fine_.Build(proxies_, plain_, 256u, 0);
   // Wide bodies (a rival's sight) would probe thousands of fine cells, most of
   // them empty: they read a second grid of cells 2^kCoarseShift fine cells wide.
   bool wide = false;
   for (uint32_t body : bodies_) wide = wide || WideQuery(proxies_[body].r + maxRadius_);
-  if (wide) coarse_.Build(proxies_, plain_, 1024u, kCoarseShift, cursor_);
-  bodyGrid_.Build(proxies_, bodies_, 64u, kCoarseShift, cursor_);
+  if (wide) coarse_.Build(proxies_, plain_, 64u, kCoarseShift);
+  bodyGrid_.Build(proxies_, bodies_, 64u, kCoarseShift);
 }
 
 bool PhysicsWorld::WideQuery(float reach) const {

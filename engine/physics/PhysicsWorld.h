@@ -69,7 +69,7 @@ class PhysicsWorld {
     uint32_t mask = 0;
     int shift = 0;
     void Build(const std::vector<Proxy>& proxies, const std::vector<uint32_t>& members, uint32_t minBuckets,
-               int cellShift, std::vector<uint32_t>& cursor);
+               int cellShift);
   };
 
   void BuildGrid();
@@ -90,7 +90,6 @@ class PhysicsWorld {
   std::vector<Proxy> proxies_;
   std::vector<uint32_t> bodies_;
   std::vector<uint32_t> plain_;  // the colliders without a body
-  std::vector<uint32_t> cursor_;
   Grid fine_, coarse_, bodyGrid_;
   std::vector<PairKey> current_;
   std::vector<Contact> contacts_;      // last step's
