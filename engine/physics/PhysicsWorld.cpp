@@ -200,7 +200,14 @@ void PhysicsWorld::Deliver(SphereCollider& receiver, SphereCollider& other) {
 }
 
 void PhysicsWorld::OverlapSphere(const vec3& center, float radius, std::vector<SphereCollider*>& out) const {
-  for (SphereCollider* c : active_) {
+  // In the world's order, which callers may rely on; prefetched as BuildGrid does.
+  constexpr size_t kColliderAhead = 16, kTransformAhead = 8;
+  const size_t n = active_.size();
+  for (size_t i = 0; i < std::min(n, kColliderAhead); ++i) __builtin_prefetch(active_[i]);
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kColliderAhead < n) __builtin_prefetch(active_[i + kColliderAhead]);
+    if (i + kTransformAhead < n) __builtin_prefetch(&active_[i + kTransformAhead]->transform());
+    SphereCollider* c = active_[i];
     const vec3 d = c->worldCenter() - center;
     const float rr = c->worldRadius() + radius;
     if (glm::dot(d, d) < rr * rr) out.push_back(c);
