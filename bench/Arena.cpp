@@ -118,14 +118,24 @@ void Arena::Crowd() {
   crowded_ = true;
 }
 
+bool Arena::InPlay() const {
+  const Snake* player = Snake::player.get();
+  return crowded_ && player && player->gameObject().activeInHierarchy() && !player->dieing && player->isLoaded;
+}
+
 void Arena::WarmUp() {
+  // A new match starts with the spawner's slow release: crowd it again.
+  if (!InPlay()) crowded_ = false;
   double grownAt = -1.0;
-  while (scene_.time().time < kMaxWarmUpSeconds) {
+  const double until = scene_.time().time + kMaxWarmUpSeconds;
+  while (scene_.time().time < until) {
     Frame();
-    const Snake* player = Snake::player.get();
-    const bool playing = player && player->gameObject().activeInHierarchy() && !player->dieing;
-    if (crowded_ && playing && grownAt < 0.0) grownAt = scene_.time().time;
-    if (grownAt >= 0.0 && scene_.time().time - grownAt >= kGrowSeconds) return;
+    if (!InPlay()) {
+      grownAt = -1.0;
+      continue;
+    }
+    if (grownAt < 0.0) grownAt = scene_.time().time;
+    if (scene_.time().time - grownAt >= kGrowSeconds) return;
   }
 }
 

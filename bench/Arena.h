@@ -26,8 +26,11 @@ class Arena {
 
   // One headless frame with the autopilot, as the headless runner does it.
   void Frame();
-  // Frames until a match runs with the population in place and bodies grown.
+  // Frames until a match runs with the population in place and bodies grown;
+  // again after the player's snake has died, for a fresh full match.
   void WarmUp();
+  // The player's snake is alive and loaded in a crowded match.
+  bool InPlay() const;
 
   Scene& scene() { return scene_; }
   const PopulationMix& mix() const { return mix_; }

@@ -51,7 +51,7 @@ void PrintTable(std::ostream& out, const Figures& f) {
   s += fmt::format("   game ns per collider at 16x / 1x: {:.2f} (target <= 1.25: {})\n\n", growth,
                    Mark(growth > 0 && growth <= 1.25));
 
-  s += "2. Whole headless frame (fixed steps, ticks, routines, delayed calls)\n";
+  s += "2. Whole headless frame of a full match (fixed steps, ticks, routines, delayed calls)\n";
   s += fmt::format("{:>5} {:>7} {:>7} {:>8} {:>10} {:>9} {:>13} {:>16}\n", "scale", "snakes", "pieces", "pellets",
                    "median ms", "p99 ms", "allocs/frame", "frames allocing");
   for (auto [scale, fr, target] : {std::tuple{1, &f.frame1, 0.3}, std::tuple{16, &f.frame16, 5.0}}) {
@@ -59,6 +59,8 @@ void PrintTable(std::ostream& out, const Figures& f) {
                      scale, fr->snakes, fr->pieces, fr->pellets, fr->medianMs, fr->p99Ms, fr->allocationsPerFrame,
                      fr->framesAllocating, fr->frames, target, Mark(fr->medianMs <= target));
   }
+  s += fmt::format("   matches refilled untimed after the player's death: {} at 1x, {} at 16x\n", f.frame1.rewarms,
+                   f.frame16.rewarms);
   s += "\n3. Headless speed (--headless --autopilot at 1x, from start-up)\n";
   const double speed = HeadlessSpeed(f.longRun);
   s += fmt::format("   {:.0f} game s in {:.2f} wall s: {:.0f}x real time (target >= 300x: {})\n\n",
@@ -99,6 +101,7 @@ void PrintJson(std::ostream& out, const Figures& f) {
     j[k + "allocations_per_frame"] = fr->allocationsPerFrame;
     j[k + "frames_allocating"] = fr->framesAllocating;
     j[k + "frames"] = fr->frames;
+    j[k + "rewarms"] = fr->rewarms;
     j[k + "snakes"] = fr->snakes;
     j[k + "pieces"] = fr->pieces;
     j[k + "pellets"] = fr->pellets;

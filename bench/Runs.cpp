@@ -57,7 +57,14 @@ FrameFigures MeasureFrames(int scale, int frames, uint64_t seed) {
   ms.reserve(static_cast<size_t>(frames));
   FrameFigures f;
   uint64_t allocations = 0;
-  for (int i = 0; i < frames; ++i) {
+  // Only frames of a full match count: when the player's snake dies, the
+  // next match is crowded and grown again first, untimed.
+  while (static_cast<int>(ms.size()) < frames) {
+    if (!arena.InPlay()) {
+      arena.WarmUp();
+      ++f.rewarms;
+      continue;
+    }
     const uint64_t before = AllocationCount();
     const auto start = Clock::now();
     arena.Frame();

@@ -23,10 +23,11 @@ struct FrameFigures {
   double allocationsPerFrame = 0.0;  // mean over the timed frames
   int64_t framesAllocating = 0;      // timed frames with at least one allocation
   int64_t frames = 0;
+  int64_t rewarms = 0;  // matches that ended during the timing and were refilled untimed
   int64_t snakes = 0, pieces = 0, pellets = 0;
 };
 
-// Whole headless frames of a warmed-up arena at `scale`.
+// Whole headless frames of a warmed-up arena at `scale`, in play only.
 FrameFigures MeasureFrames(int scale, int frames, uint64_t seed);
 
 struct LongRunFigures {

@@ -88,6 +88,7 @@ LongRunFigures LongRunInChild() {
 int Main(int argc, char** argv) {
   bool json = false;
   bool triggerOnly = false;
+  bool framesOnly = false;
   std::vector<int> scales{1, 4, 16};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -95,6 +96,8 @@ int Main(int argc, char** argv) {
       json = true;
     } else if (arg == "--trigger-only") {
       triggerOnly = true;
+    } else if (arg == "--frames-only") {
+      framesOnly = true;
     } else if (arg.rfind("--scales=", 0) == 0) {
       scales.clear();
       for (size_t at = 9; at < arg.size();) {
@@ -108,7 +111,7 @@ int Main(int argc, char** argv) {
       std::cout << LongRunJson(LongRun(kLongRunMinutes, kSeed)) << std::endl;
       return 0;
     } else {
-      std::cerr << "usage: zembrak_bench [--json] [--trigger-only] [--scales=1,4,16]\n";
+      std::cerr << "usage: zembrak_bench [--json] [--trigger-only | --frames-only] [--scales=1,4,16]\n";
       return 64;
     }
   }
@@ -122,7 +125,7 @@ int Main(int argc, char** argv) {
   };
   std::vector<Side> sides;
   bool disagree = false;
-  for (int scale : scales) {
+  for (int scale : framesOnly ? std::vector<int>{} : scales) {
     Say("recording the arena at " + std::to_string(scale) + "x");
     Side side;
     {
@@ -161,11 +164,13 @@ int Main(int argc, char** argv) {
   }
   if (disagree) return 1;
 
-  Say("timing the trigger step");
-  int bargc = 1;
-  benchmark::Initialize(&bargc, argv);
   Collector collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
+  if (!framesOnly) {
+    Say("timing the trigger step");
+    int bargc = 1;
+    benchmark::Initialize(&bargc, argv);
+    benchmark::RunSpecifiedBenchmarks(&collector);
+  }
   for (TriggerFigures& t : figures.trigger) {
     const std::string tag = std::to_string(t.scale) + "x";
     t.gridNsPerTick = collector.times["trigger/game/" + tag + "/min_time:0.500/manual_time"] * 1e9 / t.ticks;
@@ -178,8 +183,10 @@ int Main(int argc, char** argv) {
   figures.frame1 = MeasureFrames(1, 1800, kSeed);
   Say("timing whole frames at 16x");
   figures.frame16 = MeasureFrames(16, 600, kSeed);
-  Say("running 10 game minutes of autopilot");
-  figures.longRun = LongRunInChild();
+  if (!framesOnly) {
+    Say("running 10 game minutes of autopilot");
+    figures.longRun = LongRunInChild();
+  }
   }
 
   if (json) {

@@ -4,17 +4,35 @@
 
 namespace zk {
 
+namespace {
+
+// The shortcuts below skip a library call only where its result is exact and
+// known (fmod(x, y) = x for |x| < |y|; sin, asin, atan2(·, y > 0) keep ±0;
+// cos(±0) = 1), so every result is bit for bit that of the full call.
+float Fmod360(float degrees) { return std::abs(degrees) < 360.0f ? degrees : std::fmod(degrees, 360.0f); }
+
+quat AngleAxis(float radians, const vec3& axis) {
+  const float half = radians * 0.5f;
+  if (half == 0.0f) return quat(1.0f, axis * half);
+  return quat(std::cos(half), axis * std::sin(half));
+}
+
+float Asin(float x) { return x == 0.0f ? x : std::asin(x); }
+float Atan2(float y, float x) { return y == 0.0f && x > 0.0f ? y : std::atan2(y, x); }
+
+}  // namespace
+
 float WrapAngle360(float degrees) {
-  float wrapped = std::fmod(degrees, 360.0f);
+  float wrapped = Fmod360(degrees);
   if (wrapped < 0.0f) wrapped += 360.0f;
   if (wrapped >= 360.0f) wrapped = 0.0f;  // fmod of a tiny negative can round up to 360
   return wrapped;
 }
 
 quat QuatFromEuler(const vec3& degrees) {
-  const quat qx = glm::angleAxis(degrees.x * kDegToRad, vec3(1, 0, 0));
-  const quat qy = glm::angleAxis(degrees.y * kDegToRad, vec3(0, 1, 0));
-  const quat qz = glm::angleAxis(degrees.z * kDegToRad, vec3(0, 0, 1));
+  const quat qx = AngleAxis(degrees.x * kDegToRad, vec3(1, 0, 0));
+  const quat qy = AngleAxis(degrees.y * kDegToRad, vec3(0, 1, 0));
+  const quat qz = AngleAxis(degrees.z * kDegToRad, vec3(0, 0, 1));
   return qy * qx * qz;
 }
 
@@ -22,12 +40,12 @@ vec3 EulerFromQuat(const quat& rotation) {
   const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
   // glm is column-major: m[col][row]. For R = Ry·Rx·Rz, R(1,2) = −sin x.
   const float sinX = glm::clamp(-m[2][1], -1.0f, 1.0f);
-  float x = std::asin(sinX);
+  float x = Asin(sinX);
   float y;
   float z;
   if (std::abs(sinX) < 0.9999f) {
     y = std::atan2(m[2][0], m[2][2]);
-    z = std::atan2(m[0][1], m[1][1]);
+    z = Atan2(m[0][1], m[1][1]);
   } else {  // gimbal lock: fold the roll into the yaw
     y = std::atan2(-m[0][2], m[0][0]);
     z = 0.0f;

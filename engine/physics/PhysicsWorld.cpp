@@ -26,105 +26,120 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
   collider->slot_ = -1;
 }
 
-uint32_t PhysicsWorld::Bucket(int32_t cx, int32_t cz) const {
+uint32_t PhysicsWorld::Bucket(int32_t cx, int32_t cz, uint32_t mask) {
   const auto h = static_cast<uint32_t>(cx) * 73856093u ^ static_cast<uint32_t>(cz) * 19349663u;
-  return h & bucketMask_;
+  return h & mask;
+}
+
+void PhysicsWorld::Grid::Build(const std::vector<Proxy>& proxies, const std::vector<uint32_t>& members,
+                               uint32_t minBuckets, int cellShift) {
+  // Counting sort of the members by bucket, about one bucket per cell of a
+  // member; no allocation once warm.
+  const auto n = static_cast<uint32_t>(members.size());
+  const uint32_t buckets = std::max<uint32_t>(minBuckets, std::bit_ceil((n >> (cellShift ? 2 : 0)) + 1));
+  mask = buckets - 1;
+  shift = cellShift;
+  start.assign(buckets + 1, 0);
+  for (uint32_t m : members) ++start[Bucket(proxies[m].cx >> shift, proxies[m].cz >> shift, mask)];
+  for (uint32_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
+  // Filled from the back: each bucket's end count steps down to its start.
+  cells.resize(n);
+  for (auto it = members.rbegin(); it != members.rend(); ++it) {
+    const Proxy& p = proxies[*it];
+    cells[--start[Bucket(p.cx >> shift, p.cz >> shift, mask)]] = p;
+  }
 }
 
 void PhysicsWorld::BuildGrid() {
   const size_t n = active_.size();
   proxies_.resize(n);
   bodies_.clear();
+  plain_.clear();
   maxRadius_ = 0.0f;
   const float inv = 1.0f / cellSize;
+  // Colliders and their transforms lie all over the heap: ask for them a few
+  // colliders ahead, the collider first and its transform once it is in.
+  constexpr size_t kColliderAhead = 16, kTransformAhead = 8;
+  for (size_t i = 0; i < std::min(n, kColliderAhead); ++i) __builtin_prefetch(active_[i]);
   for (size_t i = 0; i < n; ++i) {
+    if (i + kColliderAhead < n) __builtin_prefetch(active_[i + kColliderAhead]);
+    if (i + kTransformAhead < n) __builtin_prefetch(&active_[i + kTransformAhead]->transform());
     const SphereCollider* c = active_[i];
     const vec3 p = c->worldCenter();
     Proxy& proxy = proxies_[i];
     proxy = {p.x, p.y, p.z, c->worldRadius(), static_cast<int32_t>(std::floor(p.x * inv)),
-             static_cast<int32_t>(std::floor(p.z * inv)), static_cast<uint32_t>(i)};
+             static_cast<int32_t>(std::floor(p.z * inv)), static_cast<uint32_t>(i), c->enableSerial_, c->id_};
     if (c->hasBody()) {
       bodies_.push_back(static_cast<uint32_t>(i));
     } else {
+      plain_.push_back(static_cast<uint32_t>(i));
       maxRadius_ = std::max(maxRadius_, proxy.r);
     }
   }
-  // Counting sort of the proxies by bucket; no allocation once warm.
-  const uint32_t buckets = std::max<uint32_t>(1024u, std::bit_ceil(static_cast<uint32_t>(2 * n + 1)));
-  bucketMask_ = buckets - 1;
-  bucketStart_.assign(buckets + 1, 0);
-  for (const Proxy& p : proxies_) ++bucketStart_[Bucket(p.cx, p.cz) + 1];
-  for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
-  bucketCursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-  sorted_.resize(n);
-  for (const Proxy& p : proxies_) sorted_[bucketCursor_[Bucket(p.cx, p.cz)]++] = p;
-
+  if (bodies_.empty()) return;
+  fine_.Build(proxies_, plain_, 256u, 0);
   // Wide bodies (a rival's sight) would probe thousands of fine cells, most of
   // them empty: they read a second grid of cells 2^kCoarseShift fine cells wide.
   bool wide = false;
-  for (uint32_t body : bodies_) wide = wide || WideQuery(proxies_[body]);
-  if (!wide) return;
-  coarseStart_.assign(buckets + 1, 0);
-  for (const Proxy& p : proxies_) ++coarseStart_[Bucket(p.cx >> kCoarseShift, p.cz >> kCoarseShift) + 1];
-  for (uint32_t b = 0; b < buckets; ++b) coarseStart_[b + 1] += coarseStart_[b];
-  bucketCursor_.assign(coarseStart_.begin(), coarseStart_.end() - 1);
-  coarseSorted_.resize(n);
-  for (const Proxy& p : proxies_) {
-    coarseSorted_[bucketCursor_[Bucket(p.cx >> kCoarseShift, p.cz >> kCoarseShift)]++] = p;
-  }
+  for (uint32_t body : bodies_) wide = wide || WideQuery(proxies_[body].r + maxRadius_);
+  if (wide) coarse_.Build(proxies_, plain_, 64u, kCoarseShift);
+  bodyGrid_.Build(proxies_, bodies_, 64u, kCoarseShift);
 }
 
-float PhysicsWorld::Reach(const Proxy& q) const { return q.r + std::max(maxRadius_, q.r); }
-
-bool PhysicsWorld::WideQuery(const Proxy& q) const {
-  const float cells = 2.0f * Reach(q) / cellSize + 1.0f;
+bool PhysicsWorld::WideQuery(float reach) const {
+  const float cells = 2.0f * reach / cellSize + 1.0f;
   return cells * cells > kWideCells;
 }
 
-void PhysicsWorld::AddPair(uint32_t i, uint32_t j) {
-  SphereCollider* a = active_[i];
-  SphereCollider* b = active_[j];
-  if (a->id_ > b->id_) std::swap(a, b);
-  current_.push_back({a->id_, b->id_, a->enableSerial_, b->enableSerial_, a, b});
+void PhysicsWorld::AddPair(const Proxy& p, const Proxy& q) {
+  const Proxy& a = p.id < q.id ? p : q;
+  const Proxy& b = p.id < q.id ? q : p;
+  current_.push_back({a.id, b.id, a.serial, b.serial, a.collider, b.collider});
+}
+
+void PhysicsWorld::QueryGrid(const Proxy& q, uint32_t bodyIndex, float reach, const Grid& grid, bool bodies) {
+  const int shift = grid.shift;
+  const float edge = cellSize * static_cast<float>(1 << shift);
+  const float inv = 1.0f / cellSize;
+  // Cells wholly outside the disc of `reach` are skipped; the slack keeps any
+  // cell a rounding error could matter for. A coarse cell holds every fine
+  // cell it covers: the candidates are a superset, the sphere test decides.
+  const float slack = 1e-3f * (reach + edge) + 1e-4f;
+  const float wide = reach + slack;
+  const int32_t z0 = static_cast<int32_t>(std::floor((q.z - wide) * inv)) >> shift;
+  const int32_t z1 = static_cast<int32_t>(std::floor((q.z + wide) * inv)) >> shift;
+  for (int32_t cz = z0; cz <= z1; ++cz) {
+    const float low = static_cast<float>(cz) * edge;
+    const float dz = std::max({0.0f, low - q.z, q.z - (low + edge)}) - slack;
+    const float half = (dz <= 0.0f ? wide : std::sqrt(std::max(0.0f, wide * wide - dz * dz))) + slack;
+    const int32_t x0 = static_cast<int32_t>(std::floor((q.x - half) * inv)) >> shift;
+    const int32_t x1 = static_cast<int32_t>(std::floor((q.x + half) * inv)) >> shift;
+    for (int32_t cx = x0; cx <= x1; ++cx) {
+      const uint32_t b = Bucket(cx, cz, grid.mask);
+      for (uint32_t k = grid.start[b]; k < grid.start[b + 1]; ++k) {
+        const Proxy& o = grid.cells[k];
+        if ((o.cx >> shift) != cx || (o.cz >> shift) != cz) continue;  // another cell in this bucket
+        if (bodies) {
+          // A body meets a body only from the larger of the two (ties: the lower index).
+          if (o.collider == bodyIndex || o.r > q.r || (o.r == q.r && o.collider < bodyIndex)) continue;
+        }
+        const float dx = o.x - q.x;
+        const float dy = o.y - q.y;
+        const float dz2 = o.z - q.z;
+        const float rr = o.r + q.r;
+        if (dx * dx + dy * dy + dz2 * dz2 < rr * rr) AddPair(q, o);
+      }
+    }
+  }
 }
 
 void PhysicsWorld::QueryBody(uint32_t bodyIndex) {
   const Proxy& q = proxies_[bodyIndex];
-  // A body meets a body only from the larger of the two (ties: the lower
-  // index), so its reach is its own radius twice or the largest plain radius.
-  const float reach = Reach(q);
-  const float inv = 1.0f / cellSize;
-  auto x0 = static_cast<int32_t>(std::floor((q.x - reach) * inv));
-  auto x1 = static_cast<int32_t>(std::floor((q.x + reach) * inv));
-  auto z0 = static_cast<int32_t>(std::floor((q.z - reach) * inv));
-  auto z1 = static_cast<int32_t>(std::floor((q.z + reach) * inv));
-  // A coarse cell holds every fine cell it covers: the candidates are a
-  // superset, and the sphere test below decides as before.
-  const bool wide = WideQuery(q);
-  const int shift = wide ? kCoarseShift : 0;
-  const std::vector<uint32_t>& start = wide ? coarseStart_ : bucketStart_;
-  const std::vector<Proxy>& cells = wide ? coarseSorted_ : sorted_;
-  x0 >>= shift;
-  x1 >>= shift;
-  z0 >>= shift;
-  z1 >>= shift;
-  for (int32_t cz = z0; cz <= z1; ++cz) {
-    for (int32_t cx = x0; cx <= x1; ++cx) {
-      const uint32_t b = Bucket(cx, cz);
-      for (uint32_t k = start[b]; k < start[b + 1]; ++k) {
-        const Proxy& o = cells[k];
-        if ((o.cx >> shift) != cx || (o.cz >> shift) != cz || o.collider == bodyIndex) continue;  // another cell in this bucket
-        if (active_[o.collider]->hasBody()) {
-          if (o.r > q.r || (o.r == q.r && o.collider < bodyIndex)) continue;  // the other body finds this pair
-        }
-        const float dx = o.x - q.x;
-        const float dy = o.y - q.y;
-        const float dz = o.z - q.z;
-        const float rr = o.r + q.r;
-        if (dx * dx + dy * dy + dz * dz < rr * rr) AddPair(bodyIndex, o.collider);
-      }
-    }
-  }
+  // Plain colliders are no larger than maxRadius_; bodies met from this one
+  // are no larger than itself.
+  const float plainReach = q.r + maxRadius_;
+  if (!plain_.empty()) QueryGrid(q, bodyIndex, plainReach, WideQuery(plainReach) ? coarse_ : fine_, false);
+  QueryGrid(q, bodyIndex, 2.0f * q.r, bodyGrid_, true);
 }
 
 size_t PhysicsWorld::Probe(const std::vector<Contact>& table, uint64_t a, uint64_t b) {
@@ -147,7 +162,7 @@ const std::vector<TriggerPair>& PhysicsWorld::DetectEnters() {
   for (const PairKey& key : current_) {
     const Contact& last = contacts_.empty() ? Contact{} : contacts_[Probe(contacts_, key.a, key.b)];
     if (last.a == 0 || last.serialA != key.serialA || last.serialB != key.serialB) {
-      enters_.push_back({key.colliderA, key.colliderB});
+      enters_.push_back({active_[key.indexA], active_[key.indexB]});
     }
     nextContacts_[Probe(nextContacts_, key.a, key.b)] = {key.a, key.b, key.serialA, key.serialB};
   }
@@ -185,7 +200,14 @@ void PhysicsWorld::Deliver(SphereCollider& receiver, SphereCollider& other) {
 }
 
 void PhysicsWorld::OverlapSphere(const vec3& center, float radius, std::vector<SphereCollider*>& out) const {
-  for (SphereCollider* c : active_) {
+  // In the world's order, which callers may rely on; prefetched as BuildGrid does.
+  constexpr size_t kColliderAhead = 16, kTransformAhead = 8;
+  const size_t n = active_.size();
+  for (size_t i = 0; i < std::min(n, kColliderAhead); ++i) __builtin_prefetch(active_[i]);
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kColliderAhead < n) __builtin_prefetch(active_[i + kColliderAhead]);
+    if (i + kTransformAhead < n) __builtin_prefetch(&active_[i + kTransformAhead]->transform());
+    SphereCollider* c = active_[i];
     const vec3 d = c->worldCenter() - center;
     const float rr = c->worldRadius() + radius;
     if (glm::dot(d, d) < rr * rr) out.push_back(c);

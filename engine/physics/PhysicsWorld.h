@@ -37,16 +37,18 @@ class PhysicsWorld {
   float cellSize = 2.0f;
 
  private:
+  // A pair is made from proxies alone: no collider is read while querying.
   struct Proxy {
     float x, y, z, r;
     int32_t cx, cz;
     uint32_t collider;  // index in active_
+    uint32_t serial;
+    uint64_t id;
   };
   struct PairKey {
     uint64_t a, b;  // collider ids, a < b
     uint32_t serialA, serialB;
-    SphereCollider* colliderA;
-    SphereCollider* colliderB;
+    uint32_t indexA, indexB;  // in active_
   };
   // Last step's contacts in an open-addressed table: id 0 marks a free slot.
   struct Contact {
@@ -55,16 +57,29 @@ class PhysicsWorld {
   };
 
   // Coarse cells are 2^kCoarseShift fine cells wide; a query over more than
-  // kWideCells fine cells reads them.
+  // kWideCells fine cells reads them. Bodies have their own grid of coarse
+  // cells: they are few, and a large one (a rival's sight) would otherwise
+  // reach twice its radius through the plain colliders' grid.
   static constexpr int kCoarseShift = 3;
   static constexpr float kWideCells = 64.0f;
 
+  struct Grid {
+    std::vector<uint32_t> start;  // per bucket, offsets into cells
+    std::vector<Proxy> cells;
+    uint32_t mask = 0;
+    int shift = 0;
+    void Build(const std::vector<Proxy>& proxies, const std::vector<uint32_t>& members, uint32_t minBuckets,
+               int cellShift);
+  };
+
   void BuildGrid();
-  float Reach(const Proxy& q) const;
-  bool WideQuery(const Proxy& q) const;
+  bool WideQuery(float reach) const;
   void QueryBody(uint32_t bodyIndex);
-  uint32_t Bucket(int32_t cx, int32_t cz) const;
-  void AddPair(uint32_t i, uint32_t j);
+  // Candidates from `grid` within `reach` of q's centre on the field, row by
+  // row over the disc; `bodies` applies the larger-body rule.
+  void QueryGrid(const Proxy& q, uint32_t bodyIndex, float reach, const Grid& grid, bool bodies);
+  static uint32_t Bucket(int32_t cx, int32_t cz, uint32_t mask);
+  void AddPair(const Proxy& p, const Proxy& q);
   static size_t Probe(const std::vector<Contact>& table, uint64_t a, uint64_t b);
   static bool InWorld(const SphereCollider& c);
   static void Deliver(SphereCollider& receiver, SphereCollider& other);
@@ -74,17 +89,13 @@ class PhysicsWorld {
   // Scratch, kept between steps so a steady step allocates nothing.
   std::vector<Proxy> proxies_;
   std::vector<uint32_t> bodies_;
-  std::vector<uint32_t> bucketStart_;
-  std::vector<uint32_t> bucketCursor_;
-  std::vector<Proxy> sorted_;
-  std::vector<uint32_t> coarseStart_;
-  std::vector<Proxy> coarseSorted_;
+  std::vector<uint32_t> plain_;  // the colliders without a body
+  Grid fine_, coarse_, bodyGrid_;
   std::vector<PairKey> current_;
   std::vector<Contact> contacts_;      // last step's
   std::vector<Contact> nextContacts_;  // this step's, filled while diffing
   std::vector<TriggerPair> enters_;
-  uint32_t bucketMask_ = 0;
-  float maxRadius_ = 0.0f;
+  float maxRadius_ = 0.0f;  // of the colliders without a body
 };
 
 }  // namespace zk

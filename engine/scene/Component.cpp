@@ -6,7 +6,6 @@
 
 namespace zk {
 
-Transform& Component::transform() const { return object_->transform(); }
 Scene& Component::scene() const { return object_->scene(); }
 const Time& Component::time() const { return object_->scene().time(); }
 

@@ -42,7 +42,7 @@ class Component : public Object {
   bool destroyed() const { return destroyed_; }
 
   SceneObject& gameObject() const { return *object_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   Scene& scene() const;
   const Time& time() const;
 
@@ -70,6 +70,7 @@ class Component : public Object {
   void Disable();
 
   SceneObject* object_ = nullptr;
+  Transform* transform_ = nullptr;  // the object's, kept here: read on every hot path
   uint64_t order_ = 0;  // creation order: the tick passes visit by it
   bool enabled_ = true;
   bool awoken_ = false;

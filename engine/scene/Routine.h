@@ -5,6 +5,7 @@
 //   Routine Blink() { for (;;) { Toggle(); co_await WaitForSeconds(0.25f); } }
 //   StartCoroutine("blink", Blink());
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -31,6 +32,11 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
+
+    // Frames come from per-size free lists: a routine started every frame
+    // (a growing body, a pellet's flight) allocates only until its size is warm.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
   using Handle = std::coroutine_handle<promise_type>;
 

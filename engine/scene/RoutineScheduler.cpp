@@ -8,6 +8,25 @@
 namespace zk {
 
 namespace {
+
+// Frame sizes are rounded up to kFrameGrain; larger frames than the last list
+// holds go to the heap directly. Blocks stay in their list once made, so the
+// lists hold no more than the most frames of a size alive at once.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameLists = 32;
+struct FreeFrame {
+  FreeFrame* next;
+};
+thread_local FreeFrame* freeFrames[kFrameLists] = {};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolFrames = false;  // the sanitizer sees each frame's own life
+#else
+constexpr bool kPoolFrames = true;
+#endif
+
+std::size_t FrameList(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain - 1; }
+
 // 15 frames of 1/60 s sum to a hair under 0.25 s in floating point; a wait
 // that lands within this much of its end counts as ended.
 constexpr double kTimeEpsilon = 1e-6;
@@ -24,16 +43,50 @@ void Routine::promise_type::unhandled_exception() noexcept {
   wait = WaitKind::None;
 }
 
+void* Routine::promise_type::operator new(std::size_t size) {
+  const std::size_t list = FrameList(size);
+  if (!kPoolFrames || list >= kFrameLists) return ::operator new(size);
+  if (FreeFrame* frame = freeFrames[list]) {
+    freeFrames[list] = frame->next;
+    return frame;
+  }
+  return ::operator new((list + 1) * kFrameGrain);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  const std::size_t list = FrameList(size);
+  if (!kPoolFrames || list >= kFrameLists) {
+    ::operator delete(frame);
+    return;
+  }
+  auto* free = static_cast<FreeFrame*>(frame);
+  free->next = freeFrames[list];
+  freeFrames[list] = free;
+}
+
 RoutineScheduler::~RoutineScheduler() {
   for (Entry& entry : entries_) {
     if (entry.handle) entry.handle.destroy();
   }
 }
 
+const std::string* RoutineScheduler::Interned(std::string_view name) const {
+  for (const auto& known : names_) {
+    if (*known == name) return known.get();
+  }
+  return nullptr;
+}
+
+const std::string* RoutineScheduler::Intern(std::string_view name) {
+  if (const std::string* known = Interned(name)) return known;
+  names_.push_back(std::make_unique<const std::string>(name));
+  return names_.back().get();
+}
+
 bool RoutineScheduler::Start(Component& owner, std::string_view name, Routine routine) {
   Routine::Handle handle = routine.Release();
   if (!handle) return false;
-  entries_.push_back(Entry{handle, &owner, std::string(name)});
+  entries_.push_back(Entry{handle, &owner, Intern(name)});
   const size_t index = entries_.size() - 1;
   Run(index);
   return !entries_[index].dead;
@@ -48,8 +101,10 @@ void RoutineScheduler::Kill(Entry& entry) {
 }
 
 void RoutineScheduler::Stop(const Component& owner, std::string_view name) {
+  const std::string* interned = Interned(name);
+  if (!interned) return;  // never started under this name
   for (Entry& entry : entries_) {
-    if (!entry.dead && entry.owner == &owner && entry.name == name) Kill(entry);
+    if (!entry.dead && entry.owner == &owner && entry.name == interned) Kill(entry);
   }
 }
 
@@ -60,8 +115,9 @@ void RoutineScheduler::StopAll(const Component& owner) {
 }
 
 bool RoutineScheduler::IsRunning(const Component& owner, std::string_view name) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return !e.dead && e.owner == &owner && e.name == name;
+  const std::string* interned = Interned(name);
+  return interned && std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    return !e.dead && e.owner == &owner && e.name == interned;
   });
 }
 

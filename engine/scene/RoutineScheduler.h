@@ -2,6 +2,7 @@
 // Keeps every suspended routine of a scene and resumes each at the frame
 // phase its wait names. Stopping marks a routine dead; its frame is destroyed
 // when it is not running, so a routine may stop itself safely.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,7 @@ class RoutineScheduler {
   struct Entry {
     Routine::Handle handle;
     Component* owner;
-    std::string name;
+    const std::string* name;  // interned: starting a routine copies no text
     double resumeAt = 0.0;     // for the seconds waits
     int64_t suspendedAt = 0;   // frame or phase serial at suspension
     bool dead = false;
@@ -50,9 +51,13 @@ class RoutineScheduler {
   // Runs an entry until it waits again or ends.
   void Run(size_t index);
   void Kill(Entry& entry);
+  // The one copy of a name, made on its first start; null if never started.
+  const std::string* Intern(std::string_view name);
+  const std::string* Interned(std::string_view name) const;
 
   const Time& time_;
   std::vector<Entry> entries_;
+  std::vector<std::unique_ptr<const std::string>> names_;  // the routine names of the code: a few dozen
   int64_t fixedPhase_ = 0;
   int64_t updatePhase_ = 0;
   int64_t endOfFramePhase_ = 0;

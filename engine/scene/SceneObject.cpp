@@ -14,6 +14,7 @@ SceneObject::~SceneObject() = default;
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->object_ = this;
+  c->transform_ = &transform_;
   components_.push_back(std::move(component));
   scene_.RegisterComponent(c);
   if (activeInHierarchy_) c->Activate();

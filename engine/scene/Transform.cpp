@@ -28,18 +28,30 @@ vec3 Transform::InverseTransformPoint(const vec3& world) const {
   return SafeDivide(unrotated, localScale_);
 }
 
-void Transform::Changed() {
-  // A kept value below needs the same one kept here: nothing kept, nothing below either.
-  if (cached_ == 0) return;
-  cached_ = 0;
-  for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Changed();
+void Transform::Changed(uint8_t stale) {
+  // A kept position, rotation or scale below needs the same one kept here, so
+  // one not kept here is kept nowhere below; kept angles need their rotation.
+  stale &= static_cast<uint8_t>(cached_ & ~kEuler);
+  if (stale == 0) return;
+  if (stale & kRotation) stale |= kEuler;
+  cached_ &= static_cast<uint8_t>(~stale);
+  // Children that never worked out a value are not visited: each would cost
+  // a cache miss, and pieces and pellets change every frame.
+  const uint8_t below = stale & childKept_;
+  if (below == 0) return;
+  childKept_ &= static_cast<uint8_t>(~below);
+  const uint8_t down = (below & kRotation) ? static_cast<uint8_t>(below | kEuler) : below;
+  for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Changed(down);
 }
 
 // The same arithmetic as walking up each time, so a kept value is bit for bit
 // what a fresh one would be.
 vec3 Transform::WorkOutPosition() const {
   const Transform* t = parent();
-  if (t) t->position();  // keeps the parent's, for Changed's shortcut
+  if (t) {
+    t->position();  // keeps the parent's, for Changed's shortcut
+    t->childKept_ |= kPosition;
+  }
   position_ = t ? t->TransformPoint(localPosition_) : localPosition_;
   cached_ |= kPosition;
   return position_;
@@ -47,13 +59,21 @@ vec3 Transform::WorkOutPosition() const {
 
 quat Transform::WorkOutRotation() const {
   const Transform* t = parent();
+  if (t) t->childKept_ |= kRotation;
   rotation_ = t ? t->rotation() * localRotation_ : localRotation_;
   cached_ |= kRotation;
   return rotation_;
 }
 
+vec3 Transform::WorkOutEuler() const {
+  euler_ = EulerFromQuat(rotation());
+  cached_ |= kEuler;
+  return euler_;
+}
+
 vec3 Transform::WorkOutScale() const {
   const Transform* t = parent();
+  if (t) t->childKept_ |= kScale;
   lossyScale_ = t ? t->lossyScale() * localScale_ : localScale_;
   cached_ |= kScale;
   return lossyScale_;
@@ -61,12 +81,12 @@ vec3 Transform::WorkOutScale() const {
 
 void Transform::SetPosition(const vec3& world) {
   const Transform* t = parent();
-  Assign(localPosition_, t ? t->InverseTransformPoint(world) : world);
+  Assign(localPosition_, t ? t->InverseTransformPoint(world) : world, kMovedBits);
 }
 
 void Transform::SetRotation(const quat& world) {
   const Transform* t = parent();
-  Assign(localRotation_, glm::normalize(t ? glm::inverse(t->rotation()) * world : world));
+  Assign(localRotation_, glm::normalize(t ? glm::inverse(t->rotation()) * world : world), kTurnedBits);
 }
 
 }  // namespace zk

@@ -21,9 +21,9 @@ class Transform {
   const vec3& localPosition() const { return localPosition_; }
   const quat& localRotation() const { return localRotation_; }
   const vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const vec3& p) { Assign(localPosition_, p); }
-  void SetLocalRotation(const quat& q) { Assign(localRotation_, glm::normalize(q)); }
-  void SetLocalScale(const vec3& s) { Assign(localScale_, s); }
+  void SetLocalPosition(const vec3& p) { Assign(localPosition_, p, kMovedBits); }
+  void SetLocalRotation(const quat& q) { Assign(localRotation_, glm::normalize(q), kTurnedBits); }
+  void SetLocalScale(const vec3& s) { Assign(localScale_, s, kScaledBits); }
 
   vec3 position() const { return (cached_ & kPosition) ? position_ : WorkOutPosition(); }
   quat rotation() const { return (cached_ & kRotation) ? rotation_ : WorkOutRotation(); }
@@ -31,8 +31,8 @@ class Transform {
   void SetPosition(const vec3& world);
   void SetRotation(const quat& world);
 
-  // Euler angles (degrees) read back in [0, 360).
-  vec3 eulerAngles() const { return EulerFromQuat(rotation()); }
+  // Euler angles (degrees) read back in [0, 360); kept with the rotation.
+  vec3 eulerAngles() const { return (cached_ & kEuler) ? euler_ : WorkOutEuler(); }
   vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
   void SetEulerAngles(const vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
   void SetLocalEulerAngles(const vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
@@ -50,20 +50,27 @@ class Transform {
  private:
   friend class SceneObject;
   friend class Scene;
-  static constexpr uint8_t kPosition = 1, kRotation = 2, kScale = 4;
+  static constexpr uint8_t kPosition = 1, kRotation = 2, kScale = 4, kEuler = 8;
+  static constexpr uint8_t kAll = kPosition | kRotation | kScale | kEuler;
+  // What a change of each local value makes stale, here and below: a move
+  // leaves every rotation and scale as they were.
+  static constexpr uint8_t kMovedBits = kPosition;
+  static constexpr uint8_t kTurnedBits = kPosition | kRotation | kEuler;
+  static constexpr uint8_t kScaledBits = kPosition | kScale;
 
   // Setting the very bits a value already has changes nothing below it.
   template <typename V>
-  void Assign(V& field, const V& value) {
+  void Assign(V& field, const V& value, uint8_t stale) {
     const bool same = std::memcmp(&field, &value, sizeof(V)) == 0;
     field = value;
-    if (!same) Changed();
+    if (!same) Changed(stale);
   }
   // Drops the kept world values here and in every descendant.
-  void Changed();
+  void Changed(uint8_t stale = kAll);
   vec3 WorkOutPosition() const;
   quat WorkOutRotation() const;
   vec3 WorkOutScale() const;
+  vec3 WorkOutEuler() const;
 
   SceneObject& owner_;
   vec3 localPosition_{0.0f};
@@ -72,7 +79,9 @@ class Transform {
   mutable vec3 position_{0.0f};
   mutable quat rotation_{1, 0, 0, 0};
   mutable vec3 lossyScale_{1.0f};
+  mutable vec3 euler_{0.0f};
   mutable uint8_t cached_ = 0;
+  mutable uint8_t childKept_ = 0;  // values some child may keep (kPosition, kRotation, kScale)
 };
 
 }  // namespace zk

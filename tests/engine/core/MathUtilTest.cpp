@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <random>
+
 #include "engine/core/MathUtil.h"
 #include "engine/scene/Scene.h"
 
@@ -21,6 +25,53 @@ TEST(MathUtil, YawForwardAndEulerReadBack) {
   EXPECT_NEAR(e.y, 330.0f, 1e-3f);
   EXPECT_NEAR(e.z, 40.0f, 1e-3f);
   EXPECT_EQ(WrapAngle360(-1e-8f), 0.0f);
+}
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The library calls in full, as the shortcuts must reproduce them.
+quat PlainQuatFromEuler(const vec3& d) {
+  return glm::angleAxis(d.y * kDegToRad, vec3(0, 1, 0)) * glm::angleAxis(d.x * kDegToRad, vec3(1, 0, 0)) *
+         glm::angleAxis(d.z * kDegToRad, vec3(0, 0, 1));
+}
+float PlainWrap(float degrees) {
+  float w = std::fmod(degrees, 360.0f);
+  if (w < 0.0f) w += 360.0f;
+  if (w >= 360.0f) w = 0.0f;
+  return w;
+}
+vec3 PlainEulerFromQuat(const quat& q) {
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  const float sinX = glm::clamp(-m[2][1], -1.0f, 1.0f);
+  const float x = std::asin(sinX);
+  float y = std::atan2(-m[0][2], m[0][0]);
+  float z = 0.0f;
+  if (std::abs(sinX) < 0.9999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  }
+  return {PlainWrap(x * kRadToDeg), PlainWrap(y * kRadToDeg), PlainWrap(z * kRadToDeg)};
+}
+
+TEST(MathUtil, AngleShortcutsGiveTheLibraryResultsToTheBit) {
+  // Pure yaws (the zero shortcuts), signed zeros, tilts and large angles: the
+  // seeded game replays only while these agree to the bit.
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> angle(-720.0f, 720.0f);
+  const float specials[] = {0.0f, -0.0f, 1e-30f, 359.99997f, 360.0f, -360.0f, 180.0f, 90.0f};
+  for (int i = 0; i < 20000; ++i) {
+    vec3 d{angle(rng), angle(rng), angle(rng)};
+    if (i % 3 == 0) d.x = specials[static_cast<size_t>(i / 3) % std::size(specials)];
+    if (i % 2 == 0) d.z = specials[static_cast<size_t>(i / 2) % std::size(specials)];
+    if (i % 5 == 0) d.y = specials[static_cast<size_t>(i / 5) % std::size(specials)];
+    const quat q = QuatFromEuler(d);
+    ASSERT_TRUE(SameBits(q, PlainQuatFromEuler(d))) << d.x << " " << d.y << " " << d.z;
+    ASSERT_TRUE(SameBits(EulerFromQuat(q), PlainEulerFromQuat(q))) << d.x << " " << d.y << " " << d.z;
+    ASSERT_TRUE(SameBits(WrapAngle360(d.y), PlainWrap(d.y))) << d.y;
+  }
 }
 
 TEST(MathUtil, LookRotationPointsForwardAlongTheDirection) {
@@ -47,6 +98,54 @@ TEST(Transform, WorldAndLocalThroughAParent) {
   child->SetParent(nullptr);
   EXPECT_NEAR(glm::distance(child->transform().position(), vec3(10, 0, -4)), 0.0f, 1e-5f);
   EXPECT_NEAR(child->transform().lossyScale().x, 2.0f, 1e-5f);
+}
+
+TEST(Transform, KeptWorldValuesMatchFreshOnesAfterAnyChange) {
+  // Two copies of a three-level tree get the same changes; one is read after
+  // each change (its kept values are reused), the other only at the end.
+  // Moves keep rotations and scales: a stale one would show here.
+  Scene scene;
+  SceneObject* nodes[2][4];
+  for (auto& tree : nodes) {
+    tree[0] = scene.CreateObject("root");
+    tree[1] = scene.CreateObject("a", tree[0]);
+    tree[2] = scene.CreateObject("b", tree[1]);
+    tree[3] = scene.CreateObject("c", tree[0]);
+  }
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> v(-5.0f, 5.0f);
+  std::uniform_int_distribution<int> pick(0, 3), op(0, 5);
+  for (int step = 0; step < 3000; ++step) {
+    const int n = pick(rng);
+    const int what = op(rng);
+    const vec3 value{v(rng), v(rng), v(rng)};
+    for (auto& tree : nodes) {
+      Transform& t = tree[n]->transform();
+      switch (what) {
+        case 0: t.SetPosition(value); break;
+        case 1: t.SetLocalPosition(value); break;
+        case 2: t.SetEulerAngles({0.0f, value.y * 36.0f, 0.0f}); break;
+        case 3: t.SetLocalEulerAngles(value * 36.0f); break;
+        case 4: t.SetLocalScale(glm::abs(value) + 0.5f); break;
+        default: t.SetRotation(QuatFromEuler(value * 10.0f)); break;
+      }
+    }
+    const Transform& read = nodes[0][pick(rng)]->transform();
+    switch (op(rng) % 4) {
+      case 0: read.position(); break;
+      case 1: read.rotation(); break;
+      case 2: read.lossyScale(); break;
+      default: read.eulerAngles(); break;
+    }
+  }
+  for (int n = 0; n < 4; ++n) {
+    const Transform& kept = nodes[0][n]->transform();
+    const Transform& fresh = nodes[1][n]->transform();
+    EXPECT_TRUE(SameBits(kept.position(), fresh.position())) << n;
+    EXPECT_TRUE(SameBits(kept.rotation(), fresh.rotation())) << n;
+    EXPECT_TRUE(SameBits(kept.lossyScale(), fresh.lossyScale())) << n;
+    EXPECT_TRUE(SameBits(kept.eulerAngles(), fresh.eulerAngles())) << n;
+  }
 }
 
 }  // namespace

@@ -125,6 +125,10 @@ TEST(TriggerBroadphase, MatchesAnAllPairsOracleOnARandomScene) {
     if (body) o->AddComponent<Rigidbody>();
     auto* c = o->AddComponent<SphereCollider>();
     c->radius = body ? random.Range(0.3f, 6.0f) : random.Range(0.1f, 1.2f);
+    // Bodies of one size meet from one side only; a few sight-sized ones
+    // reach across many cells.
+    if (i % 45 == 0) c->radius = 3.0f;
+    if (i % 300 == 0) c->radius = 25.0f;
     colliders.push_back(c);
   }
   using Pair = std::pair<uint64_t, uint64_t>;

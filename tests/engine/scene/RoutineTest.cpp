@@ -30,6 +30,25 @@ class Ticker : public Component {
   }
 };
 
+// Routines whose frames hold locals that must survive their waits untouched.
+class Keeper : public Component {
+ public:
+  int intact = 0, broken = 0;
+  Routine Small(int seed, int waits) {
+    const int mine = seed * 7919;
+    for (int i = 0; i < waits; ++i) co_await WaitForNextFrame();
+    ++(mine == seed * 7919 ? intact : broken);
+  }
+  Routine Large(int seed, int waits) {
+    int mine[40];
+    for (int i = 0; i < 40; ++i) mine[i] = seed + i;
+    for (int i = 0; i < waits; ++i) co_await WaitForNextFrame();
+    bool same = true;
+    for (int i = 0; i < 40; ++i) same = same && mine[i] == seed + i;
+    ++(same ? intact : broken);
+  }
+};
+
 struct RoutineFixture : ::testing::Test {
   Scene scene;
   SceneObject* parent = scene.CreateObject("parent");
@@ -47,6 +66,34 @@ TEST_F(RoutineFixture, QuarterSecondWaitRunsFourTimesPerGameSecond) {
   EXPECT_EQ(ticker->ticks, 5);
   Frames(240);
   EXPECT_EQ(ticker->ticks, 21);
+}
+
+TEST_F(RoutineFixture, ReusedFramesKeepEveryLiveRoutinesLocals) {
+  // Frames are recycled as routines end or are stopped; overlapping lives of
+  // two frame sizes must never share one.
+  auto* keeper = object->AddComponent<Keeper>();
+  int started = 0;
+  for (int wave = 0; wave < 6; ++wave) {
+    for (int i = 0; i < 20; ++i, ++started) {
+      const std::string name = i % 4 == 0 ? "stopped" : "kept";
+      if (i % 2) {
+        keeper->StartCoroutine(name, keeper->Small(started, 1 + i % 5));
+      } else {
+        keeper->StartCoroutine(name, keeper->Large(started, 1 + i % 7));
+      }
+    }
+    Frames(2);
+    keeper->StopCoroutine("stopped");
+    EXPECT_FALSE(keeper->IsRoutineRunning("stopped"));
+  }
+  Frames(10);
+  EXPECT_EQ(keeper->broken, 0);
+  // Every "kept" routine ran to its end; "stopped" ones may have ended first.
+  EXPECT_GE(keeper->intact, 6 * 15);
+  EXPECT_LE(keeper->intact, started);
+  EXPECT_FALSE(keeper->IsRoutineRunning("never started"));
+  keeper->StopCoroutine("never started");  // no such routine: nothing happens
+  EXPECT_EQ(scene.routines().Count(), 0u);
 }
 
 TEST_F(RoutineFixture, StoppedByNameOrAllAtOnce) {
