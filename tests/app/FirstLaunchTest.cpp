@@ -2,13 +2,12 @@
 // loading screen, the terms window over the menu, the menu once accepted, a
 // name typed and a match under that name; then a second launch that
 // remembers both the name and the accepted terms.
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "PngPixels.h"
 #include "ZembrakProcess.h"
 #include "app/ScriptDriver.h"
 #include "game/flow/PrefKeys.h"
@@ -21,32 +20,26 @@ using testing::ProcessResult;
 
 class FirstLaunchTest : public testing::ZembrakProcessTest {};
 
-struct Rgb {
-  int r, g, b;
-};
+using testing::Rgb;
 struct Box {
   int x0, y0, x1, y1;
 };
 
 // The share of pixels in `box` within `tolerance` of `colour`; -1 when the file is no picture.
 double ShareNear(const fs::path& file, Box box, Rgb colour, int tolerance = 40) {
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
-  if (!loaded) return -1.0;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  const testing::PngPixels png(file);
+  if (png.empty()) return -1.0;
   size_t near = 0, total = 0;
-  for (int y = box.y0; y < box.y1 && y < s->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = box.x0; x < box.x1 && x < s->w; ++x) {
-      const uint8_t* p = row + x * 4;
-      near += std::abs(p[0] - colour.r) <= tolerance && std::abs(p[1] - colour.g) <= tolerance &&
-                      std::abs(p[2] - colour.b) <= tolerance
+  for (int y = box.y0; y < box.y1 && y < png.height(); ++y) {
+    for (int x = box.x0; x < box.x1 && x < png.width(); ++x) {
+      const Rgb p = png.rgb(x, y);
+      near += std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
+                      std::abs(p.b - colour.b) <= tolerance
                   ? 1
                   : 0;
       ++total;
     }
   }
-  SDL_FreeSurface(s);
   return total ? static_cast<double>(near) / static_cast<double>(total) : 0.0;
 }
 

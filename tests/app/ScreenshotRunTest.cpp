@@ -1,10 +1,9 @@
 // Screenshots from the command line and from a script: PNG files of the
 // camera's screen, drawn without a display.
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <set>
 
+#include "PngPixels.h"
 #include "ZembrakProcess.h"
 #include "game/flow/PrefKeys.h"
 #include "scene/SceneConfig.h"
@@ -26,25 +25,21 @@ struct Picture {
 
 Picture Inspect(const fs::path& file) {
   Picture pic;
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
-  if (!loaded) return pic;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  pic.w = s->w;
-  pic.h = s->h;
+  const testing::PngPixels png(file);
+  if (png.empty()) return pic;
+  pic.w = png.width();
+  pic.h = png.height();
   std::set<uint32_t> bins;
   size_t other = 0, total = 0;
-  const uint32_t first = static_cast<const uint32_t*>(s->pixels)[0];
-  for (int y = 0; y < s->h; y += 2) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; x += 2) {
-      const uint32_t p = row[x];
+  const uint32_t first = png.word(0, 0);
+  for (int y = 0; y < png.height(); y += 2) {
+    for (int x = 0; x < png.width(); x += 2) {
+      const uint32_t p = png.word(x, y);
       bins.insert((p & 0xf0f0f0u));
       other += p != first ? 1 : 0;
       ++total;
     }
   }
-  SDL_FreeSurface(s);
   pic.colours = bins.size();
   pic.notBackground = static_cast<double>(other) / static_cast<double>(total);
   return pic;

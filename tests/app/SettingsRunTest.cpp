@@ -1,9 +1,8 @@
 // The settings screen and the quit reminder in real runs of the program.
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <fstream>
 
+#include "PngPixels.h"
 #include "ZembrakProcess.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -17,22 +16,14 @@ using testing::ZembrakProcessTest;
 class SettingsRunTest : public ZembrakProcessTest {};
 namespace fs = std::filesystem;
 
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-};
+using testing::Rgb;
 
-// Pixels of a screenshot, read back from its PNG.
+// Pixels of a screenshot, read back from its PNG; none when it is no picture.
 std::vector<Rgb> Pixels(const fs::path& file, const std::vector<std::pair<int, int>>& at) {
   std::vector<Rgb> out;
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
-  if (!loaded) return out;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  for (auto [x, y] : at) {
-    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    out.push_back({p[0], p[1], p[2]});
-  }
-  SDL_FreeSurface(s);
+  const testing::PngPixels png(file);
+  if (png.empty()) return out;
+  for (auto [x, y] : at) out.push_back(png.rgb(x, y));
   return out;
 }
 
