@@ -1,7 +1,9 @@
 #include "scene/AdOverlay.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
+#include <string_view>
 
 #include "engine/platform/LocalAdService.h"
 #include "engine/scene/Scene.h"
@@ -19,7 +21,8 @@ void Show(const Ref<SceneObject>& o, bool shown) {
   if (SceneObject* object = o.get(); object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
-void Say(const Ref<Text>& label, const std::string& text) {
+// Rewrites a label only when its text changes: the overlay asks every frame.
+void Say(const Ref<Text>& label, std::string_view text) {
   if (Text* t = label.get(); t && t->text != text) t->text = text;
 }
 
@@ -52,7 +55,9 @@ void AdOverlay::Update() {
     Say(line, "A word from our sponsors");
   }
   const int seconds = static_cast<int>(std::ceil(now.remaining()));
-  Say(countdown, done ? std::string() : fmt::format("{}", seconds));
+  char digits[16] = {};
+  if (!done) fmt::format_to_n(digits, sizeof digits - 1, "{}", seconds);
+  Say(countdown, digits);
   if (UIImage* bar = progress.get()) bar->fillAmount = now.duration > 0.0 ? static_cast<float>(now.elapsed / now.duration) : 1.0f;
   Show(closeButton, ads->closable());
   Say(closeLabel, rewarded && !done ? "SKIP" : "CLOSE");
