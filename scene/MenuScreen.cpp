@@ -179,7 +179,9 @@ void BuildMenuPrompts(Scene& scene, const MenuConfig& config) {
   // until the player accepts; the dim keeps presses off the menu meanwhile.
   SceneObject* terms = scene.CreateObject("TermsWindow", nullptr, false);
   terms->AddComponent<Canvas>()->sortingOrder = kTermsSortingOrder;
-  terms->AddComponent<OpenLink>()->time = config.termsDelay;
+  auto* prompt = terms->AddComponent<OpenLink>();
+  prompt->time = config.termsDelay;
+  if (GameManager* game = GameManager::instance.get()) prompt->shownOver = game->mainMenuCanvas;
   SceneObject* content = scene.CreateObject("Content", terms);
   content->AddComponent<UIRect>()->Stretch();
   Panel(content, kTermsDim, 0.0f);

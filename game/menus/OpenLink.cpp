@@ -25,6 +25,8 @@ void OpenLink::Start() {
 Routine OpenLink::ShowAfterDelay() {
   // A broken delay from the scene data shows the window at once.
   co_await WaitForSeconds(std::isfinite(time) && time > 0.0f ? time : 0.0);
+  // Never over a match: a modal window there would cover the play.
+  while (shownOver && !shownOver->activeInHierarchy()) co_await WaitForNextFrame();
   if (SceneObject* c = content.get()) c->SetActive(true);
 }
 

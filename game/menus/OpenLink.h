@@ -18,6 +18,9 @@ class OpenLink : public Component {
   int terms = 0;
   Ref<SceneObject> content;  // the window itself: the object's first child
   float time = 0.0f;  // seconds before the window is shown
+  // Where the window belongs (the menu): when the delay ends while a match
+  // runs, it waits until that screen shows again. Unset: no wait.
+  Ref<SceneObject> shownOver;
 
   void Awake() override { instance = this; }
   void Start() override;

@@ -169,6 +169,24 @@ TEST_F(MenuPromptsTest, TheTermsWindowComesUpAfterItsDelayAtEveryLaunchUntilAcce
   EXPECT_FALSE(window->gameObject().GetChild(0)->activeSelf());
 }
 
+TEST_F(MenuPromptsTest, TheTermsWindowWaitsForTheMenuWhenAMatchStartedBeforeItsDelay) {
+  Launch();
+  SceneObject* menu = scene_->CreateObject("menu");
+  SceneObject* root = scene_->CreateObject("TermsWindow", nullptr, false);
+  auto* open = root->AddComponent<OpenLink>();
+  open->time = 1.5f;
+  open->shownOver = menu;
+  SceneObject* content = scene_->CreateObject("Content", root);
+  root->SetActive(true);
+  Run(1.0);
+  menu->SetActive(false);  // PLAY before the window came up
+  Run(5.0);
+  EXPECT_FALSE(content->activeSelf()) << "not over the match";
+  menu->SetActive(true);
+  Run(0.05);
+  EXPECT_TRUE(content->activeSelf()) << "back on the menu";
+}
+
 TEST_F(MenuPromptsTest, ARestartedFillBarFillsAgainButAsksForOneAppOpenAdvertPerLife) {
   Launch();
   SceneObject* bar = scene_->CreateObject("bar", nullptr, false);
