@@ -15,6 +15,7 @@
 #include "scene/AdOverlay.h"
 #include "scene/LoadingSweep.h"
 #include "scene/MenuScreen.h"
+#include "scene/ScoreboardLook.h"
 #include "scene/ScreenStyle.h"
 
 namespace zk {
@@ -280,6 +281,9 @@ void LayOutScoreboardRows(Scene& scene, GameManager& game) {
   SceneObject* board = game.scoreboardCanvas.get();
   if (!board) return;
   constexpr float kRowHeight = 34.0f;
+  auto* look = board->AddComponent<ScoreboardLook>();
+  look->rowHeight = kRowHeight;
+  look->plateBase = 74.0f;
   int row = 0;
   for (size_t i = 0; i < board->childCount(); ++i) {
     SceneObject* o = board->GetChild(i);
@@ -291,6 +295,7 @@ void LayOutScoreboardRows(Scene& scene, GameManager& game) {
       (o->GetChild(k)->name() == "Score" ? score : name) = t;
     }
     if (!name || !score || o->GetComponent<UIRect>()) continue;
+    look->rows.push_back({o, name});
     const float y = 66.0f + static_cast<float>(row) * kRowHeight;
     o->AddComponent<UIRect>()->Pin({1.0f, 0.0f}, {-18.0f, y}, {300.0f, kRowHeight});
     if (row % 2 == 0) Decor(o, {1.0f, 1.0f, 1.0f, 0.05f}, 12.0f);
@@ -308,11 +313,10 @@ void LayOutScoreboardRows(Scene& scene, GameManager& game) {
     score->shadow = true;
     score->color = kMuted;
   }
-  // The plate behind the title grows to hold every row.
+  // The plate behind the title grows with the rows that have a name.
   for (size_t i = 0; i < board->childCount(); ++i) {
     SceneObject* o = board->GetChild(i);
-    if (o->name() != "Plate") continue;
-    if (auto* rect = o->GetComponent<UIRect>()) rect->size.y = 60.0f + static_cast<float>(row) * kRowHeight + 14.0f;
+    if (o->name() == "Plate") look->plate = o->GetComponent<UIRect>();
   }
 }
 
