@@ -40,16 +40,6 @@ void WindowInput::UpdateSprint(Scene& scene) {
 
 namespace {
 
-bool Shown(const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
-
-bool HasMarkedButton(const SceneObject& o) {
-  if (const Button* b = o.GetComponent<Button>(); b && b->defaultSelected) return true;
-  for (size_t i = 0; i < o.childCount(); ++i) {
-    if (HasMarkedButton(*o.GetChild(i))) return true;
-  }
-  return false;
-}
-
 bool InMatch() {
   const GameManager* game = GameManager::instance.get();
   return game && game->IsPlayerActive();
@@ -58,11 +48,7 @@ bool InMatch() {
 }  // namespace
 
 void WindowInput::PressFocused(Scene& scene) {
-  if (ui_ && ui_->ClickFocused(scene)) return;
-  // Until the menu marks its play button, Enter there stands in for it.
-  GameManager* game = GameManager::instance.get();
-  if (!game || game->IsPlayerActive() || !Shown(game->mainMenuCanvas)) return;
-  if (!HasMarkedButton(*game->mainMenuCanvas)) game->OnPlayButton();
+  if (ui_) ui_->ClickFocused(scene);
 }
 
 void WindowInput::PressBack(Scene& scene) {
