@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/flow/GameManager.h"
 
