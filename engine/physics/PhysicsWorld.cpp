@@ -6,6 +6,7 @@
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace zk {
 
@@ -60,14 +61,22 @@ void PhysicsWorld::BuildGrid() {
   // Colliders and their transforms lie all over the heap: ask for them a few
   // colliders ahead, the collider first and its transform once it is in.
   constexpr size_t kColliderAhead = 16, kTransformAhead = 8;
+  // A transform's kept world values span two cache lines.
   for (size_t i = 0; i < std::min(n, kColliderAhead); ++i) __builtin_prefetch(active_[i]);
   for (size_t i = 0; i < n; ++i) {
     if (i + kColliderAhead < n) __builtin_prefetch(active_[i + kColliderAhead]);
-    if (i + kTransformAhead < n) __builtin_prefetch(&active_[i + kTransformAhead]->transform());
+    if (i + kTransformAhead < n) {
+      const char* t = reinterpret_cast<const char*>(&active_[i + kTransformAhead]->transform());
+      __builtin_prefetch(t);
+      __builtin_prefetch(t + 64);
+    }
     const SphereCollider* c = active_[i];
-    const vec3 p = c->worldCenter();
+    const Transform& t = c->transform();
+    // The common case inline: no offset, so the centre is the position.
+    const vec3 p = c->center == vec3(0.0f) ? t.position() : t.TransformPoint(c->center);
+    const vec3 s = glm::abs(t.lossyScale());
     Proxy& proxy = proxies_[i];
-    proxy = {p.x, p.y, p.z, c->worldRadius(), static_cast<int32_t>(std::floor(p.x * inv)),
+    proxy = {p.x, p.y, p.z, c->radius * std::max({s.x, s.y, s.z}), static_cast<int32_t>(std::floor(p.x * inv)),
              static_cast<int32_t>(std::floor(p.z * inv)), static_cast<uint32_t>(i), c->enableSerial_, c->id_};
     if (c->hasBody()) {
       bodies_.push_back(static_cast<uint32_t>(i));
