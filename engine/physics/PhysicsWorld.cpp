@@ -6,6 +6,7 @@
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace zk {
 
@@ -60,14 +61,22 @@ void PhysicsWorld::BuildGrid() {
   // Colliders and their transforms lie all over the heap: ask for them a few
   // colliders ahead, the collider first and its transform once it is in.
   constexpr size_t kColliderAhead = 16, kTransformAhead = 8;
+  // A transform's kept world values span two cache lines.
   for (size_t i = 0; i < std::min(n, kColliderAhead); ++i) __builtin_prefetch(active_[i]);
   for (size_t i = 0; i < n; ++i) {
     if (i + kColliderAhead < n) __builtin_prefetch(active_[i + kColliderAhead]);
-    if (i + kTransformAhead < n) __builtin_prefetch(&active_[i + kTransformAhead]->transform());
+    if (i + kTransformAhead < n) {
+      const char* t = reinterpret_cast<const char*>(&active_[i + kTransformAhead]->transform());
+      __builtin_prefetch(t);
+      __builtin_prefetch(t + 64);
+    }
     const SphereCollider* c = active_[i];
-    const vec3 p = c->worldCenter();
+    const Transform& t = c->transform();
+    // The common case inline: no offset, so the centre is the position.
+    const vec3 p = c->center == vec3(0.0f) ? t.position() : t.TransformPoint(c->center);
+    const vec3 s = glm::abs(t.lossyScale());
     Proxy& proxy = proxies_[i];
-    proxy = {p.x, p.y, p.z, c->worldRadius(), static_cast<int32_t>(std::floor(p.x * inv)),
+    proxy = {p.x, p.y, p.z, c->radius * std::max({s.x, s.y, s.z}), static_cast<int32_t>(std::floor(p.x * inv)),
              static_cast<int32_t>(std::floor(p.z * inv)), static_cast<uint32_t>(i), c->enableSerial_, c->id_};
     if (c->hasBody()) {
       bodies_.push_back(static_cast<uint32_t>(i));
@@ -89,12 +98,6 @@ void PhysicsWorld::BuildGrid() {
 bool PhysicsWorld::WideQuery(float reach) const {
   const float cells = 2.0f * reach / cellSize + 1.0f;
   return cells * cells > kWideCells;
-}
-
-void PhysicsWorld::AddPair(const Proxy& p, const Proxy& q) {
-  const Proxy& a = p.id < q.id ? p : q;
-  const Proxy& b = p.id < q.id ? q : p;
-  current_.push_back({a.id, b.id, a.serial, b.serial, a.collider, b.collider});
 }
 
 void PhysicsWorld::QueryGrid(const Proxy& q, uint32_t bodyIndex, float reach, const Grid& grid, bool bodies) {
@@ -127,46 +130,76 @@ void PhysicsWorld::QueryGrid(const Proxy& q, uint32_t bodyIndex, float reach, co
         const float dy = o.y - q.y;
         const float dz2 = o.z - q.z;
         const float rr = o.r + q.r;
-        if (dx * dx + dy * dy + dz2 * dz2 < rr * rr) AddPair(q, o);
+        if (dx * dx + dy * dy + dz2 * dz2 < rr * rr) found_.push_back({o.id, o.serial, o.collider, bodies});
       }
     }
   }
 }
 
+size_t PhysicsWorld::Slot(const std::vector<Contact>& table, uint64_t other) {
+  // The slot holding `other`, or the free one where it would go.
+  const size_t mask = table.size() - 1;
+  size_t i = static_cast<size_t>((other * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+  while (table[i].other != 0 && table[i].other != other) i = (i + 1) & mask;
+  return i;
+}
+
+bool PhysicsWorld::Continues(const std::vector<Contact>& table, uint64_t other, uint32_t otherSerial,
+                             uint32_t ownSerial) {
+  if (table.empty()) return false;
+  const Contact& c = table[Slot(table, other)];
+  return c.other == other && c.otherSerial == otherSerial && c.ownSerial == ownSerial;
+}
+
+const std::vector<PhysicsWorld::Contact>* PhysicsWorld::LastContacts(const SphereCollider& body) const {
+  const uint64_t last = step_ - 1;
+  return body.contactStamp_[last & 1] == last ? &body.contacts_[last & 1] : nullptr;
+}
+
 void PhysicsWorld::QueryBody(uint32_t bodyIndex) {
   const Proxy& q = proxies_[bodyIndex];
+  found_.clear();
   // Plain colliders are no larger than maxRadius_; bodies met from this one
   // are no larger than itself.
   const float plainReach = q.r + maxRadius_;
   if (!plain_.empty()) QueryGrid(q, bodyIndex, plainReach, WideQuery(plainReach) ? coarse_ : fine_, false);
   QueryGrid(q, bodyIndex, 2.0f * q.r, bodyGrid_, true);
-}
 
-size_t PhysicsWorld::Probe(const std::vector<Contact>& table, uint64_t a, uint64_t b) {
-  // The slot holding (a, b), or the free one where it would go.
-  const size_t mask = table.size() - 1;
-  size_t i = static_cast<size_t>((a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ (b >> 29)) & mask;
-  while (table[i].a != 0 && (table[i].a != a || table[i].b != b)) i = (i + 1) & mask;
-  return i;
+  // Each body keeps the contacts its own query found: small tables read while
+  // they are warm, in place of one table of every pair. A pair of two bodies
+  // may have been found from the other side last step (sizes and indices
+  // move), so both are asked.
+  SphereCollider& self = *active_[bodyIndex];
+  const std::vector<Contact>* last = LastContacts(self);
+  std::vector<Contact>& table = self.contacts_[step_ & 1];
+  self.contactStamp_[step_ & 1] = step_;
+  if (found_.empty()) {
+    table.clear();
+    return;
+  }
+  table.assign(std::max<size_t>(8, std::bit_ceil(2 * found_.size())), Contact{});
+  for (const Found& f : found_) {
+    bool goesOn = last != nullptr && Continues(*last, f.id, f.serial, q.serial);
+    if (!goesOn && f.body) {
+      const std::vector<Contact>* other = LastContacts(*active_[f.collider]);
+      goesOn = other != nullptr && Continues(*other, q.id, q.serial, f.serial);
+    }
+    if (!goesOn) {
+      SphereCollider* o = active_[f.collider];
+      enters_.push_back(q.id < f.id ? TriggerPair{&self, o} : TriggerPair{o, &self});
+    }
+    table[Slot(table, f.id)] = {f.id, f.serial, q.serial};
+  }
 }
 
 const std::vector<TriggerPair>& PhysicsWorld::DetectEnters() {
   enters_.clear();
-  current_.clear();
+  ++step_;
   BuildGrid();
-  for (uint32_t body : bodies_) QueryBody(body);
   // A contact goes on when last step held the same pair with the same enable
-  // serials. Hashing keeps this linear in the pairs; last step's table keeps
-  // ids only, never pointers of colliders that may be gone.
-  nextContacts_.assign(std::max<size_t>(16, std::bit_ceil(2 * current_.size() + 1)), Contact{});
-  for (const PairKey& key : current_) {
-    const Contact& last = contacts_.empty() ? Contact{} : contacts_[Probe(contacts_, key.a, key.b)];
-    if (last.a == 0 || last.serialA != key.serialA || last.serialB != key.serialB) {
-      enters_.push_back({active_[key.indexA], active_[key.indexB]});
-    }
-    nextContacts_[Probe(nextContacts_, key.a, key.b)] = {key.a, key.b, key.serialA, key.serialB};
-  }
-  std::swap(contacts_, nextContacts_);
+  // serials; the tables keep ids only, never pointers of colliders that may
+  // be gone.
+  for (uint32_t body : bodies_) QueryBody(body);
   // Enters go out in the order of their collider ids.
   std::sort(enters_.begin(), enters_.end(), [](const TriggerPair& x, const TriggerPair& y) {
     return x.a->id_ != y.a->id_ ? x.a->id_ < y.a->id_ : x.b->id_ < y.b->id_;

@@ -12,6 +12,7 @@
 namespace zk {
 
 class SphereCollider;
+struct TriggerContact;
 
 struct TriggerPair {
   SphereCollider* a;  // lower id
@@ -45,16 +46,14 @@ class PhysicsWorld {
     uint32_t serial;
     uint64_t id;
   };
-  struct PairKey {
-    uint64_t a, b;  // collider ids, a < b
-    uint32_t serialA, serialB;
-    uint32_t indexA, indexB;  // in active_
+  // A candidate of the body being queried, from the proxies alone.
+  struct Found {
+    uint64_t id;
+    uint32_t serial;
+    uint32_t collider;  // index in active_
+    bool body;
   };
-  // Last step's contacts in an open-addressed table: id 0 marks a free slot.
-  struct Contact {
-    uint64_t a = 0, b = 0;
-    uint32_t serialA = 0, serialB = 0;
-  };
+  using Contact = TriggerContact;
 
   // Coarse cells are 2^kCoarseShift fine cells wide; a query over more than
   // kWideCells fine cells reads them. Bodies have their own grid of coarse
@@ -79,8 +78,11 @@ class PhysicsWorld {
   // row over the disc; `bodies` applies the larger-body rule.
   void QueryGrid(const Proxy& q, uint32_t bodyIndex, float reach, const Grid& grid, bool bodies);
   static uint32_t Bucket(int32_t cx, int32_t cz, uint32_t mask);
-  void AddPair(const Proxy& p, const Proxy& q);
-  static size_t Probe(const std::vector<Contact>& table, uint64_t a, uint64_t b);
+  // Whether `table` (a body's contacts) holds `other` with the same serials.
+  static bool Continues(const std::vector<Contact>& table, uint64_t other, uint32_t otherSerial, uint32_t ownSerial);
+  static size_t Slot(const std::vector<Contact>& table, uint64_t other);
+  // The body's contacts from the step before, or null when it was not queried then.
+  const std::vector<Contact>* LastContacts(const SphereCollider& body) const;
   static bool InWorld(const SphereCollider& c);
   static void Deliver(SphereCollider& receiver, SphereCollider& other);
 
@@ -91,9 +93,8 @@ class PhysicsWorld {
   std::vector<uint32_t> bodies_;
   std::vector<uint32_t> plain_;  // the colliders without a body
   Grid fine_, coarse_, bodyGrid_;
-  std::vector<PairKey> current_;
-  std::vector<Contact> contacts_;      // last step's
-  std::vector<Contact> nextContacts_;  // this step's, filled while diffing
+  std::vector<Found> found_;  // the current body's candidates
+  uint64_t step_ = 0;
   std::vector<TriggerPair> enters_;
   float maxRadius_ = 0.0f;  // of the colliders without a body
 };

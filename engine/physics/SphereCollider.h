@@ -3,6 +3,7 @@
 // the object's scale. It takes part in physics while enabled on an object
 // active in hierarchy; leaving and coming back counts as a new overlap.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/MathUtil.h"
 #include "engine/scene/Component.h"
@@ -10,6 +11,12 @@
 namespace zk {
 
 class Rigidbody;
+
+// One overlap a body found on a step; other == 0 marks a free slot.
+struct TriggerContact {
+  uint64_t other = 0;
+  uint32_t otherSerial = 0, ownSerial = 0;
+};
 
 class SphereCollider : public Component {
  public:
@@ -34,6 +41,13 @@ class SphereCollider : public Component {
   uint32_t enableSerial_ = 0;   // moves on at each enable: a fresh start for its pairs
   int32_t slot_ = -1;           // index in the world's active list
   Rigidbody* body_ = nullptr;
+
+  // A body's contacts found by its own query, hashed by the other's id. Two
+  // steps are kept, in buffer step & 1, so bodies queried later in a step
+  // still read the last one; a buffer whose stamp is not the step before
+  // counts as empty.
+  std::vector<TriggerContact> contacts_[2];
+  uint64_t contactStamp_[2] = {~0ull, ~0ull};
 };
 
 }  // namespace zk

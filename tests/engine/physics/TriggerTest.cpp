@@ -114,6 +114,35 @@ TEST_F(TriggerFixture, ABodyWithAChildColliderCountsAsABody) {
   EXPECT_EQ(log, (std::vector<std::string>{"sensor<-pellet", "pellet<-sensor"}));
 }
 
+// Two overlapping bodies are tested from the larger one (ties: the one
+// earlier in the world's list); when sizes or list places change, the pair
+// found from the other side is still the same contact.
+TEST_F(TriggerFixture, TwoBodiesStayInContactWhicheverSideFindsThem) {
+  SceneObject* a = Sphere("a", {0, 0, 0}, 1.0f, true);
+  SceneObject* b = Sphere("b", {1.0f, 0, 0}, 0.6f, true);
+  SceneObject* spare = Sphere("spare", {50, 0, 0}, 0.5f, true);
+  auto radius = [](SceneObject* o) -> float& { return o->GetComponent<SphereCollider>()->radius; };
+  Step();
+  ASSERT_EQ(log, (std::vector<std::string>{"a<-b", "b<-a"}));
+  radius(a) = 0.6f;
+  radius(b) = 1.0f;  // now b is the larger
+  Step();
+  radius(b) = 0.6f;  // a tie
+  Step();
+  // Taking the first one out moves the last into its place: the tie flips.
+  spare->transform().SetPosition({0, 0, 0});
+  a->GetComponent<SphereCollider>()->SetEnabled(false);
+  Step();
+  EXPECT_EQ(log.size(), 4u);  // a left; spare met b
+  a->GetComponent<SphereCollider>()->SetEnabled(true);
+  Step();
+  EXPECT_EQ(log.size(), 8u);  // a is back: a new contact with b and with spare
+  radius(b) = 2.0f;
+  radius(spare) = 0.1f;
+  Step();
+  EXPECT_EQ(log.size(), 8u);
+}
+
 // The broadphase must find exactly what testing every pair finds.
 TEST(TriggerBroadphase, MatchesAnAllPairsOracleOnARandomScene) {
   Scene scene(7);
