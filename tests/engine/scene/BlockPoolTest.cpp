@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/scene/BlockPool.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 
 namespace zk::test {
 namespace {
@@ -72,6 +74,35 @@ TEST(BlockPool, ListsGrowAndShrinkThroughTheAllocator) {
   values.resize(3);
   values.shrink_to_fit();
   EXPECT_EQ(values, (std::vector<uint64_t, PoolAllocator<uint64_t>>{0, 1, 4}));
+}
+
+// Components of mixed sizes share the pool; one asking for more alignment
+// than its grain still gets it.
+TEST(BlockPool, ComponentsGetTheirAlignmentAndTheirOwnMemory) {
+  struct Small : Component {
+    int value = 0;
+  };
+  struct alignas(64) Wide : Component {
+    unsigned char bytes[200] = {};
+  };
+  Scene scene;
+  std::vector<Small*> smalls;
+  std::vector<Wide*> wides;
+  for (int i = 0; i < 200; ++i) {
+    SceneObject* object = scene.CreateObject("object");
+    smalls.push_back(object->AddComponent<Small>());
+    smalls.back()->value = i;
+    wides.push_back(object->AddComponent<Wide>());
+    std::memset(wides.back()->bytes, i, sizeof(Wide::bytes));
+    if (i % 4 == 0) scene.Destroy(object);  // freed at the frame's end, taken again by later objects
+    if (i % 16 == 15) scene.Tick(1.0 / 60.0);
+  }
+  for (int i = 0; i < 200; ++i) {
+    if (i % 4 == 0 && i < 192) continue;  // destroyed
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(wides[static_cast<size_t>(i)]) % 64, 0u);
+    EXPECT_EQ(smalls[static_cast<size_t>(i)]->value, i);
+    EXPECT_EQ(wides[static_cast<size_t>(i)]->bytes[199], static_cast<unsigned char>(i));
+  }
 }
 
 }  // namespace
