@@ -4,7 +4,10 @@
 // even when the slot is reused by a newer object.
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
+
+#include "engine/scene/BlockPool.h"
 
 namespace zk {
 
@@ -39,6 +42,12 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   Handle handle() const { return handle_; }
+
+  // Objects and components come and go by the thousand: their memory is pooled.
+  static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { BlockPool::Free(p, size); }
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
  private:
   Handle handle_;

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/scene/BlockPool.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
@@ -17,6 +18,10 @@ class Scene;
 
 class SceneObject : public Object {
  public:
+  // Short lists made with every copy of a template: from the pool, not the heap.
+  using ChildList = std::vector<SceneObject*, PoolAllocator<SceneObject*>>;
+  using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+
   SceneObject(Scene& scene, std::string name);
   ~SceneObject() override;
 
@@ -95,7 +100,7 @@ class SceneObject : public Object {
     }
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const ComponentList& components() const { return components_; }
 
  private:
   friend class Scene;
@@ -112,8 +117,8 @@ class SceneObject : public Object {
   bool activeInHierarchy_ = false;
   bool destroyPending_ = false;
   SceneObject* parent_ = nullptr;
-  std::vector<SceneObject*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  ChildList children_;
+  ComponentList components_;
   Transform transform_;
 };
 
