@@ -62,7 +62,7 @@ Prefab MakeFoodTemplate(const FoodConfig& config) {
 
                   food->spriteRenderer = look;
                   food->col = collider;
-                  food->FoodSprites = shared->looks;
+                  food->FoodSprites.assign(shared->looks.begin(), shared->looks.end());
                 }};
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/MathUtil.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/BlockPool.h"
 #include "engine/scene/Component.h"
 
 namespace zk {
@@ -19,7 +20,8 @@ class Food : public Component {
   float foodValue = 0.0f;  // size and value; the eating head turns it into points
   Ref<SpriteRenderer> spriteRenderer;
   Ref<SphereCollider> col;
-  std::vector<SpriteRef> FoodSprites;  // the looks a pellet can take
+  // The looks a pellet can take; pooled, as a new copy is made mid-match.
+  std::vector<SpriteRef, PoolAllocator<SpriteRef>> FoodSprites;
 
   void Awake() override;
 

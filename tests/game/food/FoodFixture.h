@@ -35,7 +35,7 @@ inline Prefab PelletTemplate(std::vector<SpriteRef> sprites) {
                   auto* food = root.AddComponent<Food>();
                   food->col = collider;
                   food->spriteRenderer = renderer;
-                  food->FoodSprites = sprites;
+                  food->FoodSprites.assign(sprites.begin(), sprites.end());
                   SceneObject* glow = root.scene().CreateObject("Glow", &root);
                   TweenLoopBackAndForth(*glow, TweenProperty::LocalPosition, vec3(0.0f), vec3(0.0f, 0.0f, 0.3f), 0.6f,
                                         Ease::InOutSine);
