@@ -62,15 +62,25 @@ void PrintTable(std::ostream& out, const Figures& f) {
   s += fmt::format("   matches refilled untimed after the player's death: {} at 1x, {} at 16x\n", f.frame1.rewarms,
                    f.frame16.rewarms);
   s += "\n3. Headless speed (--headless --autopilot at 1x, from start-up)\n";
+  // A shortened run (--frames-only, --trigger-only) leaves the long run out.
+  const bool longRun = f.longRun.wallSeconds > 0.0;
   const double speed = HeadlessSpeed(f.longRun);
-  s += fmt::format("   {:.0f} game s in {:.2f} wall s: {:.0f}x real time (target >= 300x: {})\n\n",
-                   f.longRun.gameSeconds, f.longRun.wallSeconds, speed, Mark(speed >= 300.0));
+  if (longRun) {
+    s += fmt::format("   {:.0f} game s in {:.2f} wall s: {:.0f}x real time (target >= 300x: {})\n\n",
+                     f.longRun.gameSeconds, f.longRun.wallSeconds, speed, Mark(speed >= 300.0));
+  } else {
+    s += "   not run\n\n";
+  }
   s += "4. Memory (10 game minutes of autopilot at 1x, own process)\n";
-  s += fmt::format("   peak RSS {:.1f} MiB (target <= 64: {}); RSS minute 1 {:.1f} MiB, minute 10 {:.1f} MiB, "
-                   "drift {:+.1f}% (target within 10%: {})\n",
-                   f.longRun.peakRss / kMiB, Mark(f.longRun.peakRss <= 64 * kMiB), f.longRun.rssMinute1 / kMiB,
-                   f.longRun.rssMinute10 / kMiB, RssDrift(f.longRun) * 100.0,
-                   Mark(RssDrift(f.longRun) <= 0.10 && RssDrift(f.longRun) >= -0.10));
+  if (longRun) {
+    s += fmt::format("   peak RSS {:.1f} MiB (target <= 64: {}); RSS minute 1 {:.1f} MiB, minute 10 {:.1f} MiB, "
+                     "drift {:+.1f}% (target within 10%: {})\n",
+                     f.longRun.peakRss / kMiB, Mark(f.longRun.peakRss <= 64 * kMiB), f.longRun.rssMinute1 / kMiB,
+                     f.longRun.rssMinute10 / kMiB, RssDrift(f.longRun) * 100.0,
+                     Mark(RssDrift(f.longRun) <= 0.10 && RssDrift(f.longRun) >= -0.10));
+  } else {
+    s += "   long run not run\n";
+  }
   s += fmt::format("   heap allocations per steady-state frame at 1x: {:.2f} ({} of {} frames allocate; target 0: {})\n",
                    f.frame1.allocationsPerFrame, f.frame1.framesAllocating, f.frame1.frames,
                    Mark(f.frame1.framesAllocating == 0));
