@@ -6,12 +6,12 @@
 #include "game/menus/LoadingCircle.h"
 #include "game/flow/GameManager.h"
 #include "scene/ArenaObjects.h"
-#include "scene/AudioObjects.h"
-#include "scene/ControlObjects.h"
-#include "scene/LoadingScene.h"
-#include "scene/MenuScreen.h"
+#include "scene/menus/AudioObjects.h"
+#include "scene/controls/ControlObjects.h"
+#include "scene/menus/LoadingScene.h"
+#include "scene/menus/MenuScreen.h"
 #include "scene/Operations.h"
-#include "scene/SettingsScreen.h"
+#include "scene/menus/SettingsScreen.h"
 #include "scene/art/Art.h"
 
 namespace zk {
