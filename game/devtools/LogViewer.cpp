@@ -55,11 +55,22 @@ void LogViewer::Update() {
 }
 
 void LogViewer::Refresh(bool read) {
+  uint64_t fresh = 0;
   if (read && !paused_) {
-    seen_ = Log::Written();
+    const uint64_t written = Log::Written();
+    fresh = seen_ == UINT64_MAX || written < seen_ ? 0 : written - seen_;
+    seen_ = written;
     lines_ = Log::Recent();
   }
   Filter();
+  // Scrolled back, the rows stay on the lines they show while new ones come in below.
+  if (scroll_ > 0 && fresh > 0) {
+    int below = 0;
+    for (size_t k = lines_.size() - std::min<size_t>(lines_.size(), fresh); k < lines_.size(); ++k) {
+      below += Passes(lines_[k]) ? 1 : 0;
+    }
+    scroll_ = std::min(MaxScroll(), scroll_ + below);
+  }
   Fill();
 }
 

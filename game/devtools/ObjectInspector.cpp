@@ -111,9 +111,10 @@ void ObjectInspector::ReadStats() {
       pooled = fmt::format("{} spare, {} out", pool->spareCount(), pool->liveCount());
     }
   }
-  s->text = fmt::format("frame {}  {:.1f} ms ({:.1f} avg)  objects {}  colliders {}  pieces {}  store {}",
+  s->text = fmt::format("frame {}  {:.1f} ms ({:.1f} ms average)  objects {}  colliders {}  pooled pieces {}",
                         sc.time().frameCount, 1000.0 * sc.time().unscaledDeltaTime, averageFrameMs_,
-                        sc.objectCount(), sc.physics().colliderCount(), pooled, sc.prefs().file().string());
+                        sc.objectCount(), sc.physics().colliderCount(), pooled);
+  if (Text* path = storePath.get()) path->text = "store " + sc.prefs().file().string();
 }
 
 void ObjectInspector::Fill() {

@@ -32,6 +32,7 @@ class ObjectInspector : public Component {
   std::vector<Ref<Text>> treeRows;    // top to bottom; a click on row i chooses what it shows
   std::vector<Ref<Text>> detailRows;  // the chosen object
   Ref<Text> stats;
+  Ref<Text> storePath;
   double refreshSeconds = 0.5;  // real time
 
   struct Entry {

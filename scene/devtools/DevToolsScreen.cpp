@@ -105,11 +105,14 @@ void BuildLogTab(Scene& scene, SceneObject* tab) {
 void BuildInspectorTab(Scene& scene, SceneObject* tab) {
   auto* inspector = tab->AddComponent<ObjectInspector>();
   inspector->describe = DescribeComponent;
-  Text* stats = Row(scene, "InspectorStats", tab, {24.0f, 12.0f}, 1190.0f);
+  Text* stats = Row(scene, "InspectorStats", tab, {24.0f, 2.0f}, 1190.0f);
   stats->color = style::kGold;
   inspector->stats = stats;
+  Text* store = Row(scene, "InspectorStore", tab, {24.0f, 24.0f}, 1190.0f);
+  store->color = style::kMuted;
+  inspector->storePath = store;
   for (int i = 0; i < kTreeRows; ++i) {
-    const vec2 at{24.0f, 44.0f + kRowHeight * static_cast<float>(i)};
+    const vec2 at{24.0f, 54.0f + kRowHeight * static_cast<float>(i)};
     SceneObject* row = Pinned(scene, fmt::format("TreeRow {}", i).c_str(), tab, {0.0f, 0.0f}, at, {440.0f, kRowHeight});
     Panel(row, kRowBack, 0.0f);
     row->AddComponent<Button>()->onClick.AddOperation("ObjectInspector.SelectRow", std::to_string(i));
@@ -117,9 +120,9 @@ void BuildInspectorTab(Scene& scene, SceneObject* tab) {
   }
   for (int i = 0; i < kDetailRows; ++i) {
     inspector->detailRows.emplace_back(
-        Row(scene, fmt::format("DetailRow {}", i), tab, {490.0f, 44.0f + kRowHeight * static_cast<float>(i)}, 720.0f));
+        Row(scene, fmt::format("DetailRow {}", i), tab, {490.0f, 54.0f + kRowHeight * static_cast<float>(i)}, 720.0f));
   }
-  const float y = 44.0f + kRowHeight * kTreeRows + 8.0f;
+  const float y = 54.0f + kRowHeight * kTreeRows + 8.0f;
   SmallButton(scene, "TreeUpButton", tab, {24.0f, y}, 100.0f, style::kSlate, "ObjectInspector.ScrollTreeUp", "UP");
   SmallButton(scene, "TreeDownButton", tab, {136.0f, y}, 100.0f, style::kSlate, "ObjectInspector.ScrollTreeDown",
               "DOWN");

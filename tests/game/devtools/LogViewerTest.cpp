@@ -99,6 +99,12 @@ TEST_F(LogViewerTest, ScrollsBackAndStaysBoundedWhenTheRingWraps) {
   EXPECT_EQ(viewer_->scroll(), static_cast<int>(Log::RingCapacity()) - kRows);
   viewer_->ScrollToNewest();
   EXPECT_EQ(Last(), "I line " + std::to_string(written - 1));
+  // Scrolled back, new lines do not move the rows.
+  viewer_->ScrollUp();
+  const std::vector<std::string> held = Shown();
+  Log::Info("newer");
+  scene_.Tick(kFrame);
+  EXPECT_EQ(Shown(), held);
 }
 
 TEST_F(LogViewerTest, ALongLineIsCutAtACharacterBoundary) {
