@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
+#include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 
 namespace zk {
@@ -51,7 +52,11 @@ void CutTo(std::string& text, size_t limit) {
 }  // namespace
 
 void LogViewer::Update() {
-  if (!paused_ && Log::Written() != seen_) Refresh(true);
+  // A chatty frame loop must not make the viewer copy the ring every frame.
+  const double now = time().realtimeSinceStartup;
+  if (paused_ || Log::Written() == seen_ || now - lastRead_ < kReadInterval) return;
+  lastRead_ = now;
+  Refresh(true);
 }
 
 void LogViewer::Refresh(bool read) {

@@ -22,6 +22,7 @@ class LogViewer : public Component {
   static inline Ref<LogViewer> instance;
 
   static constexpr size_t kMaxRowChars = 150;  // a longer line is cut, marked with "..."
+  static constexpr double kReadInterval = 0.1;  // real seconds between reads of the ring, at most
 
   std::vector<Ref<Text>> rows;  // top to bottom
   Ref<Text> status;
@@ -68,6 +69,7 @@ class LogViewer : public Component {
   bool paused_ = false;
   int scroll_ = 0;  // lines back from the newest that passes
   uint64_t seen_ = UINT64_MAX;
+  double lastRead_ = -1.0;
   std::vector<LogLine> lines_;
   std::vector<size_t> matches_;
 };

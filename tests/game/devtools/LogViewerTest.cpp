@@ -34,6 +34,10 @@ class LogViewerTest : public ::testing::Test {
     viewer_->gameObject().SetActive(true);
     scene_.Tick(kFrame);
   }
+  // Long enough for the viewer's next read of the ring.
+  void Later() {
+    for (double t = 0.0; t <= LogViewer::kReadInterval; t += kFrame) scene_.Tick(kFrame);
+  }
   std::vector<std::string> Shown() const { return viewer_->ShownTexts(); }
   std::string Last() const {
     const std::vector<std::string> shown = Shown();
@@ -49,7 +53,7 @@ TEST_F(LogViewerTest, ALineLoggedAfterOpeningShowsLastInItsLevelsColour) {
   Open();
   EXPECT_EQ(Last(), "I before");
   Log::Error("after {}", 1);
-  scene_.Tick(kFrame);
+  Later();
   EXPECT_EQ(Last(), "E after 1");
   EXPECT_EQ(viewer_->rows.back()->color, viewer_->errorColor);
   EXPECT_EQ(Shown().size(), 2u);
@@ -78,7 +82,7 @@ TEST_F(LogViewerTest, PauseHoldsTheRowsAndResumeCatchesUp) {
   Open();
   viewer_->TogglePause();
   Log::Info("two");
-  scene_.Tick(kFrame);
+  Later();
   EXPECT_EQ(Last(), "I one");
   viewer_->TogglePause();
   EXPECT_EQ(Last(), "I two");
@@ -88,7 +92,7 @@ TEST_F(LogViewerTest, ScrollsBackAndStaysBoundedWhenTheRingWraps) {
   Open();
   const size_t written = Log::RingCapacity() + 100;
   for (size_t i = 0; i < written; ++i) Log::Info("line {}", i);
-  scene_.Tick(kFrame);
+  Later();
   EXPECT_EQ(viewer_->lines().size(), Log::RingCapacity());
   EXPECT_EQ(Log::Dropped(), 100u);
   EXPECT_EQ(Last(), "I line " + std::to_string(written - 1));
@@ -103,7 +107,7 @@ TEST_F(LogViewerTest, ScrollsBackAndStaysBoundedWhenTheRingWraps) {
   viewer_->ScrollUp();
   const std::vector<std::string> held = Shown();
   Log::Info("newer");
-  scene_.Tick(kFrame);
+  Later();
   EXPECT_EQ(Shown(), held);
 }
 
