@@ -18,6 +18,16 @@ bool HandleDevToolsInput(const SDL_Event& event, const DevToolsPointer& pointer)
   if (!tools) return false;
   switch (event.type) {
     case SDL_KEYDOWN:
+      if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
+        // Only for the tools' own screens; elsewhere Escape is the game's.
+        if (event.key.repeat || !(tools->isOpen() || tools->inDemo())) return false;
+        if (tools->isOpen()) {
+          tools->Close();
+        } else {
+          tools->BackToGame();
+        }
+        return true;
+      }
       if (event.key.keysym.scancode != SDL_SCANCODE_F1) return false;
       if (!event.key.repeat) tools->Toggle();
       return true;

@@ -1,7 +1,8 @@
 #pragma once
 // The window's ways to the developer tools, kept apart from the game's keys:
 // F1; on a gamepad, Back with both shoulder buttons held; on a touch screen
-// (or with the mouse), five quick presses in the top-right corner.
+// (or with the mouse), five quick presses in the top-right corner. Escape
+// closes the open tools, and in a demo scene goes back to the arena.
 union SDL_Event;
 
 namespace zk {

@@ -68,6 +68,11 @@ void DevTools::OpenColourDemo() { LoadScene(colourDemoScene); }
 void DevTools::OpenMaskDemo() { LoadScene(maskDemoScene); }
 void DevTools::BackToGame() { LoadScene(gameScene); }
 
+bool DevTools::inDemo() const {
+  const std::string& active = scene().activeSceneName();
+  return !active.empty() && (active == colourDemoScene || active == maskDemoScene);
+}
+
 bool DevTools::CornerPress(vec2 point, vec2 screen, double seconds) {
   const bool inCorner = screen.x > 0.0f && screen.y > 0.0f && point.x >= screen.x * (1.0f - cornerShare) &&
                         point.y <= screen.y * cornerShare && point.x <= screen.x && point.y >= 0.0f;

@@ -43,6 +43,7 @@ class DevTools : public Component {
   void OpenColourDemo();
   void OpenMaskDemo();
   void BackToGame();
+  bool inDemo() const;
 
   // A press at `point` of a screen `screen` pixels big, at `seconds` of real
   // time. True when it completed the gesture and toggled the tools.

@@ -81,9 +81,11 @@ void ObjectInspector::AddEntries(SceneObject& object, int depth) {
 
 void ObjectInspector::ReadDetails() {
   details_.clear();
+  nudges_.clear();
   SceneObject* o = selected_.get();
   if (!o) {
     details_.push_back("Choose an object on the left.");
+    nudges_.resize(details_.size());
     return;
   }
   details_.push_back(fmt::format("{}  tag {}  {}", o->name(), o->tag(),
@@ -97,8 +99,13 @@ void ObjectInspector::ReadDetails() {
     details_.push_back(fmt::format("{}{}", TypeName(*c), c->enabled() ? "" : " (disabled)"));
     fields_.clear();
     if (describe) describe(*c, fields_);
-    for (const InspectorField& f : fields_) details_.push_back(fmt::format("  {} = {}", f.name, f.value));
+    for (InspectorField& f : fields_) {
+      nudges_.resize(details_.size());
+      details_.push_back(fmt::format("  {} = {}", f.name, f.value));
+      nudges_.push_back(std::move(f.nudge));
+    }
   }
+  nudges_.resize(details_.size());
 }
 
 void ObjectInspector::ReadStats() {
@@ -144,7 +151,20 @@ void ObjectInspector::Fill() {
     if (!row) continue;
     const size_t i = static_cast<size_t>(detailScroll_) + r;
     row->text = i < details_.size() ? details_[i] : std::string();
+    if (r < nudgeButtons.size()) {
+      const bool can = i < nudges_.size() && static_cast<bool>(nudges_[i]);
+      if (SceneObject* b = nudgeButtons[r].get(); b && b->activeSelf() != can) b->SetActive(can);
+    }
   }
+}
+
+bool ObjectInspector::Nudge(int row, int direction) {
+  if (row < 0) return false;
+  const size_t i = static_cast<size_t>(detailScroll_ + row);
+  if (i >= nudges_.size() || !nudges_[i]) return false;
+  nudges_[i](direction);
+  Refresh();
+  return true;
 }
 
 void ObjectInspector::SelectRow(int row) {

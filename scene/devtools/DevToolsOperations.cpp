@@ -40,6 +40,8 @@ void BindDevToolsOperations(Binder& b) {
   ZK_OP(ObjectInspector, ScrollTreeDown);
   ZK_OP(ObjectInspector, ScrollDetailsUp);
   ZK_OP(ObjectInspector, ScrollDetailsDown);
+  ZK_OP_INT(ObjectInspector, NudgeUp);
+  ZK_OP_INT(ObjectInspector, NudgeDown);
   ZK_OP(NotificationTestPanel, ScheduleTest);
   ZK_OP(NotificationTestPanel, CancelTest);
   ZK_OP(NotificationTestPanel, MoreDelay);

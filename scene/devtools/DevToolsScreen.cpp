@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <tuple>
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -119,8 +120,21 @@ void BuildInspectorTab(Scene& scene, SceneObject* tab) {
     inspector->treeRows.emplace_back(Row(scene, "Label", row, {6.0f, 0.0f}, 430.0f));
   }
   for (int i = 0; i < kDetailRows; ++i) {
-    inspector->detailRows.emplace_back(
-        Row(scene, fmt::format("DetailRow {}", i), tab, {490.0f, 54.0f + kRowHeight * static_cast<float>(i)}, 720.0f));
+    const float y = 54.0f + kRowHeight * static_cast<float>(i);
+    inspector->detailRows.emplace_back(Row(scene, fmt::format("DetailRow {}", i), tab, {490.0f, y}, 640.0f));
+    // "-" and "+" beside a field that can be stepped.
+    SceneObject* nudge = Pinned(scene, fmt::format("Nudge {}", i).c_str(), tab, {0.0f, 0.0f}, {1140.0f, y},
+                                {92.0f, kRowHeight});
+    nudge->SetActive(false);
+    const std::string row = std::to_string(i);
+    for (const auto& [label, operation, x] : {std::tuple{"-", "ObjectInspector.NudgeDown", 0.0f},
+                                              std::tuple{"+", "ObjectInspector.NudgeUp", 48.0f}}) {
+      SceneObject* b = LabelledButton(scene, label[0] == '-' ? "NudgeDownButton" : "NudgeUpButton", nudge,
+                                      {0.0f, 0.0f}, {x, 0.0f}, {44.0f, kRowHeight - 1.0f}, style::kSlate, nullptr,
+                                      label, 16);
+      b->GetComponent<Button>()->onClick.AddOperation(operation, row);
+    }
+    inspector->nudgeButtons.emplace_back(nudge);
   }
   const float y = 54.0f + kRowHeight * kTreeRows + 8.0f;
   SmallButton(scene, "TreeUpButton", tab, {24.0f, y}, 100.0f, style::kSlate, "ObjectInspector.ScrollTreeUp", "UP");

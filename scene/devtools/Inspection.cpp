@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/physics/SphereCollider.h"
@@ -32,29 +34,39 @@ std::string Vec2Text(const vec2& v) { return fmt::format("({:.1f}, {:.1f})", v.x
 
 // One line per field; the first matching type wins, so the list runs from the specific to the general.
 template <typename T, typename F>
-bool As(const Component& c, std::vector<InspectorField>& out, F fields) {
-  const auto* t = dynamic_cast<const T*>(&c);
+bool As(Component& c, std::vector<InspectorField>& out, F fields) {
+  auto* t = dynamic_cast<T*>(&c);
   if (!t) return false;
   fields(*t, out);
   return true;
 }
 
+// A step of a numeric field, kept at `floor` or above; the component is held
+// weakly, so a step on one that is gone does nothing.
+template <typename T, typename V>
+std::function<void(int)> Stepper(T& component, V T::*field, V step, V floor) {
+  Ref<T> ref(&component);
+  return [ref, field, step, floor](int direction) {
+    if (T* t = ref.get()) t->*field = std::max<V>(floor, static_cast<V>(t->*field + step * direction));
+  };
+}
+
 }  // namespace
 
-void DescribeComponent(const Component& c, std::vector<InspectorField>& out) {
-  As<Snake>(c, out, [](const Snake& s, auto& o) {
+void DescribeComponent(Component& c, std::vector<InspectorField>& out) {
+  As<Snake>(c, out, [](Snake& s, auto& o) {
     o.push_back({"snakeName", s.snakeName});
-    o.push_back({"points", std::to_string(s.points)});
+    o.push_back({"points", std::to_string(s.points), Stepper<Snake, int32_t>(s, &Snake::points, 500, 0)});
     o.push_back({"snakePieces", std::to_string(s.snakePieces.size())});
     o.push_back({"referenceScale", Num(s.referenceScale)});
-    o.push_back({"speed", Num(s.speed)});
+    o.push_back({"speed", Num(s.speed), Stepper(s, &Snake::speed, 0.5f, 0.0f)});
     o.push_back({"isPlayer", Flag(s.isPlayer)});
     o.push_back({"isLoaded", Flag(s.isLoaded)});
     o.push_back({"dieing", Flag(s.dieing)});
     o.push_back({"colorTemplateNo", std::to_string(s.colorTemplateNo)});
     o.push_back({"curMaskNo", std::to_string(s.curMaskNo)});
   }) ||
-      As<GameManager>(c, out, [](const GameManager& g, auto& o) {
+      As<GameManager>(c, out, [](GameManager& g, auto& o) {
         o.push_back({"isPlayerActive", Flag(g.isPlayerActive)});
         o.push_back({"FoodPoints", std::to_string(g.FoodPoints)});
         o.push_back({"PlayerKills", std::to_string(g.PlayerKills)});
@@ -62,54 +74,58 @@ void DescribeComponent(const Component& c, std::vector<InspectorField>& out) {
         o.push_back({"isDuelModeOn", Flag(g.isDuelModeOn)});
         o.push_back({"dev_SpeedUp", Flag(g.dev_SpeedUp)});
       }) ||
-      As<SnakeManager>(c, out, [](const SnakeManager& f, auto& o) {
+      As<SnakeManager>(c, out, [](SnakeManager& f, auto& o) {
         o.push_back({"totalSnakes", std::to_string(f.totalSnakes)});
         o.push_back({"usedSnakes", std::to_string(f.usedSnakes.size())});
         o.push_back({"notUsedSnakes", std::to_string(f.notUsedSnakes.size())});
         o.push_back({"isLoaded", Flag(f.isLoaded)});
       }) ||
-      As<Population>(c, out, [](const Population& p, auto& o) {
+      As<Population>(c, out, [](Population& p, auto& o) {
         o.push_back({"MaxPopulation", std::to_string(p.MaxPopulation)});
         o.push_back({"allSnakes", std::to_string(p.allSnakes.size())});
         o.push_back({"spawnCircleLenght", Num(p.spawnCircleLenght)});
       }) ||
-      As<FoodManager>(c, out, [](const FoodManager& f, auto& o) {
+      As<FoodManager>(c, out, [](FoodManager& f, auto& o) {
         o.push_back({"foodQuantity", std::to_string(f.foodQuantity)});
         o.push_back({"lying", std::to_string(f.lyingCount())});
       }) ||
-      As<CameraManager>(c, out, [](const CameraManager& m, auto& o) { o.push_back({"ZoomInValue", Num(m.ZoomInValue)}); }) ||
-      As<MaskManager>(c, out, [](const MaskManager& m, auto& o) {
+      As<CameraManager>(c, out,
+                        [](CameraManager& m, auto& o) {
+                          o.push_back({"ZoomInValue", Num(m.ZoomInValue),
+                                       Stepper(m, &CameraManager::ZoomInValue, 2.0f, -1000.0f)});
+                        }) ||
+      As<MaskManager>(c, out, [](MaskManager& m, auto& o) {
         o.push_back({"masks", std::to_string(m.masks.size())});
         o.push_back({"hatCount", std::to_string(m.hatCount)});
       }) ||
-      As<ColorTemplate>(c, out, [](const ColorTemplate& t, auto& o) {
+      As<ColorTemplate>(c, out, [](ColorTemplate& t, auto& o) {
         o.push_back({"SimpleColors", Flag(t.SimpleColors)});
         o.push_back({"SpriteChange", Flag(t.SpriteChange)});
         o.push_back({"colors", std::to_string(t.colors.size())});
         if (!t.colors.empty()) o.push_back({"colors[0]", ColorText(t.colors.front())});
         o.push_back({"sprites", std::to_string(t.sprites.size())});
       }) ||
-      As<Camera>(c, out, [](const Camera& cam, auto& o) {
+      As<Camera>(c, out, [](Camera& cam, auto& o) {
         o.push_back({"orthographicSize", Num(cam.orthographicSize)});
         o.push_back({"screenSize", Vec2Text(cam.screenSize)});
       }) ||
-      As<SphereCollider>(c, out, [](const SphereCollider& s, auto& o) { o.push_back({"radius", Num(s.radius)}); }) ||
-      As<SpriteRenderer>(c, out, [](const SpriteRenderer& r, auto& o) {
+      As<SphereCollider>(c, out, [](SphereCollider& s, auto& o) { o.push_back({"radius", Num(s.radius)}); }) ||
+      As<SpriteRenderer>(c, out, [](SpriteRenderer& r, auto& o) {
         o.push_back({"color", ColorText(r.color)});
         o.push_back({"sortingOrder", std::to_string(r.sortingOrder)});
       }) ||
-      As<Canvas>(c, out, [](const Canvas& cv, auto& o) { o.push_back({"sortingOrder", std::to_string(cv.sortingOrder)}); }) ||
-      As<Text>(c, out, [](const Text& t, auto& o) {
+      As<Canvas>(c, out, [](Canvas& cv, auto& o) { o.push_back({"sortingOrder", std::to_string(cv.sortingOrder)}); }) ||
+      As<Text>(c, out, [](Text& t, auto& o) {
         o.push_back({"text", t.text});
         o.push_back({"fontSize", std::to_string(t.fontSize)});
       }) ||
-      As<InputField>(c, out, [](const InputField& f, auto& o) { o.push_back({"text", f.text}); }) ||
-      As<Button>(c, out, [](const Button& b, auto& o) { o.push_back({"interactable", Flag(b.interactable)}); }) ||
-      As<UIImage>(c, out, [](const UIImage& i, auto& o) {
+      As<InputField>(c, out, [](InputField& f, auto& o) { o.push_back({"text", f.text}); }) ||
+      As<Button>(c, out, [](Button& b, auto& o) { o.push_back({"interactable", Flag(b.interactable)}); }) ||
+      As<UIImage>(c, out, [](UIImage& i, auto& o) {
         o.push_back({"color", ColorText(i.color)});
         o.push_back({"fillAmount", Num(i.fillAmount)});
       }) ||
-      As<UIRect>(c, out, [](const UIRect& r, auto& o) {
+      As<UIRect>(c, out, [](UIRect& r, auto& o) {
         o.push_back({"offset", Vec2Text(r.offset)});
         o.push_back({"size", Vec2Text(r.size)});
       });

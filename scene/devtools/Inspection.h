@@ -8,6 +8,6 @@ namespace zk {
 
 class Component;
 
-void DescribeComponent(const Component& component, std::vector<InspectorField>& out);
+void DescribeComponent(Component& component, std::vector<InspectorField>& out);
 
 }  // namespace zk

@@ -55,6 +55,11 @@ TEST(DevToolsInputTest, F1TogglesEvenWhileAFieldHasTheKeyboard) {
   EXPECT_TRUE(rig.tools->isOpen()) << "a held key's repeats do nothing";
   rig.input.Handle(Key(SDL_SCANCODE_F1, true), rig.scene);
   EXPECT_FALSE(rig.tools->isOpen());
+  // Escape closes the open tools rather than leaving the game.
+  rig.input.Handle(Key(SDL_SCANCODE_F1, true), rig.scene);
+  rig.input.Handle(Key(SDL_SCANCODE_ESCAPE, true), rig.scene);
+  EXPECT_FALSE(rig.tools->isOpen());
+  EXPECT_FALSE(rig.input.quitAsked());
 }
 
 TEST(DevToolsInputTest, FiveQuickClicksInTheTopRightCornerToggle) {

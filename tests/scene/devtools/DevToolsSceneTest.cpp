@@ -152,6 +152,27 @@ TEST_F(DevToolsSceneTest, TheInspectorListsTheTreeAndTheChosenObjectsFields) {
   // A click on a row chooses its object.
   Call("ObjectInspector.SelectRow", "0");
   EXPECT_EQ(inspector->selected(), inspector->tree().front().object.get());
+
+  // The player's points can be stepped from their row, and only such rows have the buttons.
+  Call("ObjectInspector.SelectObject", "Player");
+  const std::vector<std::string>& shown = inspector->details();
+  const auto points = std::find_if(shown.begin(), shown.end(),
+                                   [](const std::string& l) { return l.rfind("  points = ", 0) == 0; });
+  ASSERT_NE(points, shown.end());
+  const int row = static_cast<int>(points - shown.begin());
+  ASSERT_LT(row, static_cast<int>(inspector->nudgeButtons.size()));
+  EXPECT_TRUE(inspector->nudgeButtons[static_cast<size_t>(row)]->activeSelf());
+  EXPECT_FALSE(inspector->nudgeButtons[0]->activeSelf()) << "the object's own line";
+  Snake* snake = inspector->selected()->GetComponent<Snake>();
+  ASSERT_NE(snake, nullptr);
+  const int32_t before = snake->points;
+  Call("ObjectInspector.NudgeUp", std::to_string(row));
+  EXPECT_EQ(snake->points, before + 500);
+  EXPECT_EQ(inspector->details()[static_cast<size_t>(row)], "  points = " + std::to_string(before + 500));
+  Call("ObjectInspector.NudgeDown", std::to_string(row));
+  Call("ObjectInspector.NudgeDown", std::to_string(row));
+  EXPECT_EQ(snake->points, std::max(0, before - 500));
+  EXPECT_FALSE(inspector->NudgeUp(0)) << "a line without a field to step";
 }
 
 TEST_F(DevToolsSceneTest, DemoScenesShowEveryLookAndComeBackToAWorkingMenu) {
