@@ -88,5 +88,6 @@ void BindMenuOperations(Binder& b);
 void BindSettingsOperations(Binder& b);
 void BindScreenOperations(Binder& b);
 void BindDevToolsOperations(Binder& b);
+void BindProgressionOperations(Binder& b);
 
 }  // namespace zk

@@ -28,6 +28,7 @@ void BindAll(Binder& b) {
   BindSettingsOperations(b);
   BindScreenOperations(b);
   BindDevToolsOperations(b);
+  BindProgressionOperations(b);
 }
 
 const std::map<std::string, OperationArgument, std::less<>>& Kinds() {

@@ -12,6 +12,7 @@
 #include "scene/menus/MenuScreen.h"
 #include "scene/Operations.h"
 #include "scene/menus/SettingsScreen.h"
+#include "scene/progression/ProgressionScreens.h"
 #include "scene/art/Art.h"
 #include "scene/devtools/DemoScenes.h"
 #include "scene/devtools/DevToolsScreen.h"
@@ -43,6 +44,7 @@ void BuildGameScene(Scene& scene, const SceneConfig& config) {
   if (GameManager* game = GameManager::instance.get()) {
     BuildControlObjects(scene, config.controls, *game);
     BuildSettingsScreen(scene, *game, config.settings);
+    BuildProgressionScreens(scene, config, *game);
   }
   // After the camera's own request: the scene data has the last word.
   scene.targetFrameRate = config.targetFrameRate;

@@ -7,6 +7,7 @@
 #include "app/render/Batch.h"
 #include "engine/core/Log.h"
 #include "engine/input/OnScreenJoystick.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -183,6 +184,15 @@ void UIRenderer::DrawObject(SceneObject& object, const ScreenRect& parent, float
   const UIRect* own = Enabled<UIRect>(object);
   ScreenRect r = own ? own->Layout(parent, scale) : parent;
   if (!Finite(r)) return;
+  if (look.spin != 0.0f && std::isfinite(look.spin)) {
+    // Carried round the turning ancestor's centre, counter-clockwise on screen as SpunQuad turns.
+    const float a = look.spin * kPi / 180.0f, cs = std::cos(a), sn = std::sin(a);
+    const vec2 d = r.center() - look.pivot;
+    const vec2 c{look.pivot.x + d.x * cs + d.y * sn, look.pivot.y - d.x * sn + d.y * cs};
+    r.x = c.x - r.width * 0.5f;
+    r.y = c.y - r.height * 0.5f;
+  }
+  spin_ = look.spin;
   ++stats_.elements;
   const float alpha = look.alpha;
   if (const Button* b = Enabled<Button>(object)) {
@@ -205,18 +215,27 @@ void UIRenderer::DrawObject(SceneObject& object, const ScreenRect& parent, float
   if (Enabled<InputField>(object)) DrawField(object, r, scale, look);
   if (const Text* t = Enabled<Text>(object)) {
     const quat q = object.transform().localRotation();
-    if (std::fabs(q.w) < 0.99999f) {
+    if (std::fabs(q.w) < 0.99999f || look.spin != 0.0f) {
       // Degrees about x (tilt towards the screen), y (turn aside) and z (roll).
       const vec3 e = glm::radians(object.transform().localEulerAngles());
       turn_.on = true;
-      turn_.cos = std::cos(-e.z);
-      turn_.sin = std::sin(-e.z);
+      const float z = e.z + glm::radians(look.spin);
+      turn_.cos = std::cos(-z);
+      turn_.sin = std::sin(-z);
       turn_.sx = std::fabs(std::cos(e.y));
       turn_.sy = std::fabs(std::cos(e.x));
       turn_.centre = r.center();
     }
     DrawText(t->text, t->fontSize, Tint(t->color, look.alpha), static_cast<int>(t->alignment), t->shadow, r, scale);
     turn_.on = false;
+  }
+  if (const ParticleEffect* burst = Enabled<ParticleEffect>(object)) DrawParticles(*burst, r, scale, look);
+  if (own && own->turnsChildren) {
+    const float turn = object.transform().localEulerAngles().z;
+    if (std::isfinite(turn)) {
+      look.spin += turn;
+      look.pivot = r.center();
+    }
   }
   const bool clips = Enabled<ScrollView>(object) != nullptr;
   if (clips) {
@@ -253,7 +272,7 @@ void UIRenderer::DrawImage(SceneObject& object, const ScreenRect& r, float scale
   Use(uv ? atlas_.Texture(renderer_) : nullptr);
   if (uv) {
     // A turned picture (a spinner) turns about its centre; turning applies to whole pictures.
-    const float turn = object.transform().localEulerAngles().z;
+    const float turn = object.transform().localEulerAngles().z + spin_;
     if (radial) {
       Pie(r, *uv, fill, Tint(c, look.alpha));
     } else if (fill >= 1.0f && std::isfinite(turn) && turn != 0.0f) {
@@ -272,6 +291,22 @@ void UIRenderer::DrawImage(SceneObject& object, const ScreenRect& r, float scale
   const float radius = std::isfinite(image.cornerRadius) ? std::max(image.cornerRadius, 0.0f) * scale : 0.0f;
   Panel({r.x, r.y, r.width * fill, r.height}, radius, Tint(c, look.alpha, kPanelLight),
         Tint(c, look.alpha, kPanelShade));
+}
+
+void UIRenderer::DrawParticles(const ParticleEffect& burst, const ScreenRect& r, float scale, const Look& look) {
+  if (!burst.isPlaying() || !burst.texture || !burst.texture->image || !(burst.lifetime > 0.0f)) return;
+  const Image& pixels = *burst.texture->image;
+  const AtlasRect* uv = atlas_.Find(pixels);
+  if (!uv && atlas_.Add(pixels)) uv = atlas_.Find(pixels);
+  if (!uv) return;
+  Use(atlas_.Texture(renderer_));
+  const float fade = std::clamp(1.0f - burst.age() / burst.lifetime, 0.0f, 1.0f);
+  const vec2 mid = r.center();
+  const float size = 22.0f * scale;
+  for (const ParticleEffect::Particle& p : burst.particles()) {
+    const vec2 at = mid + p.position * scale;
+    SpunQuad({at.x - size * 0.5f, at.y - size * 0.5f, size, size}, *uv, p.spin, Tint(Color::white, look.alpha * fade));
+  }
 }
 
 void UIRenderer::DrawRawImage(SceneObject& object, const ScreenRect& r, const Look& look) {

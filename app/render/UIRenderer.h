@@ -20,6 +20,7 @@ namespace zk {
 class Button;
 class Canvas;
 class OnScreenJoystick;
+class ParticleEffect;
 class Scene;
 class SceneObject;
 
@@ -42,6 +43,8 @@ class UIRenderer {
  private:
   struct Look {
     float alpha = 1.0f;  // carried down: a disabled button dims its label too
+    float spin = 0.0f;   // degrees: the turn of the ancestors that carry their children round
+    vec2 pivot{0.0f, 0.0f};  // screen pixels: the centre they turn about
   };
   // A label's own turn (a shaken praise text): about the screen's normal, and
   // foreshortened by its tilt about the other two axes.
@@ -55,6 +58,7 @@ class UIRenderer {
   void DrawJoystick(const OnScreenJoystick& stick, float scale);
   void DrawObject(SceneObject& object, const ScreenRect& parent, float scale, Look look);
   void DrawImage(SceneObject& object, const ScreenRect& r, float scale, const Look& look);
+  void DrawParticles(const ParticleEffect& burst, const ScreenRect& r, float scale, const Look& look);
   void DrawRawImage(SceneObject& object, const ScreenRect& r, const Look& look);
   void DrawText(const std::string& text, int fontSize, SDL_Color color, int alignment, bool shadow,
                 const ScreenRect& r, float scale, float* endX = nullptr);
@@ -84,6 +88,7 @@ class UIRenderer {
   std::vector<Canvas*> canvases_;
   const Button* focus_ = nullptr;
   Turn turn_;
+  float spin_ = 0.0f;  // the inherited turn of the object being drawn
   std::vector<SDL_Rect> clips_;
   double now_ = 0.0;
   UIDrawStats stats_;

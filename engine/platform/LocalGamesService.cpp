@@ -71,12 +71,32 @@ void LocalGamesService::ReportProgress(std::string_view achievementId, double pe
 
 void LocalGamesService::ShowAchievements() {
   Log::Info("Games service: achievements screen requested");
-  lastScreen_ = Screen::Achievements;
+  lastScreen_ = shownScreen_ = Screen::Achievements;
 }
 
 void LocalGamesService::ShowLeaderboard(std::string_view leaderboardId) {
   Log::Info("Games service: leaderboard \"{}\" requested", leaderboardId);
-  lastScreen_ = Screen::Leaderboard;
+  lastScreen_ = shownScreen_ = Screen::Leaderboard;
+  shownLeaderboard_ = std::string(leaderboardId);
+}
+
+void LocalGamesService::RecordLocalBest(std::string_view leaderboardId, std::string_view name, int64_t score) {
+  if (name.empty() || score < 0) return;
+  auto board = boards_.find(leaderboardId);
+  if (board == boards_.end()) board = boards_.emplace(std::string(leaderboardId), std::map<std::string, int64_t>{}).first;
+  auto [it, added] = board->second.emplace(std::string(name), score);
+  if (!added && it->second >= score) return;
+  it->second = score;
+  Save();
+}
+
+std::vector<LocalGamesService::Row> LocalGamesService::Leaderboard(std::string_view leaderboardId) const {
+  std::vector<Row> rows;
+  auto board = boards_.find(leaderboardId);
+  if (board == boards_.end()) return rows;
+  for (const auto& [name, score] : board->second) rows.push_back({name, score});
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.score > b.score; });
+  return rows;
 }
 
 void LocalGamesService::Tick() {
@@ -96,7 +116,16 @@ bool LocalGamesService::Save() {
   if (file_.empty()) return true;
   Json achievements = Json::object();
   for (const auto& [id, percent] : progress_) achievements[id] = percent;
-  Json root = {{"version", kFormatVersion}, {"signedIn", signedIn_}, {"achievements", std::move(achievements)}};
+  Json boards = Json::object();
+  for (const auto& [id, rows] : boards_) {
+    Json board = Json::object();
+    for (const auto& [name, score] : rows) board[name] = score;
+    boards[id] = std::move(board);
+  }
+  Json root = {{"version", kFormatVersion},
+               {"signedIn", signedIn_},
+               {"achievements", std::move(achievements)},
+               {"leaderboards", std::move(boards)}};
   std::string bytes;
   try {
     bytes = root.dump(1);
@@ -154,13 +183,32 @@ void LocalGamesService::Load() {
     }
     loaded.emplace(id, std::clamp(value.get<double>(), 0.0, kComplete));
   }
+  // Older files have no leaderboards; a damaged entry is dropped, not the whole file.
+  std::map<std::string, std::map<std::string, int64_t>, std::less<>> boards;
+  auto leaderboards = root.find("leaderboards");
+  if (leaderboards != root.end() && leaderboards->is_object()) {
+    for (const auto& [id, rows] : leaderboards->items()) {
+      if (!rows.is_object()) continue;
+      for (const auto& [name, score] : rows.items()) {
+        if (!score.is_number_integer() || score.get<int64_t>() < 0 || name.empty()) {
+          Log::Warning("Games service: leaderboard \"{}\" entry \"{}\" is not a score; dropped", id, name);
+          continue;
+        }
+        boards[id][name] = score.get<int64_t>();
+      }
+    }
+  } else if (leaderboards != root.end()) {
+    Log::Warning("Games service: \"leaderboards\" is not an object; starting them empty");
+  }
   signedIn_ = signedIn->get<bool>();
   progress_ = std::move(loaded);
+  boards_ = std::move(boards);
 }
 
 void LocalGamesService::SetAside(const std::string& reason) {
   signedIn_ = false;
   progress_.clear();
+  boards_.clear();
   std::string error;
   const std::optional<std::filesystem::path> target = MoveAside(file_, error);
   if (!target) {

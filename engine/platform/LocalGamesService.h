@@ -3,6 +3,7 @@
 // one JSON file in the data folder, replaced atomically like the preference
 // store. Requests succeed unless told to fail; every completion waits for the
 // next Tick, which the app calls once per frame, so none runs inside its request.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -44,6 +45,20 @@ class LocalGamesService final : public GamesService {
 
   enum class Screen { None, Achievements, Leaderboard };
   Screen lastScreen() const { return lastScreen_; }
+  // The screen up now, until the player closes it; a new request replaces it.
+  Screen shownScreen() const { return shownScreen_; }
+  const std::string& shownLeaderboard() const { return shownLeaderboard_; }
+  void CloseScreen() { shownScreen_ = Screen::None; }
+
+  // The stand-in's own leaderboard: the best score of each player name seen
+  // on this device, kept in the file. A lower score never replaces a higher.
+  struct Row {
+    std::string name;
+    int64_t score = 0;
+  };
+  void RecordLocalBest(std::string_view leaderboardId, std::string_view name, int64_t score);
+  // Best first; ties by name.
+  std::vector<Row> Leaderboard(std::string_view leaderboardId) const;
 
   LocalGamesSettings& settings() { return settings_; }
   const std::filesystem::path& file() const { return file_; }
@@ -62,6 +77,9 @@ class LocalGamesService final : public GamesService {
   std::vector<std::function<void()>> pending_;
   std::vector<std::function<void()>> running_;
   Screen lastScreen_ = Screen::None;
+  Screen shownScreen_ = Screen::None;
+  std::string shownLeaderboard_;
+  std::map<std::string, std::map<std::string, int64_t>, std::less<>> boards_;
   std::optional<std::filesystem::path> setAside_;
 };
 

@@ -33,6 +33,10 @@ class UIRect : public Component {
   vec2 pivot{0.5f, 0.5f};
   vec2 offset{0.0f, 0.0f};
   vec2 size{100.0f, 100.0f};
+  // Its turn about the screen's normal (the transform's z angle) carries its
+  // children round its centre, as a wheel carries its pieces. Off: children
+  // keep their places whatever it shows.
+  bool turnsChildren = false;
 
   // Pins a fixed-size box at one point of the parent (anchors and pivot alike).
   void Pin(vec2 anchor, vec2 offsetPx, vec2 sizePx) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/data/SceneData.h"
 
 namespace zk {
@@ -20,16 +21,40 @@ struct AchievementIds {
   std::string playSecondTime;
 };
 
+// How the service's achievement screen names one achievement.
+struct AchievementTitle {
+  std::string id;  // its games-service identifier
+  std::string title;
+  std::string text;
+};
+
+// One prize piece of the fortune wheel.
+struct WheelPrize {
+  int category = 0;  // FortuneWheel::GameController::RewardEnum, 0..8
+  Color color{1.0f, 1.0f, 1.0f, 1.0f};
+  int amount = 0;
+  int chance = 0;  // 0..100
+};
+
+struct WheelConfig {
+  int turnCost = 0;
+  bool controlResultReward = false;
+  bool useCustomBackgrounds = false;
+  std::vector<WheelPrize> prizes;  // exactly eight
+};
+
 struct ProgressionConfig {
   bool ifAchievementReportingEnabled = true;
   AchievementIds ids;
   std::vector<std::string> iosAchievementIds;
   std::string leaderboard;
   std::string iOSLeaderboard;
+  std::vector<AchievementTitle> titles;  // the nine, in the order of `ids`
+  WheelConfig wheel;
   std::vector<std::string> praiseTexts;  // at least three: one of the first three shows
 };
 
-// Reads "achievements" and "praiseTexts"; throws SceneDataError.
+// Reads "achievements", "wheel" and "praiseTexts"; throws SceneDataError.
 ProgressionConfig ReadProgressionConfig(const SceneData& data);
 
 }  // namespace zk
