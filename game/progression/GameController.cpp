@@ -88,16 +88,18 @@ void GameController::TurnWheel() {
   StartCoroutine("turnWheel", TurnRoutine());
 }
 
+int GameController::PieceForDraw(const std::vector<PieceFeatures>& pieces, int draw, int previous) {
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].rewardChance >= draw) return static_cast<int>(i);
+  }
+  return previous;
+}
+
 int GameController::GetRewardIndex() {
   const int draw = scene().random().Range(0, 100);
-  rewardSelected = false;
-  for (size_t i = 0; i < PiecesOfWheel.size(); ++i) {
-    if (PiecesOfWheel[i].rewardChance >= draw) {
-      selectedRewardIndex = static_cast<int>(i);
-      rewardSelected = true;
-      break;
-    }
-  }
+  const int piece = PieceForDraw(PiecesOfWheel, draw, -1);
+  rewardSelected = piece >= 0;
+  if (rewardSelected) selectedRewardIndex = piece;
   return selectedRewardIndex;
 }
 

@@ -91,6 +91,8 @@ class GameController : public Component {
   void ClosePanel();
   void CallRewardedAdCost();
 
+  // The chance draw's rule: the first piece whose chance reaches `draw`, else `previous`.
+  static int PieceForDraw(const std::vector<PieceFeatures>& pieces, int draw, int previous);
   // The eased share of the turn done after `t` (0..1) of its time.
   static float Eased(int easing, float t);
   // The piece an end angle brings under the pointer; -1 for none.
