@@ -46,6 +46,30 @@ WheelConfig ReadWheel(const SceneData& data) {
   return w;
 }
 
+std::vector<DailyReward> ReadDailyRewards(const SceneData& data) {
+  std::vector<DailyReward> days;
+  const std::vector<SceneData> entries = data.Elements("dailyRewards");
+  if (entries.size() != 7) FailField(data, "dailyRewards", "a list of exactly 7 days");
+  for (const SceneData& e : entries) {
+    DailyReward day;
+    const std::string kind = e.GetString("reward");
+    if (kind == "coins") {
+      day.kind = DailyReward::Kind::Coins;
+      day.argument = e.GetInt("amount", 0, 1000000);
+    } else if (kind == "face") {
+      day.kind = DailyReward::Kind::Face;
+      day.argument = e.GetInt("face", 0, 1000);
+    } else if (kind == "character") {
+      day.kind = DailyReward::Kind::Character;
+      day.argument = e.GetInt("character", 0, 1000);
+    } else {
+      FailField(e, "reward", "coins, face or character");
+    }
+    days.push_back(day);
+  }
+  return days;
+}
+
 }  // namespace
 
 ProgressionConfig ReadProgressionConfig(const SceneData& data) {
@@ -79,6 +103,7 @@ ProgressionConfig ReadProgressionConfig(const SceneData& data) {
   }
 
   c.wheel = ReadWheel(data);
+  c.dailyRewards = ReadDailyRewards(data);
   c.praiseTexts = data.GetStrings("praiseTexts");
   if (c.praiseTexts.size() < static_cast<size_t>(TextEffect::kChoices)) {
     FailField(data, "praiseTexts", "a list of at least 3 texts");

@@ -43,6 +43,13 @@ struct WheelConfig {
   std::vector<WheelPrize> prizes;  // exactly eight
 };
 
+// One day of the daily calendar: what its claim pays.
+struct DailyReward {
+  enum class Kind { Coins, Face, Character };
+  Kind kind = Kind::Coins;
+  int argument = 0;  // coins, a face number or a character number
+};
+
 struct ProgressionConfig {
   bool ifAchievementReportingEnabled = true;
   AchievementIds ids;
@@ -51,6 +58,7 @@ struct ProgressionConfig {
   std::string iOSLeaderboard;
   std::vector<AchievementTitle> titles;  // the nine, in the order of `ids`
   WheelConfig wheel;
+  std::vector<DailyReward> dailyRewards;  // seven
   std::vector<std::string> praiseTexts;  // at least three: one of the first three shows
 };
 

@@ -16,6 +16,9 @@
 #include "game/progression/GameController.h"
 #include "game/progression/PieceObject.h"
 #include "game/progression/Stopper.h"
+#include "engine/platform/DailyRewardCalendar.h"
+#include "game/progression/DailyRewardsHandler.h"
+#include "scene/progression/DailyCalendarView.h"
 #include "scene/progression/PointerWobble.h"
 #include "scene/progression/ProgressionMenu.h"
 #include "scene/progression/ProgressionBindings.h"
@@ -224,6 +227,57 @@ SceneObject* BuildWheelPanel(Scene& scene, const SceneConfig& config) {
   return panel;
 }
 
+const char* DailyOperation(DailyReward::Kind kind) {
+  switch (kind) {
+    case DailyReward::Kind::Face: return "DailyRewardsHandler.RewardFace";
+    case DailyReward::Kind::Character: return "DailyRewardsHandler.RewardSnake";
+    case DailyReward::Kind::Coins: break;
+  }
+  return "DailyRewardsHandler.DailyRewardCoins";
+}
+
+SceneObject* BuildDailyPanel(Scene& scene, const SceneConfig& config) {
+  scene.CreateObject("DailyRewardsHandler")->AddComponent<DailyRewardsHandler>();
+  SceneObject* panel = CanvasScreen(scene, "DailyPanel", nullptr, false, kServiceOrder);
+  auto* calendar = panel->AddComponent<DailyRewardCalendar>();
+  auto* view = panel->AddComponent<DailyCalendarView>();
+  view->calendar = calendar;
+  Backdrop(scene, panel, kDim);
+  SceneObject* window = Pinned(scene, "Window", panel, {0.5f, 0.5f}, {}, {1040.0f, 470.0f});
+  Panel(window, kPanel, 28.0f);
+  PinnedCaption(scene, "Heading", window, {0.5f, 0.0f}, {0.0f, 14.0f}, {600.0f, 50.0f}, "DAILY REWARDS", 38, kGold);
+  LabelledButton(scene, "CloseDailyButton", window, {1.0f, 0.0f}, {-14.0f, 14.0f}, {56.0f, 56.0f}, kSlate,
+                 "ProgressionMenu.CloseDaily", "×", 32);
+  const float cardWidth = 128.0f, gap = 12.0f;
+  float x = -(cardWidth + gap) * 3.0f;
+  const auto& days = config.progression.dailyRewards;
+  for (size_t i = 0; i < days.size() && i < DailyCalendarView::kDays; ++i) {
+    DailyRewardCalendar::Day day;
+    day.onClaim.AddOperation(DailyOperation(days[i].kind), std::to_string(days[i].argument));
+    calendar->days.push_back(std::move(day));
+    SceneObject* card = Pinned(scene, "Day", window, {0.5f, 0.0f}, {x, 86.0f}, {cardWidth, 210.0f});
+    DailyCalendarView::Card& view_card = view->cards[i];
+    view_card.back = Panel(card, kPanelSoft, 18.0f);
+    PinnedCaption(scene, "Number", card, {0.5f, 0.0f}, {0.0f, 10.0f}, {110.0f, 30.0f}, "DAY " + std::to_string(i + 1),
+                  22, Color::white);
+    const bool coins = days[i].kind == DailyReward::Kind::Coins;
+    Picture(Pinned(scene, "Icon", card, {0.5f, 0.0f}, {0.0f, 50.0f}, {64.0f, 64.0f}),
+            wheelart::Icon(coins ? Reward::Gold : Reward::Gem2));
+    const std::string what = coins ? std::to_string(days[i].argument)
+                                   : (days[i].kind == DailyReward::Kind::Face ? "FACE " : "SNAKE ") +
+                                         std::to_string(days[i].argument);
+    PinnedCaption(scene, "Reward", card, {0.5f, 0.0f}, {0.0f, 124.0f}, {116.0f, 34.0f}, what, 26, kGold);
+    view_card.state = PinnedCaption(scene, "State", card, {0.5f, 1.0f}, {0.0f, -10.0f}, {116.0f, 28.0f}, "", 18, kMuted);
+    x += cardWidth + gap;
+  }
+  SceneObject* claim = LabelledButton(scene, "ClaimDayButton", window, {0.5f, 1.0f}, {0.0f, -62.0f}, {280.0f, 72.0f},
+                                      kGreen, "DailyCalendarView.Claim", "CLAIM", 34);
+  claim->GetComponent<Button>()->defaultSelected = true;
+  view->claimButton = claim->GetComponent<Button>();
+  view->status = PinnedCaption(scene, "Status", window, {0.5f, 1.0f}, {0.0f, -18.0f}, {700.0f, 30.0f}, "", 20, kMuted);
+  return panel;
+}
+
 // The four progression entries, in the band between the banner and the statistics card.
 Button* BuildMenuButtons(Scene& scene, GameManager& game) {
   SceneObject* menu = game.mainMenuCanvas.get();
@@ -255,6 +309,7 @@ void BuildProgressionScreens(Scene& scene, const SceneConfig& config, GameManage
   auto* screens = scene.CreateObject("ProgressionMenu")->AddComponent<ProgressionMenu>();
   screens->wheelButton = BuildMenuButtons(scene, game);
   screens->wheelPanel = BuildWheelPanel(scene, config);
+  screens->dailyPanel = BuildDailyPanel(scene, config);
 
   auto* bindings = scene.CreateObject("ProgressionBindings")->AddComponent<ProgressionBindings>();
   bindings->lookScreens = {game.maskCanvas, game.skinsCanvas, game.snakeLooknFellBoard};
