@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/LocalDate.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/platform/LocalAdService.h"
 #include "engine/platform/LocalGamesService.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -23,6 +25,7 @@
 #include "game/progression/GameController.h"
 #include "game/snakes/Snake.h"
 #include "scene/SceneBuilder.h"
+#include "scene/progression/DailyCalendarView.h"
 #include "scene/progression/ServiceScreens.h"
 #include "tests/TempDir.h"
 #include "tests/scene/ThroughLoading.h"
@@ -77,6 +80,7 @@ class ProgressionScreensTest : public ::testing::Test {
     DebugLabel::Clear();
   }
   void TearDown() override {
+    SetLocalDayForTests(std::nullopt);
     DebugLabel::Clear();
     Log::SetStderr(true);
   }
@@ -202,6 +206,36 @@ TEST_F(ProgressionScreensTest, AMatchCountsAPlayAtItsStartAndChecksThePointsAtIt
   w.Run(3.0);
   EXPECT_FALSE(GameManager::instance->IsPlayerActive());
   EXPECT_TRUE(Has(w.store_, Keys::PREFS_TWO_HUNDRED_POINTS));
+}
+
+TEST_F(ProgressionScreensTest, DailyRewardsPayWhatTheirDaysSay) {
+  SetLocalDayForTests(20000);
+  World w(dir_.path());
+  const int before = w.Coins();
+  w.Call("ProgressionMenu.OpenDaily");
+  w.Run(0.1);
+  w.Call("DailyCalendarView.Claim");
+  w.Call("DailyCalendarView.Claim");  // once a day
+  EXPECT_EQ(w.Coins(), before + 50) << "day 1 of the shipped calendar";
+  EXPECT_FALSE(DailyCalendarView::instance->claimButton->interactable);
+
+  GameManager& game = *GameManager::instance.get();
+  game.CoinText->text = "stale";
+  w.Call("DailyRewardsHandler.DailyRewardCoins", "0");
+  EXPECT_EQ(w.Coins(), before + 50);
+  EXPECT_EQ(game.CoinText->text, std::to_string(before + 50)) << "redrawn";
+
+  w.Call("DailyRewardsHandler.RewardFace", "5");
+  EXPECT_EQ(Read(w.store_, Keys::PlayerLockStatus(5)), 1);
+  EXPECT_EQ(Read(w.store_, Keys::PlayerMask), 5);
+  EXPECT_EQ(game.playerMaskNo, 5);
+
+  const int current = Read(w.store_, Keys::CurrentSnake);
+  const int selected = Read(w.store_, Keys::SelectedCharacter);
+  w.Call("DailyRewardsHandler.RewardSnake", "3");
+  EXPECT_EQ(Read(w.store_, Keys::CharacterUnlocked(3)), 1);
+  EXPECT_EQ(Read(w.store_, Keys::CurrentSnake), current) << "owned, not selected";
+  EXPECT_EQ(Read(w.store_, Keys::SelectedCharacter), selected);
 }
 
 }  // namespace
