@@ -34,14 +34,14 @@ using namespace style;
 constexpr int kServiceOrder = kPromptOrder + 2;
 constexpr size_t kBoardRows = 8;
 
-SceneObject* ServiceWindow(Scene& scene, SceneObject* screen, const char* heading, float height) {
+SceneObject* ServiceWindow(Scene& scene, SceneObject* screen, const char* heading, const char* back, float height) {
   Backdrop(scene, screen, kDim);
   SceneObject* window = Pinned(scene, "Window", screen, {0.5f, 0.5f}, {}, {820.0f, height});
   Panel(window, kPanel, 28.0f);
   PinnedCaption(scene, "Heading", window, {0.5f, 0.0f}, {0.0f, 14.0f}, {700.0f, 50.0f}, heading, 38, kGold);
   PinnedCaption(scene, "Service", window, {0.0f, 0.0f}, {20.0f, 18.0f}, {220.0f, 24.0f}, "games service", 16, kMuted)
       ->alignment = Text::Alignment::Left;
-  LabelledButton(scene, "BackButton", window, {0.5f, 1.0f}, {0.0f, -16.0f}, {220.0f, 56.0f}, kSlate,
+  LabelledButton(scene, back, window, {0.5f, 1.0f}, {0.0f, -16.0f}, {220.0f, 56.0f}, kSlate,
                  "GamesServiceScreens.CloseScreen", "BACK", 26)
       ->GetComponent<Button>()
       ->defaultSelected = true;
@@ -53,7 +53,7 @@ void BuildServiceScreens(Scene& scene, const SceneConfig& config) {
   auto* screens = holder->AddComponent<GamesServiceScreens>();
 
   SceneObject* achievements = CanvasScreen(scene, "AchievementsScreen", holder, false, kServiceOrder);
-  SceneObject* window = ServiceWindow(scene, achievements, "ACHIEVEMENTS", 700.0f);
+  SceneObject* window = ServiceWindow(scene, achievements, "ACHIEVEMENTS", "AchievementsBackButton", 700.0f);
   screens->achievementsCount =
       PinnedCaption(scene, "Count", window, {1.0f, 0.0f}, {-20.0f, 18.0f}, {220.0f, 24.0f}, "", 18, kMuted);
   screens->achievementsCount->alignment = Text::Alignment::Right;
@@ -78,7 +78,7 @@ void BuildServiceScreens(Scene& scene, const SceneConfig& config) {
   }
 
   SceneObject* leaderboard = CanvasScreen(scene, "LeaderboardScreen", holder, false, kServiceOrder);
-  window = ServiceWindow(scene, leaderboard, "LEADERBOARD", 660.0f);
+  window = ServiceWindow(scene, leaderboard, "LEADERBOARD", "LeaderboardBackButton", 660.0f);
   screens->leaderboardEmpty =
       PinnedCaption(scene, "Empty", window, {0.5f, 0.5f}, {0.0f, -20.0f}, {700.0f, 40.0f}, "", 24, kMuted);
   y = 80.0f;
