@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "app/render/UIRenderer.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -115,6 +117,33 @@ TEST_F(UIDrawTest, AShakenLabelIsDrawnTurned) {
   const SDL_Rect again = target_.Box(White);
   EXPECT_EQ(again.w, upright.w);
   EXPECT_EQ(again.h, upright.h);
+}
+
+// A wheel carries its pieces round: a picture left of a turning parent's
+// centre comes to the top after a quarter turn clockwise, and stays put when
+// the parent does not carry its children.
+TEST_F(UIDrawTest, ATurningParentCarriesItsChildrenRoundItsCentre) {
+  auto dot = std::make_shared<Sprite>();
+  auto pixels = std::make_shared<Image>(8, 8);
+  for (uint32_t& px : pixels->pixels) px = 0xFFFFFFFFu;
+  dot->image = pixels;
+  SceneObject* wheel = scene_.CreateObject("wheel", canvas_);
+  auto* rect = wheel->AddComponent<UIRect>();
+  rect->Pin({0.5f, 0.5f}, {}, {400.0f, 400.0f});
+  SceneObject* piece = scene_.CreateObject("piece", wheel);
+  piece->AddComponent<UIRect>()->Pin({0.5f, 0.5f}, {-150.0f, 0.0f}, {40.0f, 40.0f});
+  piece->AddComponent<UIImage>()->sprite = dot;
+  wheel->transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
+  for (bool carries : {false, true}) {
+    SCOPED_TRACE(carries ? "carried" : "not carried");
+    rect->turnsChildren = carries;
+    Draw();
+    const SDL_Rect box = target_.Box(White);
+    ASSERT_GT(box.w, 0);
+    const int cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+    EXPECT_NEAR(cx, carries ? kW / 2 : kW / 2 - 150, 3);
+    EXPECT_NEAR(cy, carries ? kH / 2 - 150 : kH / 2, 3);
+  }
 }
 
 // Only a shown, opaque panel over the whole screen hides the world; the

@@ -12,6 +12,7 @@
 #include "engine/core/LocalDate.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/platform/LocalAdService.h"
 #include "engine/platform/LocalGamesService.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -206,6 +207,39 @@ TEST_F(ProgressionScreensTest, AMatchCountsAPlayAtItsStartAndChecksThePointsAtIt
   w.Run(3.0);
   EXPECT_FALSE(GameManager::instance->IsPlayerActive());
   EXPECT_TRUE(Has(w.store_, Keys::PREFS_TWO_HUNDRED_POINTS));
+}
+
+// The keyboard and the pad reach these screens through the focus ring: each
+// comes up with its main button focused, and a focused BACK or × closes it.
+TEST_F(ProgressionScreensTest, EachScreenComesUpWithItsMainButtonFocused) {
+  World w(dir_.path());
+  UIEventSystem ui;
+  struct Case {
+    const char* open;
+    const char* focused;
+    const char* closer;
+  };
+  const Case cases[] = {{"MainMenuGUI.OnAchievementButtonClicked", "AchievementsBackButton", "AchievementsBackButton"},
+                        {"MainMenuGUI.OnLeaderboardClick", "LeaderboardBackButton", "LeaderboardBackButton"},
+                        {"ProgressionMenu.OpenDaily", "ClaimDayButton", "CloseDailyButton"},
+                        {"ProgressionMenu.OpenWheel", "TurnButton", "CloseWheelButton"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.open);
+    w.Call(c.open);
+    w.Run(0.2);
+    const Button* focus = ui.KeyboardFocus(w.scene_);
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->gameObject().name(), c.focused);
+    for (int i = 0; i < 8 && ui.KeyboardFocus(w.scene_)->gameObject().name() != c.closer; ++i) {
+      ui.MoveFocus(w.scene_, +1);
+    }
+    ASSERT_EQ(ui.KeyboardFocus(w.scene_)->gameObject().name(), c.closer);
+    EXPECT_TRUE(ui.ClickFocused(w.scene_));
+    w.Run(0.2);
+    focus = ui.KeyboardFocus(w.scene_);
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->gameObject().name(), "PlayButton") << "back on the menu";
+  }
 }
 
 TEST_F(ProgressionScreensTest, DailyRewardsPayWhatTheirDaysSay) {
