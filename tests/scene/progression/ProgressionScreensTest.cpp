@@ -209,6 +209,23 @@ TEST_F(ProgressionScreensTest, AMatchCountsAPlayAtItsStartAndChecksThePointsAtIt
   EXPECT_TRUE(Has(w.store_, Keys::PREFS_TWO_HUNDRED_POINTS));
 }
 
+TEST_F(ProgressionScreensTest, ClosingALookScreenChecksTheLookWithTheMaskRule) {
+  World w(dir_.path());
+  GameManager& game = *GameManager::instance.get();
+  Write(w.store_, Keys::PREFS_INITIAL_SNAKE_COLOUR, "1,0,0,1");
+  Write(w.store_, Keys::PREFS_CURRENT_SNAKE_COLOUR, "0,1,0,1");
+  for (int mask : {-1, 3}) {
+    SCOPED_TRACE(mask);
+    game.playerMaskNo = mask;
+    game.maskCanvas->SetActive(true);
+    w.Run(0.1);
+    EXPECT_FALSE(Has(w.store_, Keys::PREFS_EDIT_SNAKE)) << "nothing while the screen is up";
+    game.maskCanvas->SetActive(false);
+    w.Run(0.3);
+    EXPECT_EQ(Has(w.store_, Keys::PREFS_EDIT_SNAKE), mask != -1);
+  }
+}
+
 // The keyboard and the pad reach these screens through the focus ring: each
 // comes up with its main button focused, and a focused BACK or × closes it.
 TEST_F(ProgressionScreensTest, EachScreenComesUpWithItsMainButtonFocused) {
