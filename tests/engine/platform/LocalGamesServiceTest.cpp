@@ -72,6 +72,37 @@ TEST_F(LocalGamesServiceTest, SignInAndProgressSurviveARestart) {
   EXPECT_FALSE(fs::exists(dir_ / "games.json.tmp"));
 }
 
+TEST_F(LocalGamesServiceTest, TheLeaderboardKeepsEachNamesBestAcrossARestart) {
+  {
+    LocalGamesService games(dir_);
+    games.RecordLocalBest("board", "Ann", 300);
+    games.RecordLocalBest("board", "Ann", 100);  // lower: kept out
+    games.RecordLocalBest("board", "Bob", 900);
+    games.RecordLocalBest("board", "", 5000);    // no name: kept out
+    games.RecordLocalBest("other", "Cy", 1);
+  }
+  LocalGamesService again(dir_);
+  const auto rows = again.Leaderboard("board");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].name, "Bob");
+  EXPECT_EQ(rows[1].name, "Ann");
+  EXPECT_EQ(rows[1].score, 300);
+  EXPECT_EQ(again.Leaderboard("other").size(), 1u);
+  EXPECT_TRUE(again.Leaderboard("none").empty());
+}
+
+TEST_F(LocalGamesServiceTest, AFileWithoutOrWithABrokenLeaderboardKeepsItsAchievements) {
+  for (const char* boards : {"", R"(, "leaderboards": {"board": {"Ann": "lots", "Bob": 7}})"}) {
+    SCOPED_TRACE(boards);
+    std::ofstream(dir_ / "games.json") << R"({"version": 1, "signedIn": true, "achievements": {"first": 100})"
+                                       << boards << "}";
+    LocalGamesService games(dir_);
+    EXPECT_TRUE(games.IsUnlocked("first"));
+    EXPECT_FALSE(games.setAside().has_value());
+    EXPECT_EQ(games.Leaderboard("board").size(), std::string(boards).empty() ? 0u : 1u) << "the bad entry dropped";
+  }
+}
+
 TEST_F(LocalGamesServiceTest, TheFailureSettingFailsRequestsAndKeepsNothing) {
   {
     LocalGamesSettings settings;
