@@ -155,5 +155,39 @@ TEST_F(ScriptRunTest, AMatchIsLeftByClickingTheResultScreensButtons) {
             (std::vector<std::string>{"mainMenuCanvas", "snakeLooknFellBoard", "CoinObject"}));
 }
 
+// The progression screens as a player meets them, by clicks from the menu:
+// a spin claimed, a day claimed (not twice), both service screens opened and closed.
+TEST_F(ScriptRunTest, TheProgressionScreensAreReachedAndPaidByClicks) {
+  // Every piece of the wheel 250 gold, so the spin's prize is known whatever it lands on.
+  nlohmann::json data = nlohmann::json::parse(ReadAll(DefaultSceneDataPath()));
+  for (auto& piece : data["wheel"]["pieces"]) {
+    piece["category"] = "Gold";
+    piece["amount"] = 250;
+  }
+  const std::string scene = WriteFile("gold-wheel.json", data.dump(2)).string();
+  testing::ProcessResult r = RunScript(
+      "pref set int Tutorial 1\npref set int GDPR_Window 1\n" + UntilArena() +
+      "wait 8\n"
+      "dump\n"
+      "click WheelButton\nframes 2\nclick TurnButton\nwait 5.5\n"
+      "click ClaimButton\nframes 2\nclick CloseWheelButton\nframes 2\n"
+      "click DailyButton\nframes 2\nclick ClaimDayButton\nframes 2\ncall DailyCalendarView.Claim\n"
+      "click CloseDailyButton\nframes 2\n"
+      "click AchievementsButton\nwait 0.5\nclick AchievementsBackButton\nframes 2\n"
+      "click LeaderboardButton\nwait 0.5\nclick LeaderboardBackButton\nframes 2\n"
+      "dump\n",
+      {"--scene-data", scene});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto dumps = r.JsonLinesWith("coins");
+  ASSERT_EQ(dumps.size(), 2u) << r.out;
+  const int paid = dumps[1]["coins"].get<int>() - dumps[0]["coins"].get<int>();
+  EXPECT_EQ(paid, 250 + 50) << "the spin's 250 and day 1's 50, once";
+  EXPECT_EQ(dumps[1]["prefs"]["DailyCalendar_NextDay"], 1);
+  EXPECT_NE(r.err.find("Games service: achievements screen requested"), std::string::npos);
+  EXPECT_NE(r.err.find("Games service: leaderboard"), std::string::npos);
+  EXPECT_EQ(dumps[1]["screens"].get<std::vector<std::string>>(),
+            (std::vector<std::string>{"mainMenuCanvas", "snakeLooknFellBoard", "CoinObject"}));
+}
+
 }  // namespace
 }  // namespace zk
