@@ -218,11 +218,15 @@ void WindowInput::Apply(Scene& scene) {
     x = std::clamp(stickX_, -1.0f, 1.0f);
     y = std::clamp(stickY_, -1.0f, 1.0f);
   }
-  // Only changes are written, so keys at rest never overwrite a drag on the
-  // on-screen controls; the last one to change steers.
-  if (x == lastX_ && y == lastY_) return;
+  // The device's own axes: at rest (0) they leave the on-screen controls' direction in force.
+  const bool letGo = (lastX_ != 0.0f || lastY_ != 0.0f) && x == 0.0f && y == 0.0f;
   lastX_ = x;
   lastY_ = y;
+  // Steering with the keys or the stick, then letting go, is the first tutorial hint's task too.
+  if (letGo && InMatch()) {
+    GameManager* game = GameManager::instance.get();
+    if (game && game->Tutorial1 && game->Tutorial1->activeSelf()) game->Tutorial1Complete();
+  }
   scene.input().SetAxis("Horizontal", x);
   scene.input().SetAxis("Vertical", y);
 }

@@ -27,7 +27,7 @@ class WindowInput {
   WindowInput& operator=(const WindowInput&) = delete;
 
   void Handle(const SDL_Event& event, Scene& scene);
-  // Writes the axes before the scene ticks, when keys or stick changed.
+  // Writes the device's axes before the scene ticks.
   void Apply(Scene& scene);
   bool quitAsked() const { return quit_; }
   // The UI that typed text goes to (may be null).
@@ -39,7 +39,7 @@ class WindowInput {
   enum Key { Left, Right, Up, Down, SprintA, SprintB, SprintPad, KeyCount };
   std::array<bool, KeyCount> held_{};
   float stickX_ = 0.0f, stickY_ = 0.0f;
-  float lastX_ = 0.0f, lastY_ = 0.0f;  // the axes as the keys and the stick last wrote them
+  float lastX_ = 0.0f, lastY_ = 0.0f;  // the direction the keys and the stick gave last frame
   bool sprinting_ = false;
   bool quit_ = false;
   SDL_GameController* pad_ = nullptr;

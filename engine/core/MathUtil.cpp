@@ -71,4 +71,16 @@ vec3 ForwardOfYaw(float yawDegrees) {
   return {std::sin(r), 0.0f, std::cos(r)};
 }
 
+float ShareForFrame(float share, float deltaTime, float frameRate) {
+  if (!(share > 0.0f) || !(deltaTime > 0.0f) || !(frameRate > 0.0f)) return 0.0f;
+  if (share >= 1.0f) return 1.0f;
+  const float frames = deltaTime * frameRate;
+  // The tuned rate itself, within a timer's jitter, keeps the tuned share bit for bit.
+  constexpr float kSameRate = 1e-4f;
+  if (std::abs(frames - 1.0f) < kSameRate) return share;
+  // Gap behind a steady leader: (1 - s) / s frames' travel per frame; kept equal in seconds.
+  const float moved = frames * share;
+  return moved / (moved + 1.0f - share);
+}
+
 }  // namespace zk

@@ -19,8 +19,15 @@ struct PointerEvent {
 
 class InputAxes {
  public:
-  // Axis values are kept in [-1, 1].
+  // Axis values are kept in [-1, 1]. A read gives the device's own axis of
+  // that name (keys, a gamepad, a script) when it is non-zero, else the first
+  // non-zero axis a control registered under the name, else 0: letting go of
+  // a key does not wipe out a drag on the screen.
   void SetAxis(std::string_view name, float value);
+  // A control's own axis; the first write registers it, after those already there.
+  void SetAxis(std::string_view name, float value, const void* control);
+  // The control's axes stop counting until it writes them again.
+  void Unregister(const void* control);
   float GetAxis(std::string_view name) const;
   bool HasAxis(std::string_view name) const;
   void ClearAxes();
@@ -36,8 +43,9 @@ class InputAxes {
   struct Axis {
     std::string name;
     float value;
+    const void* control;  // null: the device's own
   };
-  std::vector<Axis> axes_;  // a handful: a flat list beats a map
+  std::vector<Axis> axes_;  // a handful, in registration order: a flat list beats a map
   std::vector<PointerEvent> pointerEvents_;
   std::vector<std::string> keysDown_;
 };

@@ -140,6 +140,9 @@ void GameManager::OnGameStarted() {
     Show(Tutorial1, true);
     Show(Tutorial2, false);
     Show(SpeedBtn, false);
+  } else {
+    // However the tutorial was finished (a joystick, the keys), later matches have the button.
+    Show(SpeedBtn, true);
   }
 }
 
@@ -160,6 +163,16 @@ void GameManager::AddPlayer() {
 }
 
 void GameManager::EnableHomeButton() { Show(inGameJoystickHomeButton, true); }
+
+bool GameManager::InMatch() const {
+  if (isPlayerActive) return true;
+  const SceneObject* player = playerSnake.get();
+  if (player && player->activeSelf()) return true;  // its death fade
+  for (const Ref<SceneObject>& result : {gameOverCanvas, gameOverDuelCanvas}) {
+    if (result && result->activeSelf()) return true;
+  }
+  return DuelResultShowing() || IsRoutineRunning(kKillAllSnakes) || IsRoutineRunning(kKillAllSnakesGameOver);
+}
 
 // --- frame tick and sprint ------------------------------------------------------------
 
@@ -302,7 +315,8 @@ void GameManager::OnReplayButtonPressed() {
 void GameManager::ReplayGame() {
   Write(scene().prefs(), Keys::AutomaticPlay, 0);
   scene().prefs().Flush();
-  ResetData();
+  // Nothing is torn down: the population tops up around the rivals that stay.
+  ReturnToMenuState(true);
   OnPlayWithAI();
 }
 
@@ -352,7 +366,9 @@ Routine GameManager::KillAllSnakesRoutine() {
   Show(InGameJoystickCanvas, true);
 }
 
-void GameManager::ResetData() {
+void GameManager::ResetData() { ReturnToMenuState(false); }
+
+void GameManager::ReturnToMenuState(bool keepRivals) {
   Show(CoinObject, true);
   Show(scoreboardCanvas, false);
   Show(InGameCanvas, false);
@@ -364,7 +380,13 @@ void GameManager::ResetData() {
 
   FoodManager* field = FoodManager::instance.get();
   if (!isDuelModeOn) {
-    if (Population* population = Population::instance.get()) population->Initialize();
+    if (Population* population = Population::instance.get()) {
+      if (keepRivals) {
+        population->RefillAroundKeptRivals();
+      } else {
+        population->Initialize();
+      }
+    }
     if (field) field->foodQuantity = kMenuFoodQuantity;
   }
   if (field) field->Initialize();
@@ -534,6 +556,8 @@ void GameManager::Tutorial2Complete() {
   if (Read(scene().prefs(), Keys::Tutorial) == 1) return;
   Show(Tutorial1, false);
   Show(Tutorial2, false);
+  // A sprint with the keys can end the tutorial before the first hint showed the button.
+  Show(SpeedBtn, true);
   // The factory prepares its rivals once: preparing again at every sprint's
   // end would orphan the copies already in play.
   SnakeManager* factory = SnakeManager::instance.get();

@@ -104,6 +104,9 @@ class GameManager : public Component {
 
   static GameManager* Instance() { return instance.get(); }
   bool IsPlayerActive() const { return isPlayerActive; }
+  // A match is under way: in play, dying, on its result screen or in a
+  // teardown. The menu must not come up over it.
+  bool InMatch() const;
 
   void Awake() override;
   void Start() override;
@@ -138,6 +141,8 @@ class GameManager : public Component {
   void KillAllSnakes();
   void ResetData();
   void DisableLoading();
+  // Writes the store to disk; a killed process keeps what was played.
+  void SaveProgress();
 
   // Menu sub-screens.
   void onMaskClick();
@@ -178,6 +183,8 @@ class GameManager : public Component {
   // Pays the pellets eaten since the last payout, times `factor`.
   void PayFoodPoints(int factor);
   bool DuelResultShowing() const;
+  // The menu state; a quick replay keeps the last match's rivals.
+  void ReturnToMenuState(bool keepRivals);
   // Takes a player's snake still in play out of the match (the result screen's
   // buttons after a death find it inactive and do nothing here).
   void LeaveMatchAlive(Snake* record);

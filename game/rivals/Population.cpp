@@ -119,6 +119,21 @@ void Population::Initialize() {
   StartCoroutine(kStartUpRoutine, StartUpDelay());
 }
 
+void Population::RefillAroundKeptRivals() {
+  StopCoroutine(kStartUpRoutine);
+  const SnakeManager* factory = SnakeManager::instance.get();
+  if (!factory || !factory->isLoaded) {
+    // Copies still being made: nothing to keep yet, start as usual.
+    Initialize();
+    return;
+  }
+  std::erase_if(allSnakes, [](const Ref<Snake>& s) { return !s || !s->gameObject().activeInHierarchy(); });
+  ListPlayerInMatch();
+  // A first population still being spawned goes on; it stops when full.
+  if (IsRoutineRunning(kPopulationRoutine) || IsRoutineRunning(kRefillRoutine)) return;
+  StartCoroutine(kRefillRoutine, CheckSpawnSnake());
+}
+
 void Population::SpawnPopulation() {
   StopAllSnakeIncrease();
   StartCoroutine(kPopulationRoutine, SpawnSnakePopulation());
@@ -140,6 +155,8 @@ Routine Population::StartUpDelay() {
   co_await WaitForSeconds(kStartUpDelay);
   tempNames = defaultNames;
   allSnakes = {};
+  // A match entered during the wait keeps its player on the board.
+  ListPlayerInMatch();
   // Every snake object back in the factory, then the factory done loading.
   for (;;) {
     const SnakeManager* factory = SnakeManager::instance.get();
@@ -186,13 +203,7 @@ Routine Population::SpawnSnakePopulation() {
 Routine Population::CheckSpawnSnake() {
   for (;;) {
     if (!Full() && !SpawnSnake(scene().random().Range(kSmallPointsMin, kSmallPointsEnd), snakeType::small)) co_return;
-    // Only a player in a match is listed: in the menu its snake is not in the
-    // arena, and the match's own AddPlayer would list it a second time.
-    const GameManager* game = GameManager::instance.get();
-    Snake* player = PlayerRecord();
-    if (player && game && game->isPlayerActive && !IsListed(player)) {
-      AddSnake(player, Read(scene().prefs(), Keys::PlayerName));
-    }
+    ListPlayerInMatch();
     co_await WaitForSeconds(kSpawnInterval);
   }
 }
@@ -205,6 +216,16 @@ bool Population::Full() const {
   const Snake* player = PlayerRecord();
   const bool playerWaiting = player && !IsListed(player);
   return allSnakes.size() + (playerWaiting ? 1u : 0u) >= static_cast<size_t>(std::max(MaxPopulation, 0));
+}
+
+void Population::ListPlayerInMatch() {
+  // Only a player in a match is listed: in the menu its snake is not in the
+  // arena, and the match's own AddPlayer would list it a second time.
+  const GameManager* game = GameManager::instance.get();
+  Snake* player = PlayerRecord();
+  if (player && game && game->isPlayerActive && !IsListed(player)) {
+    AddSnake(player, Read(scene().prefs(), Keys::PlayerName));
+  }
 }
 
 bool Population::IsListed(const Snake* snake) const {

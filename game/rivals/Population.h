@@ -73,6 +73,9 @@ class Population : public Component {
   void FixedUpdate() override;
 
   void Initialize();
+  // A quick replay: the listed rivals stay, the refill tops the arena up
+  // around them (the start-up would wait for them to come back for ever).
+  void RefillAroundKeptRivals();
   void SpawnPopulation();
   void StopAllSnakeIncrease();
   void StopSnakeLoading();
@@ -102,6 +105,8 @@ class Population : public Component {
   // Where a new rival goes: away from the player, or the farthest of a bounded search.
   vec3 FindSpawnPoint(float height);
   Snake* PlayerRecord() const;
+  // Lists the player's snake when a match is running and it is not listed yet.
+  void ListPlayerInMatch();
   bool IsListed(const Snake* snake) const;
   // No place left for a rival; the player's snake keeps its place even before it is listed.
   bool Full() const;

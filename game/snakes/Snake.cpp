@@ -44,6 +44,8 @@ constexpr float kPlayerFollow = 0.3f;
 constexpr float kPlayerSprintFollow = 0.4f;
 constexpr float kRivalFollow = 0.28f;
 constexpr float kRivalSprintFollow = 0.38f;
+// The follow shares above are per frame at this rate; other rates get the same body.
+constexpr float kFollowFrameRate = 60.0f;
 constexpr float kFullGlowCounter = 1.0f;
 constexpr float kGlowDivisor = 6.0f;
 
@@ -159,7 +161,7 @@ void Snake::Update() {
   if (!isDuelOn) {
     if (SnakeHead* head = snakeHead.get()) head->HeadUpdate();
   }
-  const float t = GetSnakePieceMoveLerp();
+  const float t = ShareForFrame(GetSnakePieceMoveLerp(), time().deltaTime, kFollowFrameRate);
   const bool updateGlow = _isUpdateGlowAlpha;
   for (const Ref<Piece>& ref : snakePieces) {
     Piece* piece = ref.get();
@@ -261,7 +263,8 @@ void Snake::ControlSprint() {
 }
 
 void Snake::AddNewPart() {
-  if (isPieceMovement) return;
+  // A dying body is frozen: a new piece would sit at the head, collider on, and never turn into food.
+  if (isPieceMovement || dieing) return;
   StartCoroutine("addNewPart", AddNewPartRoutine());
 }
 

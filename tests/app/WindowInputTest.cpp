@@ -31,20 +31,16 @@ void Tap(WindowInput& input, Scene& scene, SDL_Scancode code, Uint16 mod = KMOD_
   input.Handle(Key(code, false, mod), scene);
 }
 
-// Keys at rest must not undo what the on-screen controls wrote; a key change still steers.
-TEST(WindowInputTest, KeysWriteTheAxesOnlyWhenTheyChange) {
+// The keys are the device's own axes: they steer first, and letting go of
+// them leaves in force what an on-screen control wrote.
+TEST(WindowInputTest, KeysSteerFirstAndLettingGoLeavesTheDragInForce) {
   Scene scene(1);
   WindowInput input;
+  const int drag = 0;  // stands for an on-screen control
+  scene.input().SetAxis("Horizontal", -0.6f, &drag);
+  scene.input().SetAxis("Vertical", 0.8f, &drag);
+
   input.Handle(Key(SDL_SCANCODE_RIGHT, true), scene);
-  input.Apply(scene);
-  EXPECT_FLOAT_EQ(scene.input().GetAxis("Horizontal"), 1.0f);
-
-  scene.input().SetAxis("Horizontal", -0.6f);  // a drag on the screen
-  scene.input().SetAxis("Vertical", 0.8f);
-  input.Apply(scene);
-  EXPECT_FLOAT_EQ(scene.input().GetAxis("Horizontal"), -0.6f);
-  EXPECT_FLOAT_EQ(scene.input().GetAxis("Vertical"), 0.8f);
-
   input.Handle(Key(SDL_SCANCODE_UP, true), scene);
   input.Apply(scene);
   EXPECT_FLOAT_EQ(scene.input().GetAxis("Horizontal"), 1.0f);
@@ -52,6 +48,12 @@ TEST(WindowInputTest, KeysWriteTheAxesOnlyWhenTheyChange) {
 
   input.Handle(Key(SDL_SCANCODE_RIGHT, false), scene);
   input.Handle(Key(SDL_SCANCODE_UP, false), scene);
+  input.Apply(scene);
+  EXPECT_FLOAT_EQ(scene.input().GetAxis("Horizontal"), -0.6f);
+  EXPECT_FLOAT_EQ(scene.input().GetAxis("Vertical"), 0.8f);
+
+  scene.input().SetAxis("Horizontal", 0.0f, &drag);
+  scene.input().SetAxis("Vertical", 0.0f, &drag);
   input.Apply(scene);
   EXPECT_FLOAT_EQ(scene.input().GetAxis("Horizontal"), 0.0f);
   EXPECT_FLOAT_EQ(scene.input().GetAxis("Vertical"), 0.0f);

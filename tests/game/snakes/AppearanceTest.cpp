@@ -191,6 +191,8 @@ TEST(PatternSkins, RivalsWearThemAsTheyGrowAndShedThemAsTheyShrinkThePlayerNever
     EXPECT_EQ(patterns.snakeSegments[i].get(), Must(rival.snakePieces[i]).pattern.get()) << i;
   }
 
+  // Away from the rival at the origin: a head on its body would die there and grow no more.
+  world.spawnPoint->transform().SetPosition(vec3(-40.0f, 0.0f, 0.0f));
   Snake& player = *world.LoadedPlayer(300);
   ASSERT_TRUE(world.Settle(player));
   const auto& own = Must(player.gameObject().GetComponent<SnakePatternController>());
