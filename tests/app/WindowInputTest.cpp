@@ -59,6 +59,26 @@ TEST(WindowInputTest, KeysSteerFirstAndLettingGoLeavesTheDragInForce) {
   EXPECT_FLOAT_EQ(scene.input().GetAxis("Vertical"), 0.0f);
 }
 
+// Steering with the arrows and letting go does the first tutorial hint's task,
+// as a joystick release does: the sprint hint and its button come next.
+TEST(WindowInputTest, LettingGoOfTheArrowsCompletesTheSteeringHint) {
+  Scene scene(1);
+  GameManager* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+  game->Tutorial1 = scene.CreateObject("Tutorial1");
+  game->Tutorial2 = scene.CreateObject("Tutorial2", nullptr, false);
+  game->SpeedBtn = scene.CreateObject("SpeedBtn", nullptr, false);
+  game->isPlayerActive = true;
+  WindowInput input;
+  input.Handle(Key(SDL_SCANCODE_LEFT, true), scene);
+  input.Apply(scene);
+  EXPECT_TRUE(game->Tutorial1->activeSelf()) << "still steering";
+  input.Handle(Key(SDL_SCANCODE_LEFT, false), scene);
+  input.Apply(scene);
+  EXPECT_FALSE(game->Tutorial1->activeSelf());
+  EXPECT_TRUE(game->Tutorial2->activeSelf());
+  EXPECT_TRUE(game->SpeedBtn->activeSelf());
+}
+
 // The keyboard alone walks and presses the buttons of the top screen.
 TEST(WindowInputTest, TabMovesTheFocusAndEnterOrSpacePressesIt) {
   Scene scene(1);
