@@ -149,7 +149,9 @@ int RunApp(const AppOptions& options) {
     // Long enough to reach the screenshot.
     if (options.screenshot) fallback = std::max(fallback, options.screenshotAt + 2.0 * kHeadlessFrameDelta);
     const double seconds = options.seconds.value_or(fallback);
+    StopHeadlessOnQuitSignals();
     HeadlessReport report = RunHeadless(scene, seconds, driver);
+    if (const int signal = HeadlessQuitSignal()) Log::Info("Stopped by signal {}; saving and quitting", signal);
     scene.SetDrawHook(nullptr);
     if (script && !script->error().empty()) {
       // The saved data is left as the game last flushed it.

@@ -9,11 +9,19 @@
 #include "app/render/FrameShots.h"
 #include "app/render/UIRenderer.h"
 #include "app/render/WorldRenderer.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIEventSystem.h"
 
 namespace zk {
+
+bool LeavesTheForeground(const SDL_Event& e) {
+  if (e.type == SDL_APP_WILLENTERBACKGROUND) return true;
+  if (e.type != SDL_WINDOWEVENT) return false;
+  return e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+         e.window.event == SDL_WINDOWEVENT_HIDDEN;
+}
 
 void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double seconds, FrameShots* shots) {
   WorldRenderer world;
@@ -53,6 +61,8 @@ void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double s
     output();  // pointer positions are scaled as the window is now
     const bool open = window.PumpEvents([&](const SDL_Event& e) {
       if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) world.ForgetFloor();
+      // A window left behind may be closed or killed without a word: save first.
+      if (LeavesTheForeground(e)) scene.prefs().Flush();
       input.Handle(e, scene);
     });
     if (!open || input.quitAsked()) break;

@@ -260,6 +260,8 @@ void GameManager::OnGameOver_Event() {
   SetNumber(FinalCoins, FoodPoints);
   SetNumber(Final2xCoins, 2 * static_cast<int64_t>(FoodPoints));
   Invoke("ShowGameOverAd", kGameOverAdDelay, [this] { ShowGameOverAd(); });
+  // The match is over: what it changed reaches the disk now, not only at quit.
+  SaveProgress();
 }
 
 void GameManager::LeaveMatchAlive(Snake* record) {
@@ -298,15 +300,20 @@ void GameManager::OnGameOverPlayButton() {
     Write(store, Keys::Tutorial, 1);
   }
   PayFoodPoints(1);
+  SaveProgress();
 }
 
 void GameManager::OnReplayButtonPressed() {
   HandleStats();
   if (Population* population = Population::instance.get()) population->StopAllSnakeIncrease();
   // The duel's replay joins here with the duel.
-  if (DuelResultShowing()) return;
+  if (DuelResultShowing()) {
+    SaveProgress();
+    return;
+  }
 
   PayFoodPoints(1);
+  SaveProgress();
   Show(gameOverCanvas, false);
   Show(gameOverDuelCanvas, false);
   KillAllSnakes();
@@ -393,6 +400,9 @@ void GameManager::ReturnToMenuState(bool keepRivals) {
 }
 
 void GameManager::DisableLoading() { Show(loadingGUI, false); }
+
+// The store logs a failed write itself; the values stay in memory for the next flush.
+void GameManager::SaveProgress() { scene().prefs().Flush(); }
 
 // --- menu sub-screens -------------------------------------------------------------------------
 
@@ -498,6 +508,7 @@ void GameManager::DoubleCoinsCompleted() {
     CancelInvoke("DisableLoading");
     Invoke("DisableLoading", kLoadingAfterDuel, [this] { DisableLoading(); });
     ResetData();
+    SaveProgress();
     return;
   }
 
@@ -510,6 +521,7 @@ void GameManager::DoubleCoinsCompleted() {
   StopCoroutine(kKillAllSnakesGameOver);
   StartCoroutine(kKillAllSnakesGameOver, KillAllSnakesGameOverRoutine());
   PayFoodPoints(2);
+  SaveProgress();
 }
 
 void GameManager::ShowGameOverAd() {
