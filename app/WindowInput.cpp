@@ -67,6 +67,10 @@ void WindowInput::MoveFocus(Scene& scene, int step) {
   if (ui_) ui_->MoveFocus(scene, step);
 }
 
+void WindowInput::MoveFocusToward(Scene& scene, vec2 direction) {
+  if (ui_) ui_->MoveFocusToward(scene, direction);
+}
+
 void WindowInput::SetOutput(float pixelsPerUnitX, float pixelsPerUnitY, float width, float height) {
   pixelX_ = std::isfinite(pixelsPerUnitX) && pixelsPerUnitX > 0.0f ? pixelsPerUnitX : 1.0f;
   pixelY_ = std::isfinite(pixelsPerUnitY) && pixelsPerUnitY > 0.0f ? pixelsPerUnitY : 1.0f;
@@ -130,8 +134,10 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
       // Outside a match the arrows walk the buttons too (steering then has nothing to steer).
       if (down && !InMatch()) {
         const SDL_Scancode k = event.key.keysym.scancode;
-        if (k == SDL_SCANCODE_UP || k == SDL_SCANCODE_LEFT) MoveFocus(scene, -1);
-        if (k == SDL_SCANCODE_DOWN || k == SDL_SCANCODE_RIGHT) MoveFocus(scene, +1);
+        if (k == SDL_SCANCODE_UP) MoveFocusToward(scene, {0.0f, -1.0f});
+        if (k == SDL_SCANCODE_DOWN) MoveFocusToward(scene, {0.0f, 1.0f});
+        if (k == SDL_SCANCODE_LEFT) MoveFocusToward(scene, {-1.0f, 0.0f});
+        if (k == SDL_SCANCODE_RIGHT) MoveFocusToward(scene, {1.0f, 0.0f});
       }
       switch (event.key.keysym.scancode) {
         case SDL_SCANCODE_LEFT:
@@ -199,12 +205,10 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
       }
       if (button == SDL_CONTROLLER_BUTTON_START && down) PressFocused(scene);
       if (button == SDL_CONTROLLER_BUTTON_B && down && InMatch()) PressBack(scene);
-      if (down && (button == SDL_CONTROLLER_BUTTON_DPAD_UP || button == SDL_CONTROLLER_BUTTON_DPAD_LEFT)) {
-        MoveFocus(scene, -1);
-      }
-      if (down && (button == SDL_CONTROLLER_BUTTON_DPAD_DOWN || button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) {
-        MoveFocus(scene, +1);
-      }
+      if (down && button == SDL_CONTROLLER_BUTTON_DPAD_UP) MoveFocusToward(scene, {0.0f, -1.0f});
+      if (down && button == SDL_CONTROLLER_BUTTON_DPAD_DOWN) MoveFocusToward(scene, {0.0f, 1.0f});
+      if (down && button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) MoveFocusToward(scene, {-1.0f, 0.0f});
+      if (down && button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) MoveFocusToward(scene, {1.0f, 0.0f});
       break;
     }
     default: break;

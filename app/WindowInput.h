@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/MathUtil.h"
+
 union SDL_Event;
 typedef struct _SDL_GameController SDL_GameController;
 
@@ -54,6 +56,7 @@ class WindowInput {
   void PressFocused(Scene& scene);
   void PressBack(Scene& scene);
   void MoveFocus(Scene& scene, int step);
+  void MoveFocusToward(Scene& scene, vec2 direction);
 };
 
 }  // namespace zk

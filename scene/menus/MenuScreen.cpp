@@ -202,6 +202,7 @@ void BuildMenuPrompts(Scene& scene, const MenuConfig& config) {
       ->onClick.AddOperation("OpenLink.Open", config.termsLink);
   SceneObject* accept = LabelledButton(scene, "AcceptTermsButton", window, {0.5f, 1.0f}, {130.0f, -24.0f},
                                    {220.0f, 64.0f}, kGreen, "OpenLink.AceptTerms", "ACCEPT", 28);
+  accept->GetComponent<Button>()->defaultSelected = true;  // Enter accepts
   Ref<SceneObject> termsRef = terms;
   accept->GetComponent<Button>()->onClick.AddListener([termsRef] {
     if (SceneObject* t = termsRef.get()) t->SetActive(false);

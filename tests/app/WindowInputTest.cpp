@@ -105,12 +105,73 @@ TEST(WindowInputTest, TabMovesTheFocusAndEnterOrSpacePressesIt) {
   Tap(input, scene, SDL_SCANCODE_TAB, KMOD_LSHIFT);
   Tap(input, scene, SDL_SCANCODE_TAB, KMOD_LSHIFT);
   Tap(input, scene, SDL_SCANCODE_KP_ENTER);
-  Tap(input, scene, SDL_SCANCODE_UP);  // no match: the arrows walk the buttons too
+  Tap(input, scene, SDL_SCANCODE_UP);  // no match: the arrows walk the buttons too, and none is above
+  Tap(input, scene, SDL_SCANCODE_RIGHT);
   Tap(input, scene, SDL_SCANCODE_RETURN);
-  EXPECT_EQ(pressed, (std::vector<std::string>{"second", "third", "first", "third"}));
+  EXPECT_EQ(pressed, (std::vector<std::string>{"second", "third", "first", "second"}));
   EXPECT_FALSE(input.quitAsked());
   Tap(input, scene, SDL_SCANCODE_ESCAPE);  // outside a match Escape quits
   EXPECT_TRUE(input.quitAsked());
+}
+
+// An arrow goes to the nearest button that way: straight ahead before one a
+// little nearer but off to the side; with none that way the focus stays.
+TEST(WindowInputTest, ArrowsMoveTheFocusToTheNearestButtonInTheirDirection) {
+  Scene scene(1);
+  UIEventSystem ui;
+  WindowInput input;
+  input.SetUI(&ui);
+  SceneObject* screen = scene.CreateObject("screen");
+  screen->AddComponent<Canvas>();
+  //   a       b
+  //   c    d
+  //           e
+  const struct {
+    const char* name;
+    vec2 at;
+  } places[] = {{"a", {-300, -200}}, {"b", {300, -200}}, {"c", {-300, 0}}, {"d", {-20, 20}}, {"e", {300, 250}}};
+  for (const auto& p : places) {
+    SceneObject* o = scene.CreateObject(p.name, screen);
+    o->AddComponent<UIRect>()->Pin({0.5f, 0.5f}, p.at, {120.0f, 60.0f});
+    o->AddComponent<UIImage>();
+    o->AddComponent<Button>()->defaultSelected = std::string_view(p.name) == "a";
+  }
+  auto focus = [&] { return ui.KeyboardFocus(scene)->gameObject().name(); };
+  const struct {
+    SDL_Scancode key;
+    const char* after;
+  } steps[] = {{SDL_SCANCODE_RIGHT, "b"}, {SDL_SCANCODE_RIGHT, "b"}, {SDL_SCANCODE_DOWN, "e"},
+               {SDL_SCANCODE_LEFT, "d"},  {SDL_SCANCODE_LEFT, "c"},  {SDL_SCANCODE_UP, "a"},
+               {SDL_SCANCODE_DOWN, "c"},  {SDL_SCANCODE_RIGHT, "d"}, {SDL_SCANCODE_UP, "a"}};
+  ASSERT_EQ(focus(), "a");
+  for (const auto& step : steps) {
+    Tap(input, scene, step.key);
+    EXPECT_EQ(focus(), step.after) << SDL_GetScancodeName(step.key);
+  }
+}
+
+// The terms window comes up focused on ACCEPT: Enter accepts it.
+TEST(WindowInputTest, TheTermsWindowStartsOnAccept) {
+  Log::SetStderr(false);
+  Scene scene(4);
+  UIEventSystem ui;
+  WindowInput input;
+  input.SetUI(&ui);
+  RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
+  scene.prefs().SetInt(Keys::Tutorial.name, 1);
+  StartScenes(scene);
+  SceneObject* terms = nullptr;
+  for (int i = 0; i < 1200 && !(terms && terms->activeInHierarchy() && terms->GetChild(0)->activeInHierarchy()); ++i) {
+    scene.Tick(1.0 / 60.0);
+    terms = UIEventSystem::FindIncludingInactive(scene, "TermsWindow");
+  }
+  ASSERT_TRUE(terms && terms->GetChild(0)->activeInHierarchy());
+  ASSERT_NE(ui.KeyboardFocus(scene), nullptr);
+  EXPECT_EQ(ui.KeyboardFocus(scene)->gameObject().name(), "AcceptTermsButton");
+  Tap(input, scene, SDL_SCANCODE_RETURN);
+  scene.Tick(1.0 / 60.0);
+  EXPECT_EQ(scene.prefs().GetInt(Keys::GDPR_Window.name), 1);
+  Log::SetStderr(true);
 }
 
 // The whole way round by keyboard: Enter plays from a menu that marks no
