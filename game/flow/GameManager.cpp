@@ -150,6 +150,7 @@ void GameManager::AddPlayer() {
   isPlayerActive = true;
   Population* population = Population::instance.get();
   Snake* record = PlayerRecord();
+  if (population) population->ResetPlayerRank();
   if (!population || !record) return;
   // A match entered while the player is still listed (a quick replay) must
   // not list it twice: it would take two places and stay after its death.

@@ -355,6 +355,18 @@ void Population::UpdateScoreBoard() {
     return a.points != b.points ? a.points > b.points : a.order < b.order;
   });
 
+  // The player's place among the distinct names, for its own row and the result screen.
+  playerRank = 0;
+  if (const Snake* player = PlayerRecord(); player && IsListed(player)) {
+    for (size_t r = 0; r < ranking_.size(); ++r) {
+      if (*ranking_[r].name == player->snakeName) {
+        playerRank = static_cast<int>(r) + 1;
+        break;
+      }
+    }
+  }
+  if (playerRank > 0 && (playerBestRank == 0 || playerRank < playerBestRank)) playerBestRank = playerRank;
+
   const std::vector<Ref<Text>>& names = duel ? nameTextDuel : nameText;
   const std::vector<Ref<Text>>& scores = duel ? scoreTextDuel : scoreText;
   if (!names.empty() && !ranking_.empty()) {
@@ -379,7 +391,30 @@ void Population::UpdateScoreBoard() {
       SetLabel(scores[r], value);
     }
   }
+  if (!duel) ShowPlayerRow(names.size());
   if (lastTopperName != topperName) UpdateCrownedSnake(allSnakes, topperName);
+}
+
+void Population::ResetPlayerRank() {
+  playerRank = 0;
+  playerBestRank = 0;
+  SetLabel(playerNameText, {});
+}
+
+void Population::ShowPlayerRow(size_t shownRows) {
+  const Snake* player = PlayerRecord();
+  if (playerRank == 0 || static_cast<size_t>(playerRank) <= shownRows || !player) {
+    SetLabel(playerRankText, {});
+    SetLabel(playerNameText, {});
+    SetLabel(playerScoreText, {});
+    return;
+  }
+  char digits[16];
+  auto result = std::to_chars(digits, digits + sizeof digits, playerRank);
+  SetLabel(playerRankText, std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
+  SetLabel(playerNameText, player->snakeName);
+  result = std::to_chars(digits, digits + sizeof digits, player->points);
+  SetLabel(playerScoreText, std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
 }
 
 void Population::UpdateCrownedSnake(const std::vector<Ref<Snake>>& activeSnakesInScene, std::string _topperName) {

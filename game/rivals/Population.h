@@ -65,6 +65,14 @@ class Population : public Component {
   int updateScoreFrequency = 0;
   std::string topperName = "none";
   std::string lastTopperName = "none";
+  // The open board's last row: the player's own place, shown only while the
+  // rows above do not reach it (blank otherwise). Any may be missing.
+  Ref<Text> playerRankText;
+  Ref<Text> playerNameText;
+  Ref<Text> playerScoreText;
+  // The player's place at the last refresh and its best this match (1 = leading; 0 = not ranked yet).
+  int playerRank = 0;
+  int playerBestRank = 0;
 
   static std::vector<std::string> DefaultNames();
 
@@ -90,6 +98,8 @@ class Population : public Component {
   void RemoveSnake(Snake* snake);
 
   void UpdateScoreBoard();
+  // A new match: no place held yet.
+  void ResetPlayerRank();
   void UpdateCrownedSnake(const std::vector<Ref<Snake>>& activeSnakesInScene, std::string _topperName);
 
  private:
@@ -111,6 +121,8 @@ class Population : public Component {
   // No place left for a rival; the player's snake keeps its place even before it is listed.
   bool Full() const;
   void SanitizeSettings();
+
+  void ShowPlayerRow(size_t shownRows);
 
   std::vector<RankEntry> ranking_;  // reused by every refresh
   bool warnedSpawnSearch_ = false;
