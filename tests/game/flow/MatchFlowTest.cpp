@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/flow/ResultSummary.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace zk::test {
@@ -230,6 +231,35 @@ TEST(MatchFlow, ThePlayerIsListedUnderTheStoredName) {
   world.StartMatch();
   ASSERT_FALSE(world.population->allSnakes.empty());
   EXPECT_EQ(world.player->snakeName, "Zed");
+}
+
+// The result screen's figures: kills, time alive, best place, and the new-best
+// mark only when the length beats the stored best.
+TEST(MatchFlow, TheResultScreenShowsTheMatchsFiguresAndANewBest) {
+  for (int storedBest : {0, 100000}) {
+    SCOPED_TRACE(storedBest);
+    FlowWorld world;
+    auto* summary = Must(world.game->gameOverCanvas).AddComponent<ResultSummary>();
+    summary->killsText = world.Label("Kills");
+    summary->timeText = world.Label("Time");
+    summary->rankText = world.Label("Rank");
+    summary->newBestMark = world.scene.CreateObject("NewBest", nullptr, false);
+    Write(world.scene.prefs(), Keys::KEY_BEST_SCORE, storedBest);
+    world.StartMatch();
+    world.game->PlayerKills = 3;
+    world.population->playerBestRank = 2;
+    ASSERT_TRUE(world.DieAndShowResult());
+    world.Frames(1);
+    EXPECT_EQ(FlowWorld::Says(summary->killsText), "3");
+    EXPECT_EQ(FlowWorld::Says(summary->rankText), "#2");
+    EXPECT_EQ(FlowWorld::Says(summary->timeText), ResultSummary::FormatTimeAlive(world.game->SurvivalTimeTicks));
+    EXPECT_EQ(FlowWorld::Shown(summary->newBestMark), storedBest == 0);
+  }
+  const struct {
+    int64_t seconds;
+    const char* shown;
+  } times[] = {{0, "0:00"}, {7, "0:07"}, {754, "12:34"}, {3723, "1:02:03"}, {-5, "0:00"}};
+  for (const auto& t : times) EXPECT_EQ(ResultSummary::FormatTimeAlive(t.seconds * kTicksPerSecond), t.shown);
 }
 
 }  // namespace
