@@ -1,4 +1,5 @@
 #include "app/WindowInput.h"
+#include "app/WindowRunner.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -172,6 +173,24 @@ TEST(WindowInputTest, TheTermsWindowStartsOnAccept) {
   scene.Tick(1.0 / 60.0);
   EXPECT_EQ(scene.prefs().GetInt(Keys::GDPR_Window.name), 1);
   Log::SetStderr(true);
+}
+
+// The window saves when it goes to the background; a return or a move does not.
+TEST(WindowInputTest, FocusLostMinimisedHiddenOrBackgroundAreWhenTheGameSaves) {
+  const struct {
+    Uint32 type;
+    Uint8 window;
+    bool saves;
+  } cases[] = {{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, true},
+               {SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, true},     {SDL_APP_WILLENTERBACKGROUND, 0, true},
+               {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED, false},
+               {SDL_KEYDOWN, 0, false}};
+  for (const auto& c : cases) {
+    SDL_Event e{};
+    e.type = c.type;
+    e.window.event = c.window;
+    EXPECT_EQ(LeavesTheForeground(e), c.saves) << c.type << " " << int(c.window);
+  }
 }
 
 // The whole way round by keyboard: Enter plays from a menu that marks no
