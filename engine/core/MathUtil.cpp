@@ -78,7 +78,8 @@ float ShareForFrame(float share, float deltaTime, float frameRate) {
   // The tuned rate itself, within a timer's jitter, keeps the tuned share bit for bit.
   constexpr float kSameRate = 1e-4f;
   if (std::abs(frames - 1.0f) < kSameRate) return share;
-  // Gap behind a steady leader: (1 - s) / s frames' travel per frame; kept equal in seconds.
+  // Behind a steady leader the gap settles at (1 - s) / s of one frame's travel: the same
+  // distance at every rate when the share grows with the frames' worth of time.
   const float moved = frames * share;
   return moved / (moved + 1.0f - share);
 }

@@ -140,6 +140,8 @@ void GameManager::OnGameStarted() {
     Show(Tutorial1, true);
     Show(Tutorial2, false);
     Show(SpeedBtn, false);
+    // A replayed tutorial match starts over: the last one's WELL DONE would sit on the first hint.
+    Show(TutorialComplete, false);
   } else {
     // However the tutorial was finished (a joystick, the keys), later matches have the button.
     Show(SpeedBtn, true);

@@ -155,5 +155,23 @@ TEST(Tutorial, SprintEndsPrepareTheRivalsOnceAndTheMenuButtonEndsIt) {
   EXPECT_FALSE(world.game->TutorialComplete);
 }
 
+// Replayed, the tutorial starts over on its first hint alone: the last
+// match's WELL DONE card (same place) does not stay on top of it.
+TEST(Tutorial, AReplayedTutorialMatchStartsOnTheFirstHintAlone) {
+  FlowOptions options;
+  options.world.tutorial = 0;
+  FlowWorld world(options);
+  world.StartMatch();
+  world.game->SnakeSpeedManager(true);
+  world.game->SnakeSpeedManager(false);
+  ASSERT_TRUE(FlowWorld::Shown(world.game->TutorialComplete));
+  ASSERT_TRUE(world.DieAndShowResult());
+  world.game->OnReplayButtonPressed();
+  ASSERT_TRUE(world.TickUntil([&] { return world.game->isPlayerActive; }, 600));
+  EXPECT_EQ(Read(world.scene.prefs(), Keys::Tutorial), 0);
+  EXPECT_TRUE(FlowWorld::Shown(world.game->Tutorial1));
+  EXPECT_FALSE(FlowWorld::Shown(world.game->TutorialComplete));
+}
+
 }  // namespace
 }  // namespace zk::test
