@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MatchPause.h"
 
 namespace zk {
 namespace {
@@ -44,6 +45,18 @@ bool InMatch() {
   return game && game->IsPlayerActive();
 }
 
+bool Paused() {
+  const MatchPause* pause = MatchPause::instance.get();
+  return pause && pause->paused();
+}
+
+// The keys steer and sprint only while a match runs; paused, they walk the overlay.
+bool InPlay() { return InMatch() && !Paused(); }
+
+void TogglePause() {
+  if (MatchPause* pause = MatchPause::instance.get()) pause->Toggle();
+}
+
 }  // namespace
 
 void WindowInput::PressFocused(Scene& scene) {
@@ -51,16 +64,10 @@ void WindowInput::PressFocused(Scene& scene) {
 }
 
 void WindowInput::PressBack(Scene& scene) {
-  // In a match: the in-game home button, once it shows. Elsewhere: quit.
-  GameManager* game = GameManager::instance.get();
-  if (!game || !game->IsPlayerActive()) {
-    quit_ = true;
-    return;
-  }
-  SceneObject* home = game->inGameJoystickHomeButton.get();
-  if (!home || !ui_) return;
-  std::string why;
-  ui_->Click(scene, *home, why);
+  // The top screen's way back: a dialog closes, a match is left once its MENU
+  // shows, the menu asks before quitting. A screen without one (the terms
+  // window, a loading screen) stays.
+  if (ui_) ui_->ClickCancel(scene);
 }
 
 void WindowInput::MoveFocus(Scene& scene, int step) {
@@ -79,8 +86,11 @@ bool WindowInput::HandleTyping(const SDL_Event& event) {
   if (event.type == SDL_TEXTINPUT) return ui_->TypeText(event.text.text);
   if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
   const SDL_Scancode key = event.key.keysym.scancode;
-  // Escape still quits; every other key belongs to the field while it has focus.
-  if (key == SDL_SCANCODE_ESCAPE) return false;
+  // Escape and the window's keys still work; every other key belongs to the field.
+  if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_F11) return false;
+  if ((key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0) {
+    return false;
+  }
   if (event.type == SDL_KEYDOWN) {
     if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) ui_->PressKey(UIEventSystem::Key::Enter);
     if (key == SDL_SCANCODE_BACKSPACE) ui_->PressKey(UIEventSystem::Key::Backspace);
@@ -127,8 +137,8 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool down = event.type == SDL_KEYDOWN;
-      // Outside a match the arrows walk the buttons too (steering then has nothing to steer).
-      if (down && !InMatch()) {
+      // Outside play the arrows walk the buttons too (steering then has nothing to steer).
+      if (down && !InPlay()) {
         const SDL_Scancode k = event.key.keysym.scancode;
         if (k == SDL_SCANCODE_UP || k == SDL_SCANCODE_LEFT) MoveFocus(scene, -1);
         if (k == SDL_SCANCODE_DOWN || k == SDL_SCANCODE_RIGHT) MoveFocus(scene, +1);
@@ -146,7 +156,7 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
         case SDL_SCANCODE_RSHIFT: Set(SprintB, down, scene); break;
         case SDL_SCANCODE_SPACE:
           // Sprints in a match; elsewhere it presses the focused button.
-          if (!down || InMatch() || held_[SprintA]) {
+          if (!down || InPlay() || held_[SprintA]) {
             Set(SprintA, down, scene);
           } else if (!event.key.repeat) {
             PressFocused(scene);
@@ -154,7 +164,18 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
           break;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
-          if (down && !event.key.repeat) PressFocused(scene);
+          if (!down || event.key.repeat) break;
+          if ((event.key.keysym.mod & KMOD_ALT) != 0) {
+            fullscreenAsked_ = true;
+          } else {
+            PressFocused(scene);
+          }
+          break;
+        case SDL_SCANCODE_F11:
+          if (down && !event.key.repeat) fullscreenAsked_ = true;
+          break;
+        case SDL_SCANCODE_P:
+          if (down && !event.key.repeat && InMatch()) TogglePause();
           break;
         case SDL_SCANCODE_TAB:
           if (down) MoveFocus(scene, (event.key.keysym.mod & KMOD_SHIFT) != 0 ? -1 : +1);
@@ -191,14 +212,21 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
       const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
       const auto button = event.cbutton.button;
       if (button == SDL_CONTROLLER_BUTTON_A) {
-        if (!down || InMatch() || held_[SprintPad]) {
+        if (!down || InPlay() || held_[SprintPad]) {
           Set(SprintPad, down, scene);
         } else {
           PressFocused(scene);
         }
       }
-      if (button == SDL_CONTROLLER_BUTTON_START && down) PressFocused(scene);
-      if (button == SDL_CONTROLLER_BUTTON_B && down && InMatch()) PressBack(scene);
+      // Start pauses a match (it has no other use there) and presses a button elsewhere.
+      if (button == SDL_CONTROLLER_BUTTON_START && down) {
+        if (InMatch()) {
+          TogglePause();
+        } else {
+          PressFocused(scene);
+        }
+      }
+      if (button == SDL_CONTROLLER_BUTTON_B && down) PressBack(scene);
       if (down && (button == SDL_CONTROLLER_BUTTON_DPAD_UP || button == SDL_CONTROLLER_BUTTON_DPAD_LEFT)) {
         MoveFocus(scene, -1);
       }
@@ -207,8 +235,21 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
       }
       break;
     }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+          event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+        LoseFocus(scene);
+      }
+      break;
     default: break;
   }
+}
+
+void WindowInput::LoseFocus(Scene& scene) {
+  // Keys held now never see their release here: the snake must not keep turning or sprinting.
+  held_.fill(false);
+  UpdateSprint(scene);
+  if (MatchPause* pause = MatchPause::instance.get()) pause->Pause();
 }
 
 void WindowInput::Apply(Scene& scene) {

@@ -1,15 +1,18 @@
 #pragma once
 // The keyboard and a gamepad in the window: arrows, WASD and the left stick
 // set the "Horizontal" and "Vertical" axes; in a match space, shift or the
-// south button sprint and Escape (or east) is the in-game home button.
-// Tab, Shift+Tab, the d-pad and, outside a match, the arrows move the focus
-// among the buttons of the top screen; Enter, Start, and outside a match
-// space or south press it. Until the menu marks a button, Enter there starts
-// a match. Escape outside a match quits.
+// south button sprint, and P or Start pause it. Escape (or east) presses the
+// top screen's way back: the in-game home button, a dialog's close, the
+// menu's quit question. Tab, Shift+Tab, the d-pad and, outside play, the
+// arrows move the focus among the buttons of the top screen; Enter, Start
+// (outside a match), and outside play space or south press it. F11 and
+// Alt+Enter ask for the other window mode. The window losing the focus
+// pauses a match.
 // The mouse and touches become pointer events in output pixels; typing goes
 // to the focused input field, which then has the keyboard to itself.
 #include <array>
 #include <cstdint>
+#include <utility>
 
 union SDL_Event;
 typedef struct _SDL_GameController SDL_GameController;
@@ -29,7 +32,8 @@ class WindowInput {
   void Handle(const SDL_Event& event, Scene& scene);
   // Writes the axes before the scene ticks, when keys or stick changed.
   void Apply(Scene& scene);
-  bool quitAsked() const { return quit_; }
+  // F11 or Alt+Enter since the last call.
+  bool TakeFullscreenToggle() { return std::exchange(fullscreenAsked_, false); }
   // The UI that typed text goes to (may be null).
   void SetUI(UIEventSystem* ui) { ui_ = ui; }
   // Output pixels per window unit, and the output size, for pointer positions.
@@ -41,7 +45,7 @@ class WindowInput {
   float stickX_ = 0.0f, stickY_ = 0.0f;
   float lastX_ = 0.0f, lastY_ = 0.0f;  // the axes as the keys and the stick last wrote them
   bool sprinting_ = false;
-  bool quit_ = false;
+  bool fullscreenAsked_ = false;
   SDL_GameController* pad_ = nullptr;
   UIEventSystem* ui_ = nullptr;
   float pixelX_ = 1.0f, pixelY_ = 1.0f, outputW_ = 1280.0f, outputH_ = 720.0f;
@@ -53,6 +57,7 @@ class WindowInput {
   void UpdateSprint(Scene& scene);
   void PressFocused(Scene& scene);
   void PressBack(Scene& scene);
+  void LoseFocus(Scene& scene);
   void MoveFocus(Scene& scene, int step);
 };
 

@@ -13,6 +13,7 @@
 #include "scene/Operations.h"
 #include "scene/SettingsScreen.h"
 #include "scene/art/Art.h"
+#include "scene/menus/DesktopScreens.h"
 
 namespace zk {
 
@@ -39,6 +40,7 @@ void BuildGameScene(Scene& scene, const SceneConfig& config) {
   if (GameManager* game = GameManager::instance.get()) {
     BuildControlObjects(scene, config.controls, *game);
     BuildSettingsScreen(scene, *game, config.settings);
+    BuildDesktopScreens(scene, *game);
   }
   // After the camera's own request: the scene data has the last word.
   scene.targetFrameRate = config.targetFrameRate;

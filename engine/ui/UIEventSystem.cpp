@@ -316,6 +316,16 @@ bool UIEventSystem::MoveFocus(Scene& scene, int step) {
   return true;
 }
 
+bool UIEventSystem::ClickCancel(Scene& scene) {
+  RefreshKeyboard(scene);
+  for (Button* b : navigable_) {
+    if (!b->cancel) continue;
+    std::string why;
+    return Click(scene, b->gameObject(), why);
+  }
+  return false;
+}
+
 bool UIEventSystem::ClickFocused(Scene& scene) {
   Button* b = KeyboardFocus(scene);
   if (!b) return false;
