@@ -11,6 +11,7 @@
 #include "engine/ui/UIEventSystem.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MatchPause.h"
+#include "game/flow/PrefKeys.h"
 
 namespace zk {
 namespace {
@@ -31,7 +32,7 @@ void WindowInput::Set(Key key, bool down, Scene& scene) {
 
 void WindowInput::UpdateSprint(Scene& scene) {
   (void)scene;
-  const bool want = held_[SprintA] || held_[SprintB] || held_[SprintPad];
+  const bool want = held_[SprintA] || held_[SprintB] || held_[SprintPad] || held_[SprintMouse];
   if (want == sprinting_) return;
   sprinting_ = want;
   // The sprint button's press and release.
@@ -110,7 +111,10 @@ void WindowInput::HandlePointer(const SDL_Event& event, Scene& scene) {
                          0});
       return;
     case SDL_MOUSEMOTION:
-      if ((event.motion.state & SDL_BUTTON_LMASK) == 0 || event.motion.which == SDL_TOUCH_MOUSEID) return;
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+      mouse_ = {static_cast<float>(event.motion.x) * pixelX_, static_cast<float>(event.motion.y) * pixelY_};
+      mouseSeen_ = true;
+      if ((event.motion.state & SDL_BUTTON_LMASK) == 0) return;
       input.PushPointer({PointerPhase::Drag,
                          {static_cast<float>(event.motion.x) * pixelX_, static_cast<float>(event.motion.y) * pixelY_},
                          0});
@@ -245,6 +249,24 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
   }
 }
 
+void WindowInput::TakeMousePresses(Scene& scene) {
+  if (!mouseSteering_) return;
+  InputAxes& input = scene.input();
+  keep_.clear();
+  for (const PointerEvent& e : input.pointerEvents()) {
+    if (e.pointerId != 0) {
+      keep_.push_back(e);
+    } else if (e.phase == PointerPhase::Press) {
+      Set(SprintMouse, true, scene);
+    } else if (e.phase == PointerPhase::Release) {
+      Set(SprintMouse, false, scene);
+    }
+  }
+  if (keep_.size() == input.pointerEvents().size()) return;
+  input.ClearPointerEvents();
+  for (const PointerEvent& e : keep_) input.PushPointer(e);
+}
+
 void WindowInput::LoseFocus(Scene& scene) {
   // Keys held now never see their release here: the snake must not keep turning or sprinting.
   held_.fill(false);
@@ -258,6 +280,19 @@ void WindowInput::Apply(Scene& scene) {
   if (std::hypot(stickX_, stickY_) > kStickDeadZone) {
     x = std::clamp(stickX_, -1.0f, 1.0f);
     y = std::clamp(stickY_, -1.0f, 1.0f);
+  }
+  mouseSteering_ = InPlay() && Read(scene.prefs(), Keys::PREFS_MOUSE_STEERING) != 0;
+  if (!mouseSteering_ && held_[SprintMouse]) Set(SprintMouse, false, scene);
+  // Keys or the stick in use win over the pointer.
+  if (mouseSteering_ && x == 0.0f && y == 0.0f && mouseSeen_ && head_) {
+    const vec2 d = mouse_ - *head_;
+    const float length = glm::length(d);
+    if (length > kMouseDeadZone) {
+      scene.input().SetAxis("Horizontal", d.x / length);
+      scene.input().SetAxis("Vertical", -d.y / length);  // the screen's y grows downwards
+    }
+    lastX_ = lastY_ = 0.0f;
+    return;
   }
   // Only changes are written, so keys at rest never overwrite a drag on the
   // on-screen controls; the last one to change steers.

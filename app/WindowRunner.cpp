@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <optional>
 
 #include "app/FramePacer.h"
 #include "app/Window.h"
@@ -15,7 +16,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
+#include "game/snakes/Snake.h"
+#include "game/snakes/SnakeHead.h"
 
 namespace zk {
 namespace {
@@ -30,6 +34,16 @@ void ToggleFullscreen(Scene& scene, Window& window) {
   PreferenceStore& store = scene.prefs();
   Write(store, Keys::PREFS_FULLSCREEN, window.fullscreen() ? 1 : 0);
   store.Flush();
+}
+
+// The player's head in output pixels from the top left, while a match runs.
+std::optional<vec2> PlayerOnScreen(const Camera* camera) {
+  const GameManager* game = GameManager::instance.get();
+  const Snake* player = Snake::player.get();
+  const SnakeHead* head = player ? player->snakeHead.get() : nullptr;
+  if (!camera || !game || !game->IsPlayerActive() || !head) return std::nullopt;
+  const vec3 p = camera->WorldToScreenPoint(head->transform().position());
+  return vec2{p.x, camera->screenSize.y - p.y};
 }
 
 }  // namespace
@@ -78,9 +92,11 @@ void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double s
     });
     if (!open || scene.quitAsked()) break;
     if (input.TakeFullscreenToggle()) ToggleFullscreen(scene, window);
+    input.SetPlayerOnScreen(PlayerOnScreen(world.FindCamera(scene)));
     input.Apply(scene);
     // The UI takes the presses that land on it; the game's controls read the rest during the frame.
     ui.Process(scene, output());
+    input.TakeMousePresses(scene);
     const double frameStart = FramePacer::Now();
     const double delta = frameStart - last;
     if (scene.time().frameCount > 0) times.Add(delta);

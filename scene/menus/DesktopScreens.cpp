@@ -14,11 +14,14 @@
 #include "scene/OperationBinder.h"
 #include "scene/ScreenStyle.h"
 #include "scene/menus/LinkNotice.h"
+#include "scene/menus/MouseSteeringChoice.h"
 
 namespace zk {
 
 template <>
 MatchPause* Instance<MatchPause>() { return MatchPause::instance.get(); }
+template <>
+MouseSteeringChoice* Instance<MouseSteeringChoice>() { return MouseSteeringChoice::instance.get(); }
 
 namespace {
 
@@ -153,6 +156,7 @@ void BindDesktopOperations(Binder& b) {
   ZK_OP(MatchPause, Pause);
   ZK_OP(MatchPause, Resume);
   ZK_OP(MatchPause, OnMenuButton);
+  ZK_OP_BOOL(MouseSteeringChoice, Choose);
 }
 
 }  // namespace zk

@@ -281,5 +281,67 @@ TEST(WindowInputTest, EscapeClosesTheTopDialogAndAsksBeforeQuitting) {
   EXPECT_TRUE(w.scene.quitAsked());
 }
 
+SDL_Event Mouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  return e;
+}
+
+// With mouse steering chosen the head turns towards the pointer and a left
+// press off the buttons sprints; keys in use still win. Without it the mouse
+// is the finger of the on-screen controls, as before.
+TEST(WindowInputTest, MouseSteeringAimsAtThePointerAndTheLeftButtonSprints) {
+  for (const bool chosen : {true, false}) {
+    SCOPED_TRACE(chosen ? "mouse steering" : "no mouse steering");
+    DesktopWorld w;
+    w.scene.prefs().SetInt(Keys::PREFS_MOUSE_STEERING.name, chosen ? 1 : 0);
+    w.Tap(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(w.game->IsPlayerActive());
+    InputAxes& axes = w.scene.input();
+    axes.SetAxis("Horizontal", 0.25f);
+    axes.SetAxis("Vertical", 0.5f);
+    const vec2 head{640.0f, 360.0f};
+    w.input.SetPlayerOnScreen(head);
+    auto steer = [&](int x, int y) {
+      w.input.Handle(Mouse(SDL_MOUSEMOTION, x, y), w.scene);
+      w.input.Apply(w.scene);
+      return vec2{axes.GetAxis("Horizontal"), axes.GetAxis("Vertical")};
+    };
+    if (!chosen) {
+      EXPECT_EQ(steer(740, 360), vec2(0.25f, 0.5f));
+    } else {
+      EXPECT_EQ(steer(740, 360), vec2(1.0f, 0.0f));
+      EXPECT_EQ(steer(640, 260), vec2(0.0f, 1.0f));  // up the screen is up the arena
+      const vec2 diagonal = steer(540, 460);
+      EXPECT_NEAR(diagonal.x, -0.7071f, 1e-4f);
+      EXPECT_NEAR(diagonal.y, -0.7071f, 1e-4f);
+      EXPECT_EQ(steer(643, 362), diagonal);  // on the head: no direction, the last one stays
+      w.input.Handle(Key(SDL_SCANCODE_UP, true), w.scene);
+      EXPECT_EQ(steer(740, 360), vec2(0.0f, 1.0f));  // the key held wins
+      w.input.Handle(Key(SDL_SCANCODE_UP, false), w.scene);
+    }
+
+    // A left press in the open arena: a sprint with the mouse steering, a finger otherwise.
+    w.input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 800, 200), w.scene);
+    w.ui.Process(w.scene, {1280.0f, 720.0f});
+    w.input.TakeMousePresses(w.scene);
+    EXPECT_EQ(w.game->dev_SpeedUp, chosen);
+    EXPECT_EQ(axes.pointerEvents().size(), chosen ? 0u : 1u);
+    axes.ClearPointerEvents();
+    w.input.Handle(Mouse(SDL_MOUSEBUTTONUP, 800, 200), w.scene);
+    w.ui.Process(w.scene, {1280.0f, 720.0f});
+    w.input.TakeMousePresses(w.scene);
+    EXPECT_FALSE(w.game->dev_SpeedUp);
+  }
+}
+
 }  // namespace
 }  // namespace zk
