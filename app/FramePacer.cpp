@@ -34,14 +34,18 @@ double FramePacer::NextStart(double start, double now) {
     if (lastStart_ >= 0.0) probe_[static_cast<size_t>(probed_++)] = start - lastStart_;
     lastStart_ = start;
     if (probed_ == kProbeFrames) {
+      probed_ = 0;
       std::array<double, kProbeFrames> sorted = probe_;
       std::nth_element(sorted.begin(), sorted.begin() + kProbeFrames / 2, sorted.end());
       const double median = sorted[kProbeFrames / 2];
       vsync_ = median >= kVsyncShare * period_;
-      Log::Info("Frame pacing: median frame {:.2f} ms over {} frames; {}", median * 1000.0, kProbeFrames,
-                vsync_ ? "the display's vsync sets the pace" : "vsync does not wait, a precise wait does");
+      if (!vsync_ || !reported_) {
+        Log::Info("Frame pacing: median frame {:.2f} ms over {} frames; {}", median * 1000.0, kProbeFrames,
+                  vsync_ ? "the display's vsync sets the pace" : "vsync does not wait, a precise wait does");
+      }
+      reported_ = true;
     }
-    return now;
+    return now;  // a grid found wanting starts from the next frame
   }
   if (vsync_ || budget_ <= 0.0) return now;
   // A regular grid: the next start follows the last one by one budget, so

@@ -11,7 +11,8 @@ namespace zk {
 
 class FramePacer {
  public:
-  // Frames measured before the vsync is trusted or not.
+  // Frames measured, again and again while the vsync is trusted: a run of
+  // short frames shows it does not wait (a slow start-up can hide that).
   static constexpr int kProbeFrames = 30;
   // A vsync that waits gives frames of at least this share of the display's period.
   static constexpr double kVsyncShare = 0.7;
@@ -24,7 +25,7 @@ class FramePacer {
   double NextStart(double start, double now);
   // Whether the present is trusted to set the pace (false once the probe found it does not wait).
   bool vsyncPaces() const { return vsync_; }
-  bool probing() const { return vsync_ && probed_ < kProbeFrames; }
+  bool probing() const { return vsync_; }
 
   // Waits until `deadline` on the steady clock: a sleep for the most of it, then a short spin.
   static void WaitUntil(double deadline);
@@ -36,6 +37,7 @@ class FramePacer {
   double period_ = 0.0;   // the display's frame period
   bool vsync_ = false;
   int probed_ = 0;
+  bool reported_ = false;
   std::array<double, kProbeFrames> probe_{};
   double lastStart_ = -1.0;
   double next_ = -1.0;  // the grid's next frame start

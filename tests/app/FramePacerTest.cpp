@@ -41,11 +41,22 @@ TEST(FramePacerTest, TheProbeTrustsOnlyAVsyncThatWaits) {
       EXPECT_EQ(pacer.NextStart(start, start + 0.001), start + 0.001);  // no wait while probing
       start += frame;
     }
-    EXPECT_FALSE(pacer.probing());
     EXPECT_EQ(pacer.vsyncPaces(), waits);
     const double next = pacer.NextStart(start, start + 0.001);
     EXPECT_NEAR(next, waits ? start + 0.001 : start + kBudget, 1e-9);
   }
+}
+
+// Slow frames at start-up look like a vsync that waits; the check goes on, so
+// quick frames later still hand the pace to the grid.
+TEST(FramePacerTest, QuickFramesAfterASlowStartStillEndTheTrust) {
+  FramePacer pacer(60, true, 60);
+  double start = 1.0;
+  for (int i = 0; i <= FramePacer::kProbeFrames; ++i, start += 0.05) pacer.NextStart(start, start + 0.04);
+  ASSERT_TRUE(pacer.vsyncPaces());
+  for (int i = 0; i < FramePacer::kProbeFrames; ++i, start += 0.002) pacer.NextStart(start, start + 0.001);
+  EXPECT_FALSE(pacer.vsyncPaces());
+  EXPECT_NEAR(pacer.NextStart(start, start + 0.001), start + kBudget, 1e-9);
 }
 
 TEST(FramePacerTest, NoTargetAndNoVsyncMeansNoWait) {
