@@ -24,18 +24,6 @@
 namespace zk {
 namespace {
 
-// The stored window mode comes back at start-up; each toggle is stored at once.
-void ApplyStoredFullscreen(Scene& scene, Window& window) {
-  if (Read(scene.prefs(), Keys::PREFS_FULLSCREEN) != 0) window.SetFullscreen(true);
-}
-
-void ToggleFullscreen(Scene& scene, Window& window) {
-  if (!window.SetFullscreen(!window.fullscreen())) return;
-  PreferenceStore& store = scene.prefs();
-  Write(store, Keys::PREFS_FULLSCREEN, window.fullscreen() ? 1 : 0);
-  store.Flush();
-}
-
 // The player's head in output pixels from the top left, while a match runs.
 std::optional<vec2> PlayerOnScreen(const Camera* camera) {
   const GameManager* game = GameManager::instance.get();
@@ -47,6 +35,17 @@ std::optional<vec2> PlayerOnScreen(const Camera* camera) {
 }
 
 }  // namespace
+
+void ApplyStoredFullscreen(Scene& scene, Window& window) {
+  if (Read(scene.prefs(), Keys::PREFS_FULLSCREEN) != 0) window.SetFullscreen(true);
+}
+
+void ToggleFullscreen(Scene& scene, Window& window) {
+  if (!window.SetFullscreen(!window.fullscreen())) return;
+  PreferenceStore& store = scene.prefs();
+  Write(store, Keys::PREFS_FULLSCREEN, window.fullscreen() ? 1 : 0);
+  store.Flush();
+}
 
 void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double seconds, FrameShots* shots) {
   WorldRenderer world;

@@ -100,7 +100,7 @@ void BuildQuit(Scene& scene, GameManager& game) {
 void BuildLinkNotice(Scene& scene) {
   SceneObject* screen = CanvasScreen(scene, "LinkNoticeCanvas", nullptr, true, kNoticeOrder);
   auto* notice = screen->AddComponent<LinkNotice>();
-  SceneObject* panel = Pinned(scene, "LinkNotice", screen, {0.5f, 1.0f}, {0.0f, -150.0f}, {900.0f, 150.0f});
+  SceneObject* panel = Pinned(scene, "LinkNotice", screen, {0.5f, 0.5f}, {0.0f, -90.0f}, {900.0f, 150.0f});
   panel->SetActive(false);
   Panel(panel, kPanel, 24.0f);
   PinnedCaption(scene, "Title", panel, {0.5f, 0.0f}, {-60.0f, 14.0f}, {720.0f, 40.0f},
