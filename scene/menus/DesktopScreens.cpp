@@ -51,7 +51,7 @@ SceneObject* Prompt(Scene& scene, const char* name, const char* title, const cha
 // A round close button in the panel's top right corner that hides `screen`.
 void CloseCorner(Scene& scene, SceneObject* panel, SceneObject* screen) {
   SceneObject* close =
-      LabelledButton(scene, "CloseButton", panel, {1.0f, 0.0f}, {-6.0f, 6.0f}, {52.0f, 52.0f}, kSlate, nullptr, "×", 32);
+      LabelledButton(scene, "CloseButton", panel, {1.0f, 0.0f}, {20.0f, -20.0f}, {48.0f, 48.0f}, kSlate, nullptr, "×", 30);
   Button* button = ButtonOf(close);
   button->cancel = true;
   button->onClick.AddListener([s = Ref<SceneObject>(screen)] { Show(s, false); });
@@ -71,7 +71,7 @@ void BuildPause(Scene& scene, GameManager& game) {
 
   // Beside the in-game MENU button, from the first moment of a match.
   if (SceneObject* controls = game.InGameJoystickCanvas.get()) {
-    LabelledButton(scene, "PauseButton", controls, {0.0f, 0.0f}, {196.0f, 48.0f}, {60.0f, 60.0f}, kSlate,
+    LabelledButton(scene, "PauseButton", controls, {0.0f, 0.0f}, {236.0f, 48.0f}, {60.0f, 60.0f}, kSlate,
                    "MatchPause.Pause", "II", 28);
   }
 }

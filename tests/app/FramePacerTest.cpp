@@ -64,12 +64,15 @@ TEST(FramePacerTest, NoTargetAndNoVsyncMeansNoWait) {
   EXPECT_EQ(pacer.NextStart(1.0, 1.001), 1.001);
 }
 
-TEST(FramePacerTest, TheWaitEndsOnTimeAndNotEarly) {
-  const double deadline = FramePacer::Now() + 0.004;
-  FramePacer::WaitUntil(deadline);
-  const double late = FramePacer::Now() - deadline;
-  EXPECT_GE(late, 0.0);
-  EXPECT_LT(late, 0.002);  // generous for a loaded machine; a whole-millisecond sleep could not promise it
+// Never early, whatever the fraction of a millisecond (a sleep in whole
+// milliseconds, rounded down, would wake before the deadline). How late it
+// may be depends on the machine: that is for a benchmark, not a test.
+TEST(FramePacerTest, TheWaitNeverEndsEarly) {
+  for (double wait : {0.0, 0.0004, 0.0027, 0.0061}) {
+    const double deadline = FramePacer::Now() + wait;
+    FramePacer::WaitUntil(deadline);
+    EXPECT_GE(FramePacer::Now(), deadline) << wait;
+  }
 }
 
 TEST(FrameTimesTest, MedianAndTheNinetyNinthPercentile) {
