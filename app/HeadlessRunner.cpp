@@ -43,6 +43,7 @@ HeadlessReport RunHeadless(Scene& scene, double seconds, HeadlessDriver* driver)
   for (int64_t i = 0; i < frames && quitSignal == 0; ++i) {
     if (driver && !driver->BeforeFrame(scene)) break;
     scene.Tick(kHeadlessFrameDelta);
+    if (scene.quitAsked()) break;  // the menu's quit, clicked by a script
   }
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
   HeadlessReport report{scene.time().frameCount - firstFrame, scene.time().fixedStepCount - firstStep,

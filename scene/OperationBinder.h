@@ -84,6 +84,7 @@ class Binder {
 
 // Each subsystem's bindings, in its own file.
 void BindMatchOperations(Binder& b);
+void BindDesktopOperations(Binder& b);
 void BindMenuOperations(Binder& b);
 void BindSettingsOperations(Binder& b);
 void BindScreenOperations(Binder& b);

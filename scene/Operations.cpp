@@ -27,6 +27,7 @@ void BindAll(Binder& b) {
   BindMenuOperations(b);
   BindSettingsOperations(b);
   BindScreenOperations(b);
+  BindDesktopOperations(b);
   BindDevToolsOperations(b);
 }
 

@@ -13,6 +13,7 @@
 #include "scene/Operations.h"
 #include "scene/menus/SettingsScreen.h"
 #include "scene/art/Art.h"
+#include "scene/menus/DesktopScreens.h"
 #include "scene/devtools/DemoScenes.h"
 #include "scene/devtools/DevToolsScreen.h"
 
@@ -43,6 +44,7 @@ void BuildGameScene(Scene& scene, const SceneConfig& config) {
   if (GameManager* game = GameManager::instance.get()) {
     BuildControlObjects(scene, config.controls, *game);
     BuildSettingsScreen(scene, *game, config.settings);
+    BuildDesktopScreens(scene, *game);
   }
   // After the camera's own request: the scene data has the last word.
   scene.targetFrameRate = config.targetFrameRate;

@@ -350,6 +350,16 @@ bool UIEventSystem::MoveFocusToward(Scene& scene, vec2 direction) {
   return true;
 }
 
+bool UIEventSystem::ClickCancel(Scene& scene) {
+  RefreshKeyboard(scene);
+  for (Button* b : navigable_) {
+    if (!b->cancel) continue;
+    std::string why;
+    return Click(scene, b->gameObject(), why);
+  }
+  return false;
+}
+
 bool UIEventSystem::ClickFocused(Scene& scene) {
   Button* b = KeyboardFocus(scene);
   if (!b) return false;

@@ -63,6 +63,9 @@ class UIEventSystem {
   bool MoveFocusToward(Scene& scene, vec2 direction);
   // Enter: a click on the focused button; false when none has focus.
   bool ClickFocused(Scene& scene);
+  // Escape: a click on the cancel button of the canvas the focus is on; false
+  // when that canvas has none (a window that must be answered stays).
+  bool ClickCancel(Scene& scene);
 
  private:
   struct Pointer {

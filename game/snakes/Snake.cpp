@@ -157,6 +157,8 @@ void Snake::FixedUpdate() {
 
 void Snake::Update() {
   if (!isLoaded) return;
+  // A paused frame has no game time: the share per frame would still pull every piece onto the head.
+  if (time().frameDeltaTime <= 0.0f) return;
   // The duel steers its heads with its own boundary test.
   if (!isDuelOn) {
     if (SnakeHead* head = snakeHead.get()) head->HeadUpdate();

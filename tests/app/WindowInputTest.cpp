@@ -14,6 +14,9 @@
 #include "engine/ui/UIRect.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
+#include "game/snakes/Piece.h"
+#include "game/snakes/Snake.h"
+#include "game/snakes/SnakeHead.h"
 #include "scene/SceneBuilder.h"
 
 namespace zk {
@@ -110,9 +113,12 @@ TEST(WindowInputTest, TabMovesTheFocusAndEnterOrSpacePressesIt) {
   Tap(input, scene, SDL_SCANCODE_RIGHT);
   Tap(input, scene, SDL_SCANCODE_RETURN);
   EXPECT_EQ(pressed, (std::vector<std::string>{"second", "third", "first", "second"}));
-  EXPECT_FALSE(input.quitAsked());
-  Tap(input, scene, SDL_SCANCODE_ESCAPE);  // outside a match Escape quits
-  EXPECT_TRUE(input.quitAsked());
+  Tap(input, scene, SDL_SCANCODE_ESCAPE);  // no way back on this screen: nothing happens
+  EXPECT_EQ(pressed.size(), 4u);
+  EXPECT_FALSE(scene.quitAsked());
+  buttons[0]->cancel = true;
+  Tap(input, scene, SDL_SCANCODE_ESCAPE);  // its way back
+  EXPECT_EQ(pressed.back(), "first");
 }
 
 // An arrow goes to the nearest button that way: straight ahead before one a
@@ -218,12 +224,11 @@ TEST(WindowInputTest, AMatchIsEnteredLeftAndReplayedWithTheKeyboard) {
   Tap(input, scene, SDL_SCANCODE_ESCAPE);  // the home button shows only after 3 s: nothing yet
   frames(2);
   EXPECT_TRUE(game->IsPlayerActive());
-  EXPECT_FALSE(input.quitAsked());
   frames(200);
   Tap(input, scene, SDL_SCANCODE_ESCAPE);
   frames(2);
   EXPECT_FALSE(game->IsPlayerActive());
-  EXPECT_FALSE(input.quitAsked());
+  EXPECT_FALSE(scene.quitAsked());
 
   // Back in the menu; play again and end the match as a death would.
   frames(400);
@@ -239,6 +244,205 @@ TEST(WindowInputTest, AMatchIsEnteredLeftAndReplayedWithTheKeyboard) {
   EXPECT_TRUE(game->IsPlayerActive());
   EXPECT_FALSE(game->gameOverCanvas->activeInHierarchy());
   Log::SetStderr(true);
+}
+
+SDL_Event Pad(SDL_GameControllerButton button, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  e.cbutton.button = static_cast<Uint8>(button);
+  return e;
+}
+
+SDL_Event WindowEvent(SDL_WindowEventID id) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = static_cast<Uint8>(id);
+  return e;
+}
+
+struct DesktopWorld {
+  DesktopWorld() {
+    Log::SetStderr(false);
+    RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
+    scene.prefs().SetInt(Keys::Tutorial.name, 1);
+    scene.prefs().SetInt(Keys::GDPR_Window.name, 1);
+    StartScenes(scene);
+    input.SetUI(&ui);
+    Frames(660);  // the loading screen, then the factory's copies
+    game = GameManager::instance.get();
+  }
+  ~DesktopWorld() { Log::SetStderr(true); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) scene.Tick(1.0 / 60.0);
+  }
+  void Tap(SDL_Scancode code) { zk::Tap(input, scene, code); }
+  bool Shown(const char* name) const {
+    const SceneObject* o = UIEventSystem::FindIncludingInactive(const_cast<Scene&>(scene), name);
+    return o && o->activeInHierarchy();
+  }
+
+  Scene scene{4};
+  UIEventSystem ui;
+  WindowInput input;
+  GameManager* game = nullptr;
+};
+
+// P, Start and a lost focus pause a match; game time stands still, the snake
+// with it, and the keys walk the overlay until RESUME (or Escape) lets go.
+TEST(WindowInputTest, PauseHoldsTheMatchStillAndResumes) {
+  DesktopWorld w;
+  ASSERT_NE(w.game, nullptr);
+  w.Tap(SDL_SCANCODE_P);  // no match: nothing to pause
+  EXPECT_FALSE(w.Shown("PauseOverlay"));
+  w.Tap(SDL_SCANCODE_RETURN);
+  ASSERT_TRUE(w.game->IsPlayerActive());
+  w.Frames(60);
+  Snake& player = *Snake::player.get();
+  w.Tap(SDL_SCANCODE_P);
+  ASSERT_TRUE(w.Shown("PauseOverlay"));
+  EXPECT_EQ(w.scene.time().timeScale, 0.0f);
+  std::vector<vec3> before;
+  before.push_back(player.snakeHead->transform().position());
+  for (const Ref<Piece>& p : player.snakePieces) before.push_back(p->transform().position());
+  const double gameTime = w.scene.time().time;
+  w.input.Handle(Key(SDL_SCANCODE_SPACE, true), w.scene);  // presses the focused RESUME, no sprint
+  EXPECT_FALSE(w.game->dev_SpeedUp);
+  w.input.Handle(Key(SDL_SCANCODE_SPACE, false), w.scene);
+  EXPECT_FALSE(w.Shown("PauseOverlay"));
+  w.Tap(SDL_SCANCODE_P);
+  w.Frames(120);
+  EXPECT_EQ(w.scene.time().time, gameTime);
+  std::vector<vec3> after;
+  after.push_back(player.snakeHead->transform().position());
+  for (const Ref<Piece>& p : player.snakePieces) after.push_back(p->transform().position());
+  EXPECT_EQ(after, before);
+
+  w.Tap(SDL_SCANCODE_ESCAPE);  // the overlay's way back is RESUME
+  EXPECT_FALSE(w.Shown("PauseOverlay"));
+  EXPECT_EQ(w.scene.time().timeScale, 1.0f);
+  w.Frames(2);
+  EXPECT_GT(w.scene.time().time, gameTime);
+
+  w.input.Handle(Pad(SDL_CONTROLLER_BUTTON_START, true), w.scene);
+  EXPECT_TRUE(w.Shown("PauseOverlay"));
+  w.input.Handle(Pad(SDL_CONTROLLER_BUTTON_B, true), w.scene);
+  EXPECT_FALSE(w.Shown("PauseOverlay"));
+  w.input.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), w.scene);
+  EXPECT_TRUE(w.Shown("PauseOverlay"));
+  w.input.Handle(WindowEvent(SDL_WINDOWEVENT_MINIMIZED), w.scene);  // already paused: stays so
+  EXPECT_TRUE(w.Shown("PauseOverlay"));
+
+  // MENU on the overlay leaves the match as the in-game MENU does.
+  std::string why;
+  ASSERT_TRUE(w.ui.Click(w.scene, *UIEventSystem::FindIncludingInactive(w.scene, "PauseMenuButton"), why)) << why;
+  w.Frames(2);
+  EXPECT_FALSE(w.game->IsPlayerActive());
+  EXPECT_EQ(w.scene.time().timeScale, 1.0f);
+  w.Frames(400);
+  EXPECT_TRUE(w.game->mainMenuCanvas->activeInHierarchy());
+}
+
+// Escape closes the top dialog, asks before quitting in the menu, and leaves
+// a window that must be answered where it is.
+TEST(WindowInputTest, EscapeClosesTheTopDialogAndAsksBeforeQuitting) {
+  DesktopWorld w;
+  ASSERT_TRUE(w.game->mainMenuCanvas->activeInHierarchy());
+  w.Tap(SDL_SCANCODE_ESCAPE);
+  EXPECT_TRUE(w.Shown("QuitDialog"));
+  w.Tap(SDL_SCANCODE_ESCAPE);  // its way back is STAY
+  EXPECT_FALSE(w.Shown("QuitDialog"));
+  EXPECT_FALSE(w.scene.quitAsked());
+
+  // Settings, then the review dialog's feedback panel with a note typed in.
+  w.scene.operations().Call("SettingsScreen.Open", std::nullopt);
+  w.Frames(2);
+  w.Tap(SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(w.game->settingsCanvas->activeInHierarchy());
+  EXPECT_TRUE(w.game->mainMenuCanvas->activeInHierarchy());
+  w.game->DB3->SetActive(true);
+  w.Frames(1);
+  w.Tap(SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(w.game->DB3->activeInHierarchy());
+  EXPECT_FALSE(w.Shown("QuitDialog"));
+
+  // The terms window answers nothing to Escape.
+  SceneObject* terms = UIEventSystem::FindIncludingInactive(w.scene, "TermsWindow");
+  ASSERT_NE(terms, nullptr);
+  terms->SetActive(true);
+  terms->GetChild(0)->SetActive(true);
+  w.Frames(1);
+  w.Tap(SDL_SCANCODE_ESCAPE);
+  EXPECT_TRUE(terms->activeInHierarchy());
+  EXPECT_FALSE(w.Shown("QuitDialog"));
+  terms->SetActive(false);
+
+  w.input.Handle(Pad(SDL_CONTROLLER_BUTTON_B, true), w.scene);  // the gamepad's back asks too
+  EXPECT_TRUE(w.Shown("QuitDialog"));
+  w.Tap(SDL_SCANCODE_TAB);  // STAY to QUIT
+  w.Tap(SDL_SCANCODE_RETURN);
+  EXPECT_TRUE(w.scene.quitAsked());
+}
+
+SDL_Event Mouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  return e;
+}
+
+// With mouse steering chosen the head turns towards the pointer and a left
+// press off the buttons sprints; keys in use still win. Without it the mouse
+// is the finger of the on-screen controls, as before.
+TEST(WindowInputTest, MouseSteeringAimsAtThePointerAndTheLeftButtonSprints) {
+  for (const bool chosen : {true, false}) {
+    SCOPED_TRACE(chosen ? "mouse steering" : "no mouse steering");
+    DesktopWorld w;
+    w.scene.prefs().SetInt(Keys::PREFS_MOUSE_STEERING.name, chosen ? 1 : 0);
+    w.Tap(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(w.game->IsPlayerActive());
+    InputAxes& axes = w.scene.input();
+    axes.SetAxis("Horizontal", 0.25f);
+    axes.SetAxis("Vertical", 0.5f);
+    const vec2 head{640.0f, 360.0f};
+    w.input.SetPlayerOnScreen(head);
+    auto steer = [&](int x, int y) {
+      w.input.Handle(Mouse(SDL_MOUSEMOTION, x, y), w.scene);
+      w.input.Apply(w.scene);
+      return vec2{axes.GetAxis("Horizontal"), axes.GetAxis("Vertical")};
+    };
+    if (!chosen) {
+      EXPECT_EQ(steer(740, 360), vec2(0.25f, 0.5f));
+    } else {
+      EXPECT_EQ(steer(740, 360), vec2(1.0f, 0.0f));
+      EXPECT_EQ(steer(640, 260), vec2(0.0f, 1.0f));  // up the screen is up the arena
+      const vec2 diagonal = steer(540, 460);
+      EXPECT_NEAR(diagonal.x, -0.7071f, 1e-4f);
+      EXPECT_NEAR(diagonal.y, -0.7071f, 1e-4f);
+      EXPECT_EQ(steer(643, 362), diagonal);  // on the head: no direction, the last one stays
+      w.input.Handle(Key(SDL_SCANCODE_UP, true), w.scene);
+      EXPECT_EQ(steer(740, 360), vec2(0.0f, 1.0f));  // the key held wins
+      w.input.Handle(Key(SDL_SCANCODE_UP, false), w.scene);
+    }
+
+    // A left press in the open arena: a sprint with the mouse steering, a finger otherwise.
+    w.input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 800, 200), w.scene);
+    w.ui.Process(w.scene, {1280.0f, 720.0f});
+    w.input.TakeMousePresses(w.scene);
+    EXPECT_EQ(w.game->dev_SpeedUp, chosen);
+    EXPECT_EQ(axes.pointerEvents().size(), chosen ? 0u : 1u);
+    axes.ClearPointerEvents();
+    w.input.Handle(Mouse(SDL_MOUSEBUTTONUP, 800, 200), w.scene);
+    w.ui.Process(w.scene, {1280.0f, 720.0f});
+    w.input.TakeMousePresses(w.scene);
+    EXPECT_FALSE(w.game->dev_SpeedUp);
+  }
 }
 
 }  // namespace

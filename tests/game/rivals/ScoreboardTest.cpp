@@ -42,6 +42,28 @@ TEST_F(Scoreboard, FiveOrFewerListedSnakesLeaveBoardAndCrownsAlone) {
   EXPECT_FALSE(world.Crowned(*rivals[3]));
 }
 
+// Frames of 0.02 s: one physics tick each. A change in the points shows on
+// the tenth tick after a refresh, not before.
+TEST_F(Scoreboard, RefreshesOnEveryTenthPhysicsTick) {
+  world.Board(3);
+  std::vector<Snake*> rivals;
+  for (int i = 0; i < 6; ++i) rivals.push_back(world.ListedRival("r" + std::to_string(i), 1000 * (i + 1)));
+  int ticks = 0;
+  while (world.names[0]->text == "old" && ticks < 20) {
+    world.Frames(1, Time::kFixedDeltaTime);
+    ++ticks;
+  }
+  ASSERT_EQ(world.names[0]->text, "r5");
+  rivals[0]->points = 100000;
+  for (int i = 1; i < 10; ++i) {
+    world.Frames(1, Time::kFixedDeltaTime);
+    EXPECT_EQ(world.names[0]->text, "r5") << "tick " << i << " after the refresh";
+  }
+  world.Frames(1, Time::kFixedDeltaTime);
+  EXPECT_EQ(world.names[0]->text, "r0");
+  EXPECT_EQ(world.scores[0]->text, "100000");
+}
+
 TEST_F(Scoreboard, ARivalNamedLikeThePlayerSharesOneRowAndTheCrown) {
   world.Board(6);
   Snake* player = world.LoadedPlayer(9000);

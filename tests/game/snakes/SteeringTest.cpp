@@ -193,5 +193,32 @@ TEST(BodyFollowing, TheShareForAFrameIsTheTunedOneAtTheTunedRate) {
   EXPECT_EQ(ShareForFrame(0.3f, 10.0f, 60.0f) <= 1.0f, true);
 }
 
+// Each Euler angle covers the share t of its gap as a plain number in
+// [0, 360): across north the piece swings the long way round. t is clamped
+// for the angles only; the position takes it as it is.
+TEST(BodyFollowing, APieceBlendsTheAnglesOfThePartAheadAsPlainNumbers) {
+  struct Case {
+    float own, ahead, t, expected;
+  };
+  const Case cases[] = {
+      {20.0f, 80.0f, 0.3f, 38.0f},     {80.0f, 20.0f, 0.4f, 56.0f},
+      {350.0f, 10.0f, 0.3f, 248.0f},   {10.0f, 350.0f, 0.28f, 105.2f},
+      {100.0f, 200.0f, 1.5f, 200.0f},  {100.0f, 200.0f, -0.5f, 100.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.own << " towards " << c.ahead << " by " << c.t);
+    Scene scene(1);
+    SceneObject* ahead = scene.CreateObject("ahead");
+    ahead->transform().SetEulerAngles({0.0f, c.ahead, 0.0f});
+    ahead->transform().SetPosition({10.0f, 0.0f, 0.0f});
+    Piece* piece = scene.CreateObject("piece")->AddComponent<Piece>();
+    piece->transform().SetEulerAngles({0.0f, c.own, 0.0f});
+    piece->reference = ahead;
+    piece->Move(c.t);
+    EXPECT_NEAR(piece->transform().eulerAngles().y, c.expected, 0.01f);
+    EXPECT_NEAR(piece->transform().position().x, 10.0f * c.t, 1e-4f);
+  }
+}
+
 }  // namespace
 }  // namespace zk::test
