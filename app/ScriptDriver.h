@@ -29,6 +29,8 @@ namespace zk {
 
 // A bad script, before or during the run.
 inline constexpr int kExitScript = 2;
+// Far above any real script; a bigger file (or a device, or a FIFO) is refused unread.
+inline constexpr size_t kMaxScriptBytes = 4u << 20;
 
 class ScriptDriver : public HeadlessDriver {
  public:

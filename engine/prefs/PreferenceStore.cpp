@@ -10,7 +10,9 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/core/SafeFile.h"
+#include "engine/data/JsonRead.h"
 
 namespace zk {
 
@@ -68,7 +70,7 @@ std::optional<PreferenceStore::Value> ValueFromJson(const Json& json, std::strin
         return static_cast<int32_t>(n);
       }
     }
-    why = "int value " + value.dump() + " is not a 32-bit integer";
+    why = "int value " + ShowJson(value) + " is not a 32-bit integer";
     return std::nullopt;
   }
   if (kind == "float") {
@@ -81,15 +83,15 @@ std::optional<PreferenceStore::Value> ValueFromJson(const Json& json, std::strin
       if (text == "inf") return std::numeric_limits<float>::infinity();
       if (text == "-inf") return -std::numeric_limits<float>::infinity();
     }
-    why = "float value " + value.dump() + " is not a 32-bit float";
+    why = "float value " + ShowJson(value) + " is not a 32-bit float";
     return std::nullopt;
   }
   if (kind == "text") {
     if (value.is_string()) return value.get<std::string>();
-    why = "text value " + value.dump() + " is not a string";
+    why = "text value " + ShowJson(value) + " is not a string";
     return std::nullopt;
   }
-  why = "unknown value kind \"" + kind + "\"";
+  why = "unknown value kind \"" + Printable(kind, 40) + "\"";
   return std::nullopt;
 }
 
@@ -198,15 +200,12 @@ std::filesystem::path PreferenceStore::DefaultDataDir() {
 
 void PreferenceStore::Load() {
   if (file_.empty()) return;
-  std::error_code ec;
-  // A leftover temporary file is a flush that never finished; the main file is still whole.
-  const std::filesystem::path tmp = TempFileOf(file_);
-  if (std::filesystem::exists(tmp, ec)) {
-    Log::Warning("Removing {} left by an interrupted save", tmp.string());
-    std::filesystem::remove(tmp, ec);
+  // Leftover temporary files are flushes that never finished; the main file is still whole.
+  if (const int removed = RemoveLeftoverTemps(file_); removed > 0) {
+    Log::Warning("Removed {} temporary file(s) of {} left by an interrupted save", removed, file_.string());
   }
 
-  ec.clear();
+  std::error_code ec;
   bool exists = std::filesystem::exists(file_, ec);
   if (ec) {
     SetAside("cannot check the file: " + ec.message());
@@ -214,21 +213,16 @@ void PreferenceStore::Load() {
   }
   if (!exists) return;  // fresh install
 
-  if (!std::filesystem::is_regular_file(file_, ec)) {
-    SetAside("not a regular file");
-    return;
-  }
   std::string bytes;
-  if (!ReadWholeFile(file_, bytes)) {
-    SetAside("cannot read: " + std::error_code(errno, std::generic_category()).message());
+  if (const std::string error = ReadRegularFile(file_, kMaxFileBytes, bytes); !error.empty()) {
+    SetAside("it " + error);
     return;
   }
 
   Json root;
-  try {
-    root = Json::parse(bytes);
-  } catch (const Json::parse_error& e) {
-    SetAside(std::string("not valid JSON: ") + e.what());
+  JsonReadError parseError;
+  if (!ReadJson(bytes, root, parseError)) {
+    SetAside("not valid JSON: " + parseError.Describe());
     return;
   }
   if (!root.is_object()) {
@@ -246,18 +240,32 @@ void PreferenceStore::Load() {
     return;
   }
 
+  // One bad entry costs that entry only: the player keeps every other value.
   std::map<std::string, Value, std::less<>> loaded;
+  size_t dropped = 0;
   for (const auto& [key, json] : values->items()) {
     std::string why;
     std::optional<Value> value = ValueFromJson(json, why);
     if (!value) {
-      SetAside("key \"" + key + "\": " + why);
-      return;
+      Log::Error("Preferences file {}: dropping key \"{}\": {}", file_.string(), Printable(key, 80), why);
+      ++dropped;
+      continue;
     }
     loaded.emplace(key, std::move(*value));
   }
   values_ = std::move(loaded);
-  dirty_ = false;
+  dirty_ = dropped > 0;
+  if (dropped > 0) {
+    std::string error;
+    setAside_ = CopyAside(file_, bytes, error);
+    if (setAside_) {
+      Log::Error("Preferences file {}: kept {} value(s), dropped {}; the original is copied to {}", file_.string(),
+                 values_.size(), dropped, setAside_->string());
+    } else {
+      Log::Error("Preferences file {}: kept {} value(s), dropped {}; the original {}", file_.string(),
+                 values_.size(), dropped, error);
+    }
+  }
 }
 
 void PreferenceStore::SetAside(const std::string& reason) {

@@ -21,7 +21,8 @@ class PreferenceStore {
   // A store that lives in memory only (tests, and a run without a data folder).
   PreferenceStore() = default;
   // Loads `file` if it exists. A corrupt or unreadable file is moved aside
-  // under a new name, logged as an error, and the store starts empty.
+  // under a new name, logged as an error, and the store starts empty. Entries
+  // that do not read are dropped one by one (logged, the original copied aside).
   explicit PreferenceStore(std::filesystem::path file);
 
   int32_t GetInt(std::string_view key, int32_t absent = 0) const;
@@ -39,7 +40,7 @@ class PreferenceStore {
   bool dirty() const { return dirty_; }
   const std::filesystem::path& file() const { return file_; }
   const std::map<std::string, Value, std::less<>>& values() const { return values_; }
-  // Where the last corrupt file was moved, if this store found one.
+  // Where the last corrupt file was moved (or copied, when only entries were dropped).
   const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
 
   // Test hook: called after the first half of the temporary file is written.
@@ -48,6 +49,8 @@ class PreferenceStore {
   // The user's data folder: $XDG_DATA_HOME/zembrak, else ~/.local/share/zembrak.
   static std::filesystem::path DefaultDataDir();
   static constexpr const char* kFileName = "prefs.json";
+  // Far above what the game stores; a bigger file is set aside unread.
+  static constexpr size_t kMaxFileBytes = 32u << 20;
 
  private:
   void Load();

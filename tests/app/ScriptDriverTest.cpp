@@ -1,5 +1,9 @@
 // The script driver: what it refuses before the game runs, and what it does to the store.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -36,6 +40,9 @@ TEST(ScriptDriverParse, ErrorsNameTheLine) {
       {"dump now", "1: 'dump' takes no argument"},
       {"screenshot   ", "1: 'screenshot' needs a file name"},
       {"click  \t", "1: 'click' needs the name of a UI object"},
+      // Stored changed (U+FFFD) once; now refused where it was written.
+      {"wait 1\npref set text PlayerName Zo\xeb", "2: 'pref set text' takes UTF-8 text; this value is not UTF-8"},
+      {"fly\x1b[2J", "1: unknown command 'fly\\x1b[2J'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -43,6 +50,29 @@ TEST(ScriptDriverParse, ErrorsNameTheLine) {
     EXPECT_FALSE(ScriptDriver::Parse(c.script, "s.txt", error).has_value());
     EXPECT_EQ(error, std::string("script s.txt:") + c.message);
   }
+}
+
+TEST(ScriptDriverLoad, OnlySmallRegularFilesAreRead) {
+  testing::fs::path dir = testing::fs::temp_directory_path() / ("zembrak-scripts-" + std::to_string(getpid()));
+  testing::fs::create_directories(dir);
+  const testing::fs::path fifo = dir / "fifo.zs";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const testing::fs::path huge = dir / "huge.zs";
+  std::ofstream(huge) << "wait 1\n";
+  testing::fs::resize_file(huge, kMaxScriptBytes + 1);
+  const std::pair<testing::fs::path, const char*> cases[] = {
+      {fifo, "is not a regular file"},  // once blocked for ever
+      {"/dev/zero", "is not a regular file"},  // once grew to gigabytes
+      {dir, "is a folder, not a file"},  // once ran as an empty script
+      {huge, "more than the 4194304 allowed"},
+  };
+  for (const auto& [file, why] : cases) {
+    SCOPED_TRACE(file.string());
+    std::string error;
+    EXPECT_FALSE(ScriptDriver::Load(file, error).has_value());
+    EXPECT_NE(error.find(why), std::string::npos) << error;
+  }
+  testing::fs::remove_all(dir);
 }
 
 TEST(ScriptDriverParse, TextValuesKeepTheRestOfTheLine) {
