@@ -54,7 +54,7 @@ TEST_F(HostileFilesTest, HostileSavedDataNeverStopsTheGame) {
       R"({"version":1,"notifications":[{"id":1,"fireAt":1800000000,"delaySeconds":5,"title":"t","message":"m",)"
       R"("backgroundColor":[1,2,3,4],"sound":true,"vibration":true,"lights":true,"largeIcon":"i","inexact":true}]})";
   const std::vector<Case> cases = {
-      {"100,000 nested lists", "prefs.json", R"({"version":1,"values":{)" + coins + R"(,"x":)" + Nested(100000) + "}}",
+      {"100,000 nested lists", "prefs.json", R"({"version":1,"values":{)" + coins + R"(,"x":{"int":)" + Nested(100000) + "}}}",
        true, 0},
       {"a number too large for a double", "prefs.json", R"({"version":1,"values":{)" + coins + R"(,"x":{"float":1e400}}})",
        true, 0},
@@ -79,10 +79,11 @@ TEST_F(HostileFilesTest, HostileSavedDataNeverStopsTheGame) {
       SCOPED_TRACE(launch);
       const testing::ProcessResult r =
           Run({"--headless", "--seed", "1", "--data-dir", dir.string(), "--script", script.string()});
-      ASSERT_EQ(r.exitCode, 0) << r.err;
+      EXPECT_EQ(r.exitCode, 0) << r.err.substr(0, 2000);
+      if (r.exitCode != 0) break;
       ExpectTameOutput(r);
       const std::vector<nlohmann::json> dumps = r.JsonLinesWith("coins");
-      ASSERT_EQ(dumps.size(), 1u) << r.out;
+      ASSERT_EQ(dumps.size(), 1u) << r.out.substr(0, 2000);
       EXPECT_EQ(dumps[0]["coins"], c.coins);
       EXPECT_EQ(SetAside(dir).size(), 1u) << "the original is kept aside once";
       if (launch == 0) {
