@@ -165,9 +165,16 @@ std::optional<ScriptDriver> ScriptDriver::Parse(const std::string& text, const s
       if (last == std::string_view::npos) return fail("'screenshot' needs a file name");
       c.op = Op::Screenshot;
       c.name = rest.substr(0, last + 1);
-    } else if (verb == "dump" || verb == "quit") {
+    } else if (verb == "dump") {
+      const std::string_view detail = NextWord(rest);
+      if (!rest.empty() || (!detail.empty() && detail != "pellets" && detail != "player")) {
+        return fail("'dump' takes nothing, 'pellets' or 'player'");
+      }
+      c.op = Op::Dump;
+      c.name = detail;
+    } else if (verb == "quit") {
       if (!rest.empty()) return fail("'" + verb + "' takes no argument");
-      c.op = verb == "dump" ? Op::Dump : Op::Quit;
+      c.op = Op::Quit;
     } else {
       return fail("unknown command '" + verb + "'");
     }
@@ -249,7 +256,10 @@ bool ScriptDriver::Execute(Scene& scene, const Command& c) {
     case Op::Dump: {
       // Stored texts are outside input: bytes that are not UTF-8 are replaced, not fatal.
       std::ostream& out = out_ ? *out_ : std::cout;
-      out << DumpState(scene).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
+      const DumpDetail detail = c.name == "pellets"  ? DumpDetail::Pellets
+                                : c.name == "player" ? DumpDetail::Player
+                                                     : DumpDetail::Summary;
+      out << DumpState(scene, detail).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
       return true;
     }
     case Op::Screenshot: {

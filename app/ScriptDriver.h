@@ -9,7 +9,8 @@
 //   axis NAME VALUE                   an input axis, kept in [-1, 1]
 //   pref set int|float|text KEY VALUE (text: the rest of the line)
 //   pref del KEY
-//   dump                              the game's state, one JSON line on stdout
+//   dump [pellets|player]             the game's state, one JSON line on stdout; with
+//                                     every pellet, or with the player's pieces
 //   screenshot FILE                   the frame as the camera sees it, as PNG (the rest of the line)
 //   quit
 //

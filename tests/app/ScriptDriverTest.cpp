@@ -37,7 +37,7 @@ TEST(ScriptDriverParse, ErrorsNameTheLine) {
       {"pref drop Tutorial", "1: 'pref' takes set or del, not 'drop'"},
       {"wait -1", "1: 'wait' takes a number of seconds, 0 or more"},
       {"axis Horizontal", "1: 'axis' takes a name and a number"},
-      {"dump now", "1: 'dump' takes no argument"},
+      {"dump now", "1: 'dump' takes nothing, 'pellets' or 'player'"},
       {"screenshot   ", "1: 'screenshot' needs a file name"},
       {"click  \t", "1: 'click' needs the name of a UI object"},
       // Stored changed (U+FFFD) once; now refused where it was written.
@@ -183,6 +183,56 @@ TEST_F(ScriptRunTest, AMatchIsLeftByClickingTheResultScreensButtons) {
   EXPECT_EQ(dumps[1]["player"]["active"], true) << "the replay started a match";
   EXPECT_EQ(dumps[2]["screens"].get<std::vector<std::string>>(),
             (std::vector<std::string>{"mainMenuCanvas", "snakeLooknFellBoard", "CoinObject"}));
+}
+
+}  // namespace
+}  // namespace zk
+
+namespace zk {
+namespace {
+
+TEST_F(ScriptRunTest, DumpsShowRivalsTheBoardPelletsAndThePlayersPieces) {
+  testing::ProcessResult r = RunScript("pref set int Tutorial 1\npref set int GDPR_Window 1\n" + UntilArena() +
+                                       "wait 3\ncall GameManager.OnPlayButton\nwait 4\ndump\ndump player\ndump pellets\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::vector<nlohmann::json> dumps = r.JsonLinesWith("screens");
+  ASSERT_EQ(dumps.size(), 3u) << r.out;
+  const nlohmann::json& summary = dumps[0];
+  ASSERT_GE(summary["population"].size(), 2u);
+  int players = 0;
+  for (const nlohmann::json& snake : summary["population"]) {
+    for (const char* key : {"position", "yaw", "scale", "points", "pieces", "class", "dying", "loaded", "noMask",
+                            "colorTemplate", "mask", "crown"}) {
+      EXPECT_TRUE(snake.contains(key)) << key << " in " << snake.dump();
+    }
+    players += snake["player"].get<bool>() ? 1 : 0;
+  }
+  EXPECT_EQ(players, 1);
+  // The board lists the biggest first, and its leader wears the crown.
+  const nlohmann::json& rows = summary["scoreboard"]["rows"];
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0][0], summary["scoreboard"]["leader"]);
+  for (const nlohmann::json& snake : summary["population"]) {
+    if (snake["crown"].get<bool>()) {
+      EXPECT_EQ(snake["name"], summary["scoreboard"]["leader"]);
+    }
+  }
+  for (const char* key : {"lastSnakePoints", "sprinting", "match", "pelletStates"}) EXPECT_TRUE(summary.contains(key));
+  EXPECT_EQ(summary["pelletStates"]["placed"], summary["pellets"]);
+  // The summary stays small: the long lists only come when asked for.
+  EXPECT_FALSE(summary.contains("playerPieces"));
+  EXPECT_FALSE(summary.contains("pelletList"));
+
+  const nlohmann::json& pieces = dumps[1]["playerPieces"];
+  ASSERT_EQ(pieces.size(), dumps[1]["player"]["pieces"]);
+  for (const nlohmann::json& piece : pieces) {
+    for (const char* key : {"position", "alpha", "color", "glow", "order"}) EXPECT_TRUE(piece.contains(key));
+  }
+  const nlohmann::json& pellets = dumps[2]["pelletList"];
+  const nlohmann::json& states = dumps[2]["pelletStates"];
+  EXPECT_EQ(pellets.size(), states["placed"].get<size_t>() + states["flying"].get<size_t>());
+  ASSERT_FALSE(pellets.empty());
+  EXPECT_GT(pellets[0]["value"].get<double>(), 0.0);
 }
 
 }  // namespace
