@@ -159,13 +159,7 @@ void PreferenceStore::DeleteAll() {
   dirty_ = true;
 }
 
-bool PreferenceStore::Flush() {
-  // A store without a file has nowhere to go; its values count as saved.
-  if (file_.empty()) {
-    dirty_ = false;
-    return true;
-  }
-
+std::string PreferenceStore::Encode() const {
   Json values = Json::object();
   for (const auto& [key, value] : values_) values[key] = ValueToJson(value);
   Json root = {{"version", kFormatVersion}, {"values", std::move(values)}};
@@ -175,11 +169,57 @@ bool PreferenceStore::Flush() {
   } catch (const Json::exception& e) {
     // Only text that is not UTF-8 gets here; keep the rest rather than fail the save.
     Log::Warning("Preferences hold text that is not UTF-8 ({}); saving it with replacement characters",
-                 e.what());
+                 Printable(e.what()));
     bytes = root.dump(1, ' ', false, Json::error_handler_t::replace);
   }
   bytes += '\n';
+  return bytes;
+}
 
+PreferenceStore::Decoded PreferenceStore::Decode(std::string_view bytes) {
+  Decoded out;
+  Json root;
+  JsonReadError parseError;
+  if (!ReadJson(bytes, root, parseError)) {
+    out.unusable = "not valid JSON: " + parseError.Describe();
+    return out;
+  }
+  if (!root.is_object()) {
+    out.unusable = "top level is not an object";
+    return out;
+  }
+  auto version = root.find("version");
+  if (version == root.end() || !version->is_number_integer() || version->get<int64_t>() != kFormatVersion) {
+    out.unusable = "missing or unsupported version";
+    return out;
+  }
+  auto values = root.find("values");
+  if (values == root.end() || !values->is_object()) {
+    out.unusable = "\"values\" is missing or not an object";
+    return out;
+  }
+  // One bad entry costs that entry only: the player keeps every other value.
+  out.values.emplace();
+  for (const auto& [key, json] : values->items()) {
+    std::string why;
+    std::optional<Value> value = ValueFromJson(json, why);
+    if (!value) {
+      out.dropped.push_back("key \"" + Printable(key, 80) + "\": " + why);
+      continue;
+    }
+    out.values->emplace(key, std::move(*value));
+  }
+  return out;
+}
+
+bool PreferenceStore::Flush() {
+  // A store without a file has nowhere to go; its values count as saved.
+  if (file_.empty()) {
+    dirty_ = false;
+    return true;
+  }
+
+  const std::string bytes = Encode();
   const std::string error = ReplaceFileAtomically(file_, bytes, onHalfWritten);
   if (!error.empty()) {
     Log::Error("Cannot save preferences: {}", error);
@@ -219,41 +259,14 @@ void PreferenceStore::Load() {
     return;
   }
 
-  Json root;
-  JsonReadError parseError;
-  if (!ReadJson(bytes, root, parseError)) {
-    SetAside("not valid JSON: " + parseError.Describe());
+  Decoded decoded = Decode(bytes);
+  if (!decoded.values) {
+    SetAside(decoded.unusable);
     return;
   }
-  if (!root.is_object()) {
-    SetAside("top level is not an object");
-    return;
-  }
-  auto version = root.find("version");
-  if (version == root.end() || !version->is_number_integer() || version->get<int64_t>() != kFormatVersion) {
-    SetAside("missing or unsupported version");
-    return;
-  }
-  auto values = root.find("values");
-  if (values == root.end() || !values->is_object()) {
-    SetAside("\"values\" is missing or not an object");
-    return;
-  }
-
-  // One bad entry costs that entry only: the player keeps every other value.
-  std::map<std::string, Value, std::less<>> loaded;
-  size_t dropped = 0;
-  for (const auto& [key, json] : values->items()) {
-    std::string why;
-    std::optional<Value> value = ValueFromJson(json, why);
-    if (!value) {
-      Log::Error("Preferences file {}: dropping key \"{}\": {}", file_.string(), Printable(key, 80), why);
-      ++dropped;
-      continue;
-    }
-    loaded.emplace(key, std::move(*value));
-  }
-  values_ = std::move(loaded);
+  for (const std::string& why : decoded.dropped) Log::Error("Preferences file {}: dropping {}", file_.string(), why);
+  const size_t dropped = decoded.dropped.size();
+  values_ = std::move(*decoded.values);
   dirty_ = dropped > 0;
   if (dropped > 0) {
     std::string error;

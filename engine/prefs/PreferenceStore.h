@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace zk {
 
@@ -34,6 +35,22 @@ class PreferenceStore {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+
+  // The file's bytes for the values held now.
+  std::string Encode() const;
+  // What a file's bytes hold: the values, or why the whole file is unusable;
+  // entries that do not read are left out, each with its reason.
+  struct Decoded {
+    std::optional<std::map<std::string, Value, std::less<>>> values;
+    std::string unusable;
+    std::vector<std::string> dropped;
+  };
+  static Decoded Decode(std::string_view bytes);
+  // Replaces the values held (tests and tools; the store becomes dirty).
+  void Assign(std::map<std::string, Value, std::less<>> values) {
+    values_ = std::move(values);
+    dirty_ = true;
+  }
 
   // Writes the store to its file; false (and an error in the log) on failure.
   bool Flush();
