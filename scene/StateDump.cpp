@@ -23,6 +23,7 @@
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeHead.h"
 #include "game/snakes/SnakeManager.h"
+#include "scene/devtools/DevToolsDump.h"
 
 namespace zk {
 namespace {
@@ -299,6 +300,7 @@ json DumpState(Scene& scene, DumpDetail detail) {
   }
   out["factory"] = factory;
   out["prefs"] = PrefsJson(scene.prefs());
+  out["devtools"] = DevToolsJson(scene);
   return out;
 }
 
