@@ -8,6 +8,7 @@
 #include "scene/ArenaObjects.h"
 #include "scene/menus/AudioObjects.h"
 #include "scene/controls/ControlObjects.h"
+#include "scene/customization/CustomizationScreens.h"
 #include "scene/menus/LoadingScene.h"
 #include "scene/menus/MenuScreen.h"
 #include "scene/Operations.h"
@@ -39,6 +40,7 @@ void BuildGameScene(Scene& scene, const SceneConfig& config) {
   if (GameManager* game = GameManager::instance.get()) {
     BuildControlObjects(scene, config.controls, *game);
     BuildSettingsScreen(scene, *game, config.settings);
+    BuildCustomizationScreens(scene, *game, config.appearance);
   }
   // After the camera's own request: the scene data has the last word.
   scene.targetFrameRate = config.targetFrameRate;

@@ -16,6 +16,7 @@
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeHead.h"
 #include "game/snakes/SnakeManager.h"
+#include "scene/customization/LookDump.h"
 
 namespace zk {
 namespace {
@@ -123,6 +124,7 @@ json DumpState(Scene& scene) {
   ActiveScreenNames(screens);
   out["screens"] = screens;
   out["player"] = PlayerJson();
+  out["playerLook"] = PlayerLookJson(scene);
 
   json population = json::array();
   if (Population* spawner = Population::instance.get()) {
