@@ -1,6 +1,7 @@
 #include "game/customization/MaskGUIScript.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -83,6 +84,7 @@ void MaskGUIScript::AssignMasksToCategory() {
       count = 1;
     }
     SceneObject* icon = s.Instantiate(maskSelectorIcon, page);
+    icon->SetName(icon->name() + std::to_string(j));  // "MaskIcon5": scripts click icons by name
     if (UIRect* rect = icon->GetComponent<UIRect>()) rect->offset = iconSlots[static_cast<size_t>(count - 1)];
     MaskSelector* selector = icon->GetComponentInChildren<MaskSelector>(true);
     if (!selector) continue;
