@@ -104,6 +104,11 @@ void PlayerSelection::ShowCharacterInfo(int index) {
   selectedCharacterIndex = CheckedCharacter(Read(scene().prefs(), Keys::SelectedCharacter), "SelectedCharacter");
   Say("");
   const auto i = static_cast<size_t>(index);
+  if (Text* name = characterName.get()) {
+    const ColorTemplate* look = SnakeTemplates[i].get();
+    name->text = (look ? look->gameObject().name() : std::string()) + "  " + std::to_string(index + 1) + "/" +
+                 std::to_string(characterCount());
+  }
   const bool rewarded = i < RewardedCharacter.size() && RewardedCharacter[i];
   if (Owned(index)) {
     Show(buyButton, false);

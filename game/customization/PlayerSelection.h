@@ -38,6 +38,8 @@ class PlayerSelection : public Component {
   Ref<Text> priceText;
   // Tells the player why a purchase did not go through.
   Ref<Text> shopMessage;
+  // The character's name and place in the list ("Ocean  2/12").
+  Ref<Text> characterName;
   int Index = 0;
   int currentCharacterIndex = 0;
   int selectedCharacterIndex = 0;

@@ -379,7 +379,7 @@ void BuildCharacterScreen(Scene& scene, GameManager& game, const CustomizationCo
   SceneObject* root = game.skinsCanvas.get();
   if (!root) return;
   // Over the mask screen, which the controller shows beneath it.
-  Dress(scene, root, "CHARACTERS", {0.02f, 0.03f, 0.10f, 0.96f});
+  Dress(scene, root, "CHARACTERS", kNight);
 
   characters.characterPrices = config.characterPrices;
   characters.RewardedCharacter = config.rewardedCharacters;
@@ -388,7 +388,7 @@ void BuildCharacterScreen(Scene& scene, GameManager& game, const CustomizationCo
   if (catalogue) characters.Masks = catalogue->masks;
 
   // The preview snake: a column of parts, the head on top; the head trails a swaying lead, each part the one ahead.
-  SceneObject* stage = Pinned(scene, "Stage", root, {0.0f, 0.0f}, {200.0f, 96.0f}, {360.0f, 470.0f});
+  SceneObject* stage = Pinned(scene, "Stage", root, {0.0f, 0.0f}, {200.0f, 96.0f}, {360.0f, 486.0f});
   Decor(stage, kCard, 26.0f);
   SceneObject* lead = Pinned(scene, "Lead", stage, {0.5f, 0.0f}, {0.0f, 40.0f}, {10.0f, 10.0f});
   lead->AddComponent<SwayLead>();
@@ -437,6 +437,8 @@ void BuildCharacterScreen(Scene& scene, GameManager& game, const CustomizationCo
       LabelledButton(scene, "SelectedCharacterMark", root, {0.0f, 0.0f}, spot, size, kPanel, nullptr, "✓  SELECTED", 30);
   selected->GetComponent<Button>()->interactable = false;
   characters.selectedButton = selected->GetComponent<Button>();
+  characters.characterName =
+      PinnedCaption(scene, "CharacterName", root, {0.0f, 0.0f}, {200.0f, 540.0f}, {360.0f, 40.0f}, "", 28, Color::white);
   characters.shopMessage =
       PinnedCaption(scene, "ShopMessage", root, {0.0f, 0.0f}, {200.0f, 670.0f}, {360.0f, 36.0f}, "", 24, kRed);
 

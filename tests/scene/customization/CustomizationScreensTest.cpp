@@ -18,6 +18,8 @@
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/controls/ArrowController.h"
 #include "game/customization/ColorSelectionManager.h"
 #include "game/customization/FaceSelection.h"
 #include "game/customization/LooknFeelDisplay.h"
@@ -433,6 +435,49 @@ TEST_F(CustomizationTest, TheStoredLookIsCheckedWhenThePreviewStarts) {
   EXPECT_TRUE(world->preview().hatRenderer->gameObject().activeSelf());
   EXPECT_EQ(world->preview().hatRenderer->sprite, MaskManager::instance->masks[static_cast<size_t>(hat)]);
   EXPECT_TRUE(world->preview().eyes->activeSelf());
+}
+
+TEST_F(CustomizationTest, EveryScreenIsReachedAndLeftWithTheKeyboardAlone) {
+  World& w = *world;
+  // Tab to the menu's button, Enter; the screen's focus starts on its way back, Enter again.
+  const std::pair<const char*, const char*> screens[] = {{"ColoursButton", "colorCanvas"},
+                                                         {"MasksButton", "maskCanvas"},
+                                                         {"SkinsButton", "skinsCanvas"},
+                                                         {"ShopButton", "faceShopCanvas"}};
+  for (const auto& [button, screen] : screens) {
+    SCOPED_TRACE(button);
+    Button* target = UIEventSystem::FindIncludingInactive(w.scene, button)->GetComponent<Button>();
+    for (int tabs = 0; tabs < 40 && w.ui.KeyboardFocus(w.scene) != target; ++tabs) w.ui.MoveFocus(w.scene, 1);
+    ASSERT_EQ(w.ui.KeyboardFocus(w.scene), target);
+    ASSERT_TRUE(w.ui.ClickFocused(w.scene));
+    w.scene.Tick(kFrame);
+    w.CloseAdverts();
+    EXPECT_TRUE(w.Shown(screen));
+    EXPECT_FALSE(w.game->mainMenuCanvas->activeSelf());
+    Button* back = w.ui.KeyboardFocus(w.scene);
+    ASSERT_NE(back, nullptr);
+    EXPECT_NE(back->gameObject().name().find("Back"), std::string::npos) << back->gameObject().name();
+    ASSERT_TRUE(w.ui.ClickFocused(w.scene));
+    w.scene.Tick(kFrame);
+    EXPECT_FALSE(w.Shown(screen));
+    EXPECT_TRUE(w.game->mainMenuCanvas->activeSelf());
+  }
+}
+
+TEST_F(CustomizationTest, TheFreeModeArrowWearsRingOnesColour) {
+  World& w = *world;
+  ASSERT_TRUE(w.Click("ColoursButton"));
+  ASSERT_TRUE(w.Click("RingSwatch1"));
+  ASSERT_TRUE(w.Click("QuickColour2"));
+  ASSERT_TRUE(w.Click("ColoursBackButton"));
+  Write(w.prefs(), Keys::PREFS_JOYSTICK_CONTROL_MODE, 0);  // free mode
+  ASSERT_TRUE(w.Click("PlayButton"));
+  w.Run(0.5);
+  std::vector<ArrowController*> arrows;
+  w.scene.FindObjectsOfType(arrows);
+  ASSERT_FALSE(arrows.empty());
+  const Color marker = arrows[0]->_arrowSprite->color;
+  EXPECT_EQ(marker.WithAlpha(1.0f), kYellow);
 }
 
 }  // namespace
