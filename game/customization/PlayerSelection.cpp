@@ -28,7 +28,12 @@ void SetInteractable(const Ref<Button>& b, bool on) {
 
 int PlayerSelection::CheckedCharacter(int stored, std::string_view key) {
   if (stored >= 0 && stored < characterCount()) return stored;
-  Log::Warning("Stored {} {} is not one of the {} characters; showing character 0", key, stored, characterCount());
+  // Said once per bad value, not at every refresh of the buttons.
+  int& warned = key == "CurrentSnake" ? warnedCurrentSnake_ : warnedSelectedCharacter_;
+  if (warned != stored) {
+    Log::Warning("Stored {} {} is not one of the {} characters; showing character 0", key, stored, characterCount());
+    warned = stored;
+  }
   return 0;
 }
 

@@ -64,6 +64,8 @@ class PlayerSelection : public Component {
   int CheckedCharacter(int stored, std::string_view key);
   void Say(std::string_view line);
   bool Owned(int index) const;
+  int warnedCurrentSnake_ = 0;  // the last bad stored value warned about (0 is never bad)
+  int warnedSelectedCharacter_ = 0;
 };
 
 }  // namespace zk

@@ -437,6 +437,35 @@ TEST_F(CustomizationTest, TheStoredLookIsCheckedWhenThePreviewStarts) {
   EXPECT_TRUE(world->preview().eyes->activeSelf());
 }
 
+TEST_F(CustomizationTest, TamperedStoredLookValuesShowTheDefaultsWithOneWarningEach) {
+  store.SetString("First_ColorValue", "red,green");
+  Write(store, Keys::CurrentSnake, 99);
+  Write(store, Keys::SelectedCharacter, -5);
+  Write(store, Keys::PlayerMask, -7);
+  Log::ClearRecent();
+  Restart();
+  World& w = *world;
+  const Color ring1 = w.config.appearance.customization.defaultSkinColor;
+  EXPECT_EQ(w.Segment(1), ring1);
+  EXPECT_EQ(w.prefs().GetString("First_ColorValue"), "red,green") << "not rewritten where nothing writes it";
+  EXPECT_TRUE(w.preview().eyes->activeSelf()) << "a negative mask number is no mask";
+  ASSERT_TRUE(w.Click("SkinsButton"));
+  ASSERT_TRUE(w.Click("CharacterRight"));
+  ASSERT_TRUE(w.Click("CharacterLeft"));
+  EXPECT_EQ(PlayerSelection::instance->Index, 0);
+  EXPECT_TRUE(w.Shown("SelectedCharacterMark")) << "character 0 stands in for the selection";
+  size_t colourWarnings = 0, characterWarnings = 0, selectedWarnings = 0;
+  for (const LogLine& line : Log::Recent()) {
+    if (line.level != LogLevel::Warning) continue;
+    colourWarnings += line.text.find("'red,green'") != std::string::npos;
+    characterWarnings += line.text.find("CurrentSnake 99") != std::string::npos;
+    selectedWarnings += line.text.find("SelectedCharacter -5") != std::string::npos;
+  }
+  EXPECT_EQ(colourWarnings, 1u);
+  EXPECT_EQ(characterWarnings, 1u);
+  EXPECT_EQ(selectedWarnings, 1u) << "not once per refresh of the buttons";
+}
+
 TEST_F(CustomizationTest, EveryScreenIsReachedAndLeftWithTheKeyboardAlone) {
   World& w = *world;
   // Tab to the menu's button, Enter; the screen's focus starts on its way back, Enter again.
