@@ -28,6 +28,7 @@ void BindAll(Binder& b) {
   BindSettingsOperations(b);
   BindScreenOperations(b);
   BindCustomizationOperations(b);
+  BindDevToolsOperations(b);
 }
 
 const std::map<std::string, OperationArgument, std::less<>>& Kinds() {

@@ -17,6 +17,7 @@
 #include "game/snakes/SnakeHead.h"
 #include "game/snakes/SnakeManager.h"
 #include "scene/customization/LookDump.h"
+#include "scene/devtools/DevToolsDump.h"
 
 namespace zk {
 namespace {
@@ -170,6 +171,7 @@ json DumpState(Scene& scene) {
   }
   out["factory"] = factory;
   out["prefs"] = PrefsJson(scene.prefs());
+  out["devtools"] = DevToolsJson(scene);
   return out;
 }
 
