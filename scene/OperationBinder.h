@@ -88,6 +88,7 @@ void BindDesktopOperations(Binder& b);
 void BindMenuOperations(Binder& b);
 void BindSettingsOperations(Binder& b);
 void BindScreenOperations(Binder& b);
+void BindCustomizationOperations(Binder& b);
 void BindDevToolsOperations(Binder& b);
 
 }  // namespace zk

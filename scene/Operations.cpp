@@ -28,6 +28,7 @@ void BindAll(Binder& b) {
   BindSettingsOperations(b);
   BindScreenOperations(b);
   BindDesktopOperations(b);
+  BindCustomizationOperations(b);
   BindDevToolsOperations(b);
 }
 

@@ -8,6 +8,7 @@
 #include "scene/ArenaObjects.h"
 #include "scene/menus/AudioObjects.h"
 #include "scene/controls/ControlObjects.h"
+#include "scene/customization/CustomizationScreens.h"
 #include "scene/menus/LoadingScene.h"
 #include "scene/menus/MenuScreen.h"
 #include "scene/Operations.h"
@@ -45,6 +46,7 @@ void BuildGameScene(Scene& scene, const SceneConfig& config) {
     BuildControlObjects(scene, config.controls, *game);
     BuildSettingsScreen(scene, *game, config.settings);
     BuildDesktopScreens(scene, *game);
+    BuildCustomizationScreens(scene, *game, config.appearance);
   }
   // After the camera's own request: the scene data has the last word.
   scene.targetFrameRate = config.targetFrameRate;

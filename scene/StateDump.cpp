@@ -23,6 +23,7 @@
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeHead.h"
 #include "game/snakes/SnakeManager.h"
+#include "scene/customization/LookDump.h"
 #include "scene/devtools/DevToolsDump.h"
 
 namespace zk {
@@ -245,6 +246,7 @@ json DumpState(Scene& scene, DumpDetail detail) {
     const Snake* player = Snake::player.get();
     out["playerPieces"] = player ? PiecesJson(*player) : json(nullptr);
   }
+  out["playerLook"] = PlayerLookJson(scene);
 
   json population = json::array();
   if (Population* spawner = Population::instance.get()) {

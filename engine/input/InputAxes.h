@@ -36,6 +36,18 @@ class InputAxes {
   const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
   void ClearPointerEvents() { pointerEvents_.clear(); }
 
+  // Presses of this frame, whoever takes them: the UI event system notes every
+  // press it sees, so a widget that reads the pointer itself (a colour
+  // palette) sees a press that landed on the UI. The scene forgets them at
+  // the end of each frame.
+  void NotePress(vec2 position) {
+    pressedThisFrame_ = true;
+    lastPress_ = position;
+  }
+  bool pointerWentDown() const { return pressedThisFrame_; }
+  vec2 lastPressPosition() const { return lastPress_; }
+  void EndFrame() { pressedThisFrame_ = false; }
+
   void SetKey(std::string_view key, bool down);
   bool GetKey(std::string_view key) const;
 
@@ -48,6 +60,8 @@ class InputAxes {
   std::vector<Axis> axes_;  // a handful, in registration order: a flat list beats a map
   std::vector<PointerEvent> pointerEvents_;
   std::vector<std::string> keysDown_;
+  bool pressedThisFrame_ = false;
+  vec2 lastPress_{0.0f};
 };
 
 }  // namespace zk

@@ -89,6 +89,7 @@ bool UIEventSystem::Handle(Scene& scene, const PointerEvent& e) {
         if (ScrollView* s = held->scroll.get(); s && held->scrolling) s->EndDrag();
         std::erase_if(pointers_, [&](const Pointer& p) { return p.id == e.pointerId; });
       }
+      scene.input().NotePress(e.position);
       SceneObject* hit = HitTest(scene, e.position);
       if (!hit) {
         Focus(nullptr);
