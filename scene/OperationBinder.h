@@ -86,5 +86,6 @@ void BindMatchOperations(Binder& b);
 void BindMenuOperations(Binder& b);
 void BindSettingsOperations(Binder& b);
 void BindScreenOperations(Binder& b);
+void BindDuelOperations(Binder& b);
 
 }  // namespace zk

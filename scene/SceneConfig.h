@@ -9,6 +9,7 @@
 #include "scene/customization/AppearanceConfig.h"
 #include "scene/ArenaConfig.h"
 #include "scene/controls/ControlObjects.h"
+#include "scene/duel/DuelConfig.h"
 #include "scene/food/FoodConfig.h"
 #include "scene/menus/MenuConfig.h"
 #include "scene/rivals/PopulationConfig.h"
@@ -31,6 +32,7 @@ struct SceneConfig {
   ControlsConfig controls;
   MenuConfig menu;
   SettingsConfig settings;
+  DuelConfig duel;
 };
 
 // Throws SceneDataError for a missing or out-of-range value.

@@ -66,6 +66,12 @@ class Population : public Component {
   std::string topperName = "none";
   std::string lastTopperName = "none";
 
+  // The duel's starting places, from the corners of the start-up view.
+  vec3 duelPlayer_position{0.0f};
+  vec3 duelBot1_position{0.0f};
+  vec3 duelBot2_position{0.0f};
+  vec3 duelBot3_position{0.0f};
+
   static std::vector<std::string> DefaultNames();
 
   void Awake() override { instance = this; }
@@ -88,6 +94,10 @@ class Population : public Component {
 
   void UpdateScoreBoard();
   void UpdateCrownedSnake(const std::vector<Ref<Snake>>& activeSnakesInScene, std::string _topperName);
+
+  // The duel (game/duel/PopulationDuel.cpp).
+  void SetDuelPositions();
+  void AddSnakesDuel();
 
  private:
   struct RankEntry {

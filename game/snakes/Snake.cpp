@@ -156,8 +156,12 @@ void Snake::FixedUpdate() {
 void Snake::Update() {
   if (!isLoaded) return;
   // The duel steers its heads with its own boundary test.
-  if (!isDuelOn) {
-    if (SnakeHead* head = snakeHead.get()) head->HeadUpdate();
+  if (SnakeHead* head = snakeHead.get()) {
+    if (isDuelOn) {
+      head->Duel_HeadUpdate();
+    } else {
+      head->HeadUpdate();
+    }
   }
   const float t = GetSnakePieceMoveLerp();
   const bool updateGlow = _isUpdateGlowAlpha;
