@@ -41,7 +41,10 @@ namespace {
 
 bool InMatch() {
   const GameManager* game = GameManager::instance.get();
-  return game && game->IsPlayerActive();
+  if (!game || !game->IsPlayerActive()) return false;
+  // A duel's result screen keeps the player in the match until it is left; its buttons take the keys.
+  const SceneObject* duelResult = game->gameOverDuelCanvas.get();
+  return !(duelResult && duelResult->activeInHierarchy());
 }
 
 }  // namespace
@@ -53,7 +56,7 @@ void WindowInput::PressFocused(Scene& scene) {
 void WindowInput::PressBack(Scene& scene) {
   // In a match: the in-game home button, once it shows. Elsewhere: quit.
   GameManager* game = GameManager::instance.get();
-  if (!game || !game->IsPlayerActive()) {
+  if (!game || !InMatch()) {
     quit_ = true;
     return;
   }
