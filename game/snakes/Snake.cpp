@@ -323,8 +323,8 @@ void Snake::InitializePiece(int index) {
 
 Routine Snake::ConsumeSnakeIfSprint() {
   for (;;) {
-    // Rivals sprint for free.
-    if (speedMultiplier != 1 && isPlayer) points -= kSprintCost;
+    // Rivals sprint for free; a snake waiting to be loaded (a duel's before its start) is not sprinting.
+    if (isLoaded && speedMultiplier != 1 && isPlayer) points -= kSprintCost;
     co_await WaitForSeconds(kSprintCostInterval);
   }
 }

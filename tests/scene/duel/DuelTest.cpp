@@ -147,6 +147,7 @@ TEST_F(DuelTest, SearchThenPlacedAndStillThenReadyCountdownThenTheTimer) {
   for (Snake* s : Rivals()) still.push_back(s->snakeHead->transform().position());
   still.push_back(Player().snakeHead->transform().position());
   EXPECT_EQ(still, heads) << "nobody moves before the countdown ends";
+  EXPECT_EQ(Player().points, 250) << "lifted to the floor, and no sprint paid while waiting";
 
   // The ready countdown: its numbers, then everyone moves and the timer runs.
   Text* countdownText = nullptr;
