@@ -34,7 +34,17 @@ void DuelModeController::OnEnable() {
 
   Population* population = Population::instance.get();
   if (population) population->StopSnakeLoading();
-  if (SnakeManager* factory = SnakeManager::instance.get()) factory->DestroyAllSnakes();
+  SnakeManager* factory = SnakeManager::instance.get();
+  // A player's snake still out in the arena leaves it first: its activation
+  // at the placing must begin a life in the duel.
+  if (SceneObject* player = playerSnake.get(); player && player->activeSelf()) {
+    if (factory) {
+      factory->DestroyCompleteSnake(SnakeOf(playerSnake));
+    } else {
+      player->SetActive(false);
+    }
+  }
+  if (factory) factory->DestroyAllSnakes();
   if (population) population->allSnakes.clear();
   // After the duel flag: the fill reads it and covers the duel's view.
   if (FoodManager* field = FoodManager::instance.get()) field->Initialize();

@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "game/controls/CameraManager.h"
 #include "game/duel/TimerCountdown.h"
 #include "game/flow/GameManager.h"
@@ -376,6 +377,26 @@ TEST_F(DuelTest, WaysOutOfTheResultScreen) {
                           vec2(Player().snakeHead->transform().position().x, Player().snakeHead->transform().position().z)),
             3.0f)
       << "the camera follows the player again";
+}
+
+// A duel entered while an arena match still runs (a script's call) starts the
+// player's snake over in the duel; the marker keeps over its head.
+TEST_F(DuelTest, AMatchStillRunningGivesWayAndTheMarkerFollowsThePlayer) {
+  Game().OnPlayButton();
+  ASSERT_TRUE(Until([&] { return Player().isLoaded; }, 3.0));
+  StartFight();
+  EXPECT_TRUE(Player().isDuelOn);
+  const SceneObject* marker = nullptr;
+  for (size_t i = 0; i < Game().duelModeObject->childCount(); ++i) {
+    if (Game().duelModeObject->GetChild(i)->name() == "PlayerMarker") marker = Game().duelModeObject->GetChild(i);
+  }
+  ASSERT_NE(marker, nullptr);
+  Run(1.0);
+  const vec3 screen = Cam().WorldToScreenPoint(Player().snakeHead->transform().position());
+  const ScreenRect at = ScreenRectOf(*marker);
+  EXPECT_NEAR(at.x + at.width * 0.5f, screen.x, 1.0f);
+  EXPECT_LT(at.y + at.height, Cam().screenSize.y - screen.y) << "above the head, y counting down the screen";
+  EXPECT_GT(at.y + at.height, Cam().screenSize.y - screen.y - 40.0f);
 }
 
 // The duel's field: every eaten pellet comes back, and all lie on the visible rectangle.
