@@ -21,7 +21,8 @@ constexpr Rgba kHeartRed = Hex(0xE0485A);
 Image Cup() {
   Canvas cv(kPixels);
   // A soft halo behind the cup.
-  cv.Fill(Circle{{0.0f, 0.1f}, 0.92f}, Radial{{0.0f, 0.1f}, 0.92f, WithAlpha(kCupGold, 0.45f), WithAlpha(kCupGold, 0.0f)});
+  const Circle halo{{0.0f, 0.1f}, 0.92f};
+  cv.Fill(halo, Radial{halo.c, halo.r, WithAlpha(kCupGold, 0.45f), WithAlpha(kCupGold, 0.0f)});
   Polygon bowl;
   bowl.v = {{-0.52f, 0.58f}, {0.52f, 0.58f}, {0.40f, 0.02f}, {0.14f, -0.18f}, {-0.14f, -0.18f}, {-0.40f, 0.02f}};
   const auto handles = Join(Arc{{-0.50f, 0.30f}, 0.2f, kPi * 0.5f, kPi * 1.45f, 0.08f},

@@ -108,7 +108,8 @@ void BuildPlayerMarker(Scene& scene, SceneObject* duel, GameManager& game) {
 SceneObject* BuildBoard(Scene& scene, Population* population) {
   // Over the result screen's dimming: the final standings are part of that screen.
   SceneObject* board = CanvasScreen(scene, "scoreboardCanvas_Duel", nullptr, false, kResultOrder + 1);
-  SceneObject* plate = Pinned(scene, "Plate", board, {0.0f, 0.0f}, {18.0f, 18.0f}, {300.0f, 60.0f + kRowHeight * kBoardRows});
+  const vec2 plateSize{300.0f, 60.0f + kRowHeight * kBoardRows};
+  SceneObject* plate = Pinned(scene, "Plate", board, {0.0f, 0.0f}, {18.0f, 18.0f}, plateSize);
   Decor(plate, kPanelSoft, 20.0f);
   PinnedCaption(scene, "Title", plate, {0.5f, 0.0f}, {0.0f, 10.0f}, {260.0f, 34.0f}, "DUEL", 26, kDuelRed);
   for (int r = 0; r < kBoardRows; ++r) {

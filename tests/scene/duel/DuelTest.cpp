@@ -359,9 +359,9 @@ TEST_F(DuelTest, WaysOutOfTheResultScreen) {
   EXPECT_TRUE(CameraManager::instance->enabled());
   EXPECT_FALSE(Field().isduelModeOn);
   EXPECT_EQ(Field().lyingCount(), 600u);
-  ASSERT_TRUE(Until([&] { return static_cast<int>(Spawner().allSnakes.size()) == config_.population.MaxPopulation - 1; },
-                    30.0))
-      << "the population fills up again";
+  const auto listed = [&] { return static_cast<int>(Spawner().allSnakes.size()); };
+  const int full = config_.population.MaxPopulation;
+  ASSERT_TRUE(Until([&] { return listed() == full - 1; }, 30.0)) << "the population fills up again";
   Game().OnPlayButton();
   ASSERT_TRUE(Until([&] { return Player().isLoaded; }, 3.0));
   EXPECT_FALSE(Player().isDuelOn);
@@ -370,13 +370,12 @@ TEST_F(DuelTest, WaysOutOfTheResultScreen) {
   bool atSpawnPoint = false;
   for (const vec3& p : config_.arena.playerSpawnPoints) atSpawnPoint = atSpawnPoint || glm::distance(p, at) < 1e-3f;
   EXPECT_TRUE(atSpawnPoint);
-  EXPECT_TRUE(Until([&] { return static_cast<int>(Spawner().allSnakes.size()) == config_.population.MaxPopulation; }, 5.0));
+  EXPECT_TRUE(Until([&] { return listed() == full; }, 5.0)) << "the player takes the last place";
   Run(1.0);
   EXPECT_LT(Cam().orthographicSize, 20.0f) << "the match's zoom";
-  EXPECT_LT(glm::distance(vec2(Cam().transform().position().x, Cam().transform().position().z),
-                          vec2(Player().snakeHead->transform().position().x, Player().snakeHead->transform().position().z)),
-            3.0f)
-      << "the camera follows the player again";
+  const vec3 view = Cam().transform().position();
+  const vec3 head = Player().snakeHead->transform().position();
+  EXPECT_LT(glm::distance(vec2(view.x, view.z), vec2(head.x, head.z)), 3.0f) << "the camera follows the player again";
 }
 
 // A duel entered while an arena match still runs (a script's call) starts the
