@@ -28,6 +28,7 @@ void BindAll(Binder& b) {
   BindSettingsOperations(b);
   BindScreenOperations(b);
   BindDuelOperations(b);
+  BindDevToolsOperations(b);
 }
 
 const std::map<std::string, OperationArgument, std::less<>>& Kinds() {

@@ -29,6 +29,7 @@ SceneConfig ReadSceneConfig(const SceneData& data) {
   config.menu = ReadMenuConfig(data);
   config.settings = ReadSettingsConfig(data);
   config.duel = ReadDuelConfig(data);
+  config.devtools = ReadDevToolsConfig(data);
   return config;
 }
 

@@ -10,6 +10,7 @@
 #include "scene/ArenaConfig.h"
 #include "scene/controls/ControlObjects.h"
 #include "scene/duel/DuelConfig.h"
+#include "scene/devtools/DevToolsConfig.h"
 #include "scene/food/FoodConfig.h"
 #include "scene/menus/MenuConfig.h"
 #include "scene/rivals/PopulationConfig.h"
@@ -33,6 +34,7 @@ struct SceneConfig {
   MenuConfig menu;
   SettingsConfig settings;
   DuelConfig duel;
+  DevToolsConfig devtools;
 };
 
 // Throws SceneDataError for a missing or out-of-range value.
