@@ -45,7 +45,10 @@ namespace {
 
 bool InMatch() {
   const GameManager* game = GameManager::instance.get();
-  return game && game->IsPlayerActive();
+  if (!game || !game->IsPlayerActive()) return false;
+  // A duel's result screen keeps the player in the match until it is left; its buttons take the keys.
+  const SceneObject* duelResult = game->gameOverDuelCanvas.get();
+  return !(duelResult && duelResult->activeInHierarchy());
 }
 
 bool Paused() {

@@ -89,6 +89,7 @@ void BindMenuOperations(Binder& b);
 void BindSettingsOperations(Binder& b);
 void BindScreenOperations(Binder& b);
 void BindCustomizationOperations(Binder& b);
+void BindDuelOperations(Binder& b);
 void BindDevToolsOperations(Binder& b);
 
 }  // namespace zk

@@ -29,6 +29,7 @@ void BindAll(Binder& b) {
   BindScreenOperations(b);
   BindDesktopOperations(b);
   BindCustomizationOperations(b);
+  BindDuelOperations(b);
   BindDevToolsOperations(b);
 }
 

@@ -189,6 +189,40 @@ json PrefsJson(const PreferenceStore& store) {
   return out;
 }
 
+// What a script needs to follow a duel: its flags and the countdowns' labels (null while hidden).
+json DuelJson() {
+  GameManager* game = GameManager::instance.get();
+  if (!game) return nullptr;
+  json out;
+  out["on"] = game->isDuelModeOn;
+  out["timerOver"] = game->isDuelTimerOver;
+  const SnakeManager* factory = SnakeManager::instance.get();
+  out["fighting"] = factory ? json(factory->isDuelOn) : json(nullptr);
+  out["playerDead"] = factory ? json(factory->isPlayerDead) : json(nullptr);
+  auto shownLabel = [](const Ref<SceneObject>& holder, const char* child) -> json {
+    SceneObject* o = holder.get();
+    if (!o || !o->activeInHierarchy()) return nullptr;
+    for (size_t i = 0; i < o->childCount(); ++i) {
+      SceneObject* c = o->GetChild(i);
+      if (c->name() != child) continue;
+      if (const Text* t = c->GetComponent<Text>()) return t->text;
+    }
+    return nullptr;
+  };
+  out["countdown"] = shownLabel(game->duelReadyCount, "countdownText");
+  out["timer"] = shownLabel(game->duelTimer, "timerText");
+  const SceneObject* won = game->duelWonImage.get();
+  const SceneObject* lost = game->gameOverImage.get();
+  const SceneObject* result = game->gameOverDuelCanvas.get();
+  json outcome = nullptr;
+  if (result && result->activeInHierarchy()) {
+    if (won && won->activeInHierarchy()) outcome = "won";
+    if (lost && lost->activeInHierarchy()) outcome = "lost";
+  }
+  out["result"] = outcome;
+  return out;
+}
+
 }  // namespace
 
 void ActiveScreenNames(std::vector<std::string>& out, const Scene* scene) {
@@ -301,6 +335,7 @@ json DumpState(Scene& scene, DumpDetail detail) {
     factory["spare"] = f->notUsedSnakes.size();
   }
   out["factory"] = factory;
+  out["duel"] = DuelJson();
   out["prefs"] = PrefsJson(scene.prefs());
   out["devtools"] = DevToolsJson(scene);
   return out;

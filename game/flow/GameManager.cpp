@@ -26,7 +26,6 @@ namespace {
 constexpr double kHomeButtonDelay = 3.0;
 constexpr double kGameOverAdDelay = 0.15;
 constexpr double kLoadingAfterTeardown = 2.5;
-constexpr double kLoadingAfterDuel = 0.5;
 constexpr double kThanksPanelTime = 3.0;
 constexpr float kMatchStartZoom = -20.0f;
 constexpr float kSprintZoom = 7.0f;
@@ -198,7 +197,7 @@ void GameManager::Update() {
   }
 
   if (isDuelModeOn && isDuelTimerOver) {
-    // The duel's decision joins here with the duel.
+    if (SnakeManager* factory = SnakeManager::instance.get()) factory->DuelTimerOverDecision();
     isDuelTimerOver = false;
   }
 }
@@ -283,8 +282,10 @@ bool GameManager::DuelResultShowing() const {
 }
 
 void GameManager::OnGameOverPlayButton() {
-  // The duel's own way back to the menu joins here with the duel.
-  if (DuelResultShowing()) return;
+  if (DuelResultShowing()) {
+    LeaveDuelToMenu();
+    return;
+  }
 
   Show(gameOverImage, true);
   Show(duelWonImage, false);
@@ -309,8 +310,8 @@ void GameManager::OnGameOverPlayButton() {
 void GameManager::OnReplayButtonPressed() {
   HandleStats();
   if (Population* population = Population::instance.get()) population->StopAllSnakeIncrease();
-  // The duel's replay joins here with the duel.
   if (DuelResultShowing()) {
+    LeaveDuelForReplay();
     SaveProgress();
     return;
   }
@@ -499,18 +500,7 @@ void GameManager::DoubleCoinsCompleted() {
 
   Snake* record = PlayerRecord();
   if (DuelResultShowing()) {
-    if (SnakeManager* factory = SnakeManager::instance.get()) {
-      factory->DestroyAllSnakes();
-      if (factory->isDuelOn) factory->isDuelOn = false;
-    }
-    if (record) record->points = 0;
-    Show(duelModeObject, false);
-    Show(gameOverDuelCanvas, false);
-    Show(InGameCanvas, false);
-    Show(loadingGUI, true);
-    CancelInvoke("DisableLoading");
-    Invoke("DisableLoading", kLoadingAfterDuel, [this] { DisableLoading(); });
-    ResetData();
+    LeaveDuelAfterDoubleCoins();
     SaveProgress();
     return;
   }

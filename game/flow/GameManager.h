@@ -168,6 +168,19 @@ class GameManager : public Component {
   void Tutorial1Complete();
   void Tutorial2Complete();
 
+  // The duel (game/duel/GameManagerDuel.cpp).
+  void DuelModeClicked();
+  void StartDuelMode();
+  void EnableDuelObject();
+  void DuelModeWon();
+  void GameOverDuel();
+  // Used duel snakes are destroyed, not lent back: they are fresh copies.
+  void DestroyAllSnakesDuel();
+  // Keeps only the snake named like the duel board's leader; the used list stays as it is.
+  void DestroyAllExceptWinnerDuel();
+  void Restart_Duel();
+  void DuelModeRestart();
+
   // Statistics of the match.
   void IncreaseSurvivingTime();
   void StartTopOneTracking();
@@ -180,6 +193,12 @@ class GameManager : public Component {
   // One teardown step: true once no used snake is left.
   bool TearDownNextSnake();
   void DoubleCoinsCompleted();
+  // The duel result screen's ways out.
+  void LeaveDuelToMenu();
+  void LeaveDuelForReplay();
+  void LeaveDuelAfterDoubleCoins();
+  // What all three ways out of the duel result screen share.
+  void CloseDuel();
   // Pays the pellets eaten since the last payout, times `factor`.
   void PayFoodPoints(int factor);
   bool DuelResultShowing() const;

@@ -108,6 +108,7 @@ void Population::Start() {
   const int totalSnakes = factory ? std::max(factory->totalSnakes, 0) : 0;
   snakeCounter = 1.0f;
   noMaskCount = static_cast<float>(RoundHalfEven(static_cast<double>(noMaskPercent) * totalSnakes / 100.0));
+  SetDuelPositions();
   StartCoroutine(kStartUpRoutine, StartUpDelay());
 }
 

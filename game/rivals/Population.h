@@ -74,6 +74,12 @@ class Population : public Component {
   int playerRank = 0;
   int playerBestRank = 0;
 
+  // The duel's starting places, from the corners of the start-up view.
+  vec3 duelPlayer_position{0.0f};
+  vec3 duelBot1_position{0.0f};
+  vec3 duelBot2_position{0.0f};
+  vec3 duelBot3_position{0.0f};
+
   static std::vector<std::string> DefaultNames();
 
   void Awake() override { instance = this; }
@@ -101,6 +107,10 @@ class Population : public Component {
   // A new match: no place held yet.
   void ResetPlayerRank();
   void UpdateCrownedSnake(const std::vector<Ref<Snake>>& activeSnakesInScene, std::string _topperName);
+
+  // The duel (game/duel/PopulationDuel.cpp).
+  void SetDuelPositions();
+  void AddSnakesDuel();
 
  private:
   struct RankEntry {

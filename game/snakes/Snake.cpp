@@ -160,8 +160,12 @@ void Snake::Update() {
   // A paused frame has no game time: the share per frame would still pull every piece onto the head.
   if (time().frameDeltaTime <= 0.0f) return;
   // The duel steers its heads with its own boundary test.
-  if (!isDuelOn) {
-    if (SnakeHead* head = snakeHead.get()) head->HeadUpdate();
+  if (SnakeHead* head = snakeHead.get()) {
+    if (isDuelOn) {
+      head->Duel_HeadUpdate();
+    } else {
+      head->HeadUpdate();
+    }
   }
   const float t = ShareForFrame(GetSnakePieceMoveLerp(), time().deltaTime, kFollowFrameRate);
   const bool updateGlow = _isUpdateGlowAlpha;
@@ -324,8 +328,8 @@ void Snake::InitializePiece(int index) {
 
 Routine Snake::ConsumeSnakeIfSprint() {
   for (;;) {
-    // Rivals sprint for free.
-    if (speedMultiplier != 1 && isPlayer) points -= kSprintCost;
+    // Rivals sprint for free; a snake waiting to be loaded (a duel's before its start) is not sprinting.
+    if (isLoaded && speedMultiplier != 1 && isPlayer) points -= kSprintCost;
     co_await WaitForSeconds(kSprintCostInterval);
   }
 }

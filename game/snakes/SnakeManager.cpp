@@ -72,7 +72,7 @@ Routine SnakeManager::LoadNumerically() {
 }
 
 void SnakeManager::Update() {
-  // The duel's end test joins here with the duel.
+  CheckDuelRivalsGone();
   if (notUsedSnakes.size() > kMaxSpareSnakes) notUsedSnakes.pop_back();
 }
 

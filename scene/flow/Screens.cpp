@@ -297,16 +297,7 @@ FactoryScreens BuildScreens(Scene& scene, GameManager& game) {
   // The review dialog: no operation opens its first panel.
   BuildReviewDialog(scene, game);
 
-  // The duel's screens, all hidden until a duel opens.
-  SceneObject* duel = Screen(scene, "duelModeObject", nullptr, false);
-  game.duelModeObject = duel;
-  game.duelTimer = Screen(scene, "duelTimer", duel, false);
-  game.duelReadyCount = Screen(scene, "duelReadyCount", duel, false);
-  SceneObject* duelResult = Screen(scene, "gameOverDuelCanvas", nullptr, false);
-  game.gameOverDuelCanvas = duelResult;
-  game.gameOverImage = Screen(scene, "gameOverImage", duelResult, true);
-  game.duelWonImage = Screen(scene, "duelWonImage", duelResult, false);
-  game.scoreboardCanvas_Duel = Screen(scene, "scoreboardCanvas_Duel", nullptr, false);
+  // The duel's screens come with the duel (scene/duel).
 
   // Over everything: the advertising stand-in's adverts.
   BuildAdOverlay(scene);

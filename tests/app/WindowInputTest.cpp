@@ -17,6 +17,7 @@
 #include "game/snakes/Piece.h"
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeHead.h"
+#include "game/snakes/SnakeManager.h"
 #include "scene/SceneBuilder.h"
 
 namespace zk {
@@ -443,6 +444,51 @@ TEST(WindowInputTest, MouseSteeringAimsAtThePointerAndTheLeftButtonSprints) {
     w.input.TakeMousePresses(w.scene);
     EXPECT_FALSE(w.game->dev_SpeedUp);
   }
+}
+
+// The duel with the keyboard alone: Tab to DUEL, Enter; on its result screen
+// the arrows walk the buttons although the player is still in the match.
+TEST(WindowInputTest, ADuelIsEnteredAndLeftWithTheKeyboard) {
+  Log::SetStderr(false);
+  Scene scene(4);
+  UIEventSystem ui;
+  WindowInput input;
+  input.SetUI(&ui);
+  RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
+  scene.prefs().SetInt(Keys::Tutorial.name, 1);
+  scene.prefs().SetInt(Keys::GDPR_Window.name, 1);
+  StartScenes(scene);
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) scene.Tick(1.0 / 60.0);
+  };
+  frames(660);
+  GameManager* game = GameManager::instance.get();
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(game->mainMenuCanvas->activeInHierarchy());
+
+  for (int i = 0; i < 20; ++i) {
+    const Button* focus = ui.KeyboardFocus(scene);
+    if (focus && focus->gameObject().name() == "DuelButton") break;
+    Tap(input, scene, SDL_SCANCODE_TAB);
+  }
+  ASSERT_EQ(ui.KeyboardFocus(scene)->gameObject().name(), "DuelButton");
+  Tap(input, scene, SDL_SCANCODE_RETURN);
+  EXPECT_TRUE(game->isDuelModeOn);
+  frames(480);  // searching, placed, the ready countdown
+  ASSERT_TRUE(SnakeManager::instance->isDuelOn);
+  game->playerSnake->GetComponent<Snake>()->DeathRoutine();
+  frames(2);
+  ASSERT_TRUE(game->gameOverDuelCanvas->activeInHierarchy());
+  ASSERT_TRUE(game->IsPlayerActive());
+  EXPECT_EQ(ui.KeyboardFocus(scene)->gameObject().name(), "DuelReplayButton");
+  Tap(input, scene, SDL_SCANCODE_LEFT);
+  EXPECT_EQ(ui.KeyboardFocus(scene)->gameObject().name(), "DuelMenuButton");
+  Tap(input, scene, SDL_SCANCODE_RETURN);
+  frames(60);
+  EXPECT_TRUE(game->mainMenuCanvas->activeInHierarchy());
+  EXPECT_FALSE(game->isDuelModeOn);
+  EXPECT_FALSE(scene.quitAsked());
+  Log::SetStderr(true);
 }
 
 }  // namespace
