@@ -307,14 +307,12 @@ void WindowInput::Apply(Scene& scene) {
   if (mouseSteering_ && x == 0.0f && y == 0.0f && mouseSeen_ && head_) {
     const vec2 d = mouse_ - *head_;
     const float length = glm::length(d);
-    if (length > kMouseDeadZone) {
-      x = d.x / length;
-      y = -d.y / length;  // the screen's y grows downwards
-    }
+    if (length > kMouseDeadZone) mouseAim_ = {d.x / length, -d.y / length};  // the screen's y grows downwards
+    x = mouseAim_.x;
+    y = mouseAim_.y;
+  } else {
+    mouseAim_ = vec2{0.0f};
   }
-  scene.input().SetAxis("Horizontal", x);
-  scene.input().SetAxis("Vertical", y);
-}
   scene.input().SetAxis("Horizontal", x);
   scene.input().SetAxis("Vertical", y);
 }

@@ -66,6 +66,7 @@ class WindowInput {
   bool mouseSteering_ = false;  // chosen and in play, as of the last Apply
   bool mouseSeen_ = false;
   vec2 mouse_{0.0f};
+  vec2 mouseAim_{0.0f};  // the last direction to the pointer: kept while it rests on the head
   std::optional<vec2> head_;
   std::vector<PointerEvent> keep_;
   SDL_GameController* pad_ = nullptr;

@@ -45,8 +45,8 @@ void BuildGameScene(Scene& scene, const SceneConfig& config) {
   if (GameManager* game = GameManager::instance.get()) {
     BuildControlObjects(scene, config.controls, *game);
     BuildSettingsScreen(scene, *game, config.settings);
-    BuildDesktopScreens(scene, *game);
     BuildCustomizationScreens(scene, *game, config.appearance);
+    BuildDesktopScreens(scene, *game);  // last: it marks the other screens' ways back
   }
   // After the camera's own request: the scene data has the last word.
   scene.targetFrameRate = config.targetFrameRate;

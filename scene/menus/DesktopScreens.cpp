@@ -122,7 +122,8 @@ void BuildLinkNotice(Scene& scene) {
 // review panels that have none.
 void MarkWaysBack(Scene& scene, GameManager& game) {
   for (const char* name : {"SettingsCloseButton", "GameOverPlayButton", "inGameJoystickHomeButton", "AdCloseButton",
-                           "LaterButton"}) {
+                           "LaterButton", "ColoursBackButton", "MasksBackButton", "CharactersBackButton",
+                           "ShopBackButton"}) {
     if (Button* b = ButtonOf(UIEventSystem::FindIncludingInactive(scene, name))) {
       b->cancel = true;
     } else {

@@ -409,8 +409,13 @@ TEST(WindowInputTest, MouseSteeringAimsAtThePointerAndTheLeftButtonSprints) {
     w.Tap(SDL_SCANCODE_RETURN);
     ASSERT_TRUE(w.game->IsPlayerActive());
     InputAxes& axes = w.scene.input();
-    axes.SetAxis("Horizontal", 0.25f);
-    axes.SetAxis("Vertical", 0.5f);
+    // Without mouse steering an on-screen control's drag stays in force; with
+    // it the pointer writes the device's own axes.
+    const int joystick = 0;
+    if (!chosen) {
+      axes.SetAxis("Horizontal", 0.25f, &joystick);
+      axes.SetAxis("Vertical", 0.5f, &joystick);
+    }
     const vec2 head{640.0f, 360.0f};
     w.input.SetPlayerOnScreen(head);
     auto steer = [&](int x, int y) {
