@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -30,7 +31,9 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/input/OnScreenJoystick.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIRect.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SceneConfig.h"
 #include "scene/StateDump.h"
@@ -42,6 +45,7 @@ namespace {
 constexpr const char* kSceneData = "/assets/scene.json";
 // Frame costs kept for the page's figures.
 constexpr size_t kFrameSamples = 1024;
+constexpr double kFlushEveryMs = 1000.0;
 
 uint64_t FreshSeed() {
   std::random_device device;
@@ -68,6 +72,7 @@ struct WebGame {
   UIEventSystem ui;
   WindowInput input;
   double last = 0.0;
+  double lastFlush = 0.0;
 
   std::array<float, kFrameSamples> frameMs{};
   size_t frames = 0;
@@ -79,7 +84,12 @@ WebGame* game = nullptr;
 // To the log and the page's console; the page shows the console's last error.
 void Fatal(const std::string& message) {
   Log::Error("{}", message);
-  EM_ASM({ if (Module.zkFatal) Module.zkFatal(UTF8ToString($0)); }, message.c_str());
+  EM_ASM(
+      {
+        console.error('Zembrak stopped: ' + UTF8ToString($0));
+        if (Module.zkFatal) Module.zkFatal(UTF8ToString($0));
+      },
+      message.c_str());
 }
 
 vec2 Output(WebGame& g) {
@@ -129,6 +139,12 @@ void Frame() {
   g.scene->Tick(g.last > 0.0 ? (frameStart - g.last) / 1000.0 : 0.0);
   g.scene->input().ClearPointerEvents();
   g.last = frameStart;
+  // The game flushes its store at a few moments only and counts on the flush
+  // at quit; a tab can be closed without one, so what changed is kept within a second.
+  if (g.store->dirty() && frameStart - g.lastFlush >= kFlushEveryMs) {
+    g.store->Flush();
+    g.lastFlush = frameStart;
+  }
   g.data.AfterFrame();
   g.frameMs[g.frames % kFrameSamples] = static_cast<float>(emscripten_get_now() - frameStart);
   ++g.frames;
@@ -202,6 +218,18 @@ void Start() {
 }  // namespace
 }  // namespace zk
 
+namespace {
+
+// The page's CSS pixels per output pixel (1 / the device's pixel ratio).
+float CssPerPixel() {
+  int w = 0, h = 0, ww = 0, wh = 0;
+  zk::game->window->OutputSize(w, h);
+  zk::game->window->WindowSize(ww, wh);
+  return w > 0 && ww > 0 ? static_cast<float>(ww) / static_cast<float>(w) : 1.0f;
+}
+
+}  // namespace
+
 extern "C" {
 
 // The game's state as the script driver's dump gives it, as one JSON text.
@@ -228,6 +256,38 @@ EMSCRIPTEN_KEEPALIVE const char* zk_web_frame_costs() {
   out += ']';
   game->text = std::move(out);
   return game->text.c_str();
+}
+
+// Where the UI object of that name (active) is, in the page's CSS pixels, as
+// {"x","y","width","height"}; null when there is none. For the page's own tests.
+EMSCRIPTEN_KEEPALIVE const char* zk_web_rect(const char* name) {
+  using zk::game;
+  if (!game || !game->scene || !name) return "null";
+  zk::SceneObject* object = game->scene->Find(name);
+  if (!object) return "null";
+  const zk::ScreenRect r = zk::ScreenRectOf(*object);
+  const float css = CssPerPixel();
+  game->text = fmt::format(R"({{"x":{},"y":{},"width":{},"height":{}}})", r.x * css, r.y * css, r.width * css,
+                           r.height * css);
+  return game->text.c_str();
+}
+
+// The on-screen joystick that shows, as {"x","y","radius"} of its resting base
+// in CSS pixels; null when none shows.
+EMSCRIPTEN_KEEPALIVE const char* zk_web_joystick() {
+  using zk::game;
+  if (!game || !game->scene) return "null";
+  std::vector<zk::OnScreenJoystick*> sticks;
+  game->scene->FindObjectsOfType(sticks);
+  for (const zk::OnScreenJoystick* stick : sticks) {
+    if (!stick->isActiveAndEnabled()) continue;
+    const zk::vec2 at = stick->restPosition();
+    const float css = CssPerPixel();
+    game->text =
+        fmt::format(R"({{"x":{},"y":{},"radius":{}}})", at.x * css, at.y * css, stick->baseRadius * css);
+    return game->text.c_str();
+  }
+  return "null";
 }
 
 }  // extern "C"

@@ -75,14 +75,16 @@ target_link_options(zembrak PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
     -sMAX_WEBGL_VERSION=2
-    -sEXPORTED_FUNCTIONS=_main,_zk_web_state,_zk_web_frame_costs,_zk_web_data_loaded
+    -sEXPORTED_FUNCTIONS=_main,_zk_web_state,_zk_web_frame_costs,_zk_web_rect,_zk_web_joystick,_zk_web_data_loaded
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
     # SDL's sound resumes the page's audio through this helper ($ names do not survive a shell).
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/app/web/library-funcs.json"
     "--preload-file=${CMAKE_SOURCE_DIR}/data/scene.json@/assets/scene.json"
     "--preload-file=${ZEMBRAK_FONT}@${ZEMBRAK_FONT}")
-set_target_properties(zembrak PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+# The page's folder holds only what is served: index.html, zembrak.js, .wasm and .data.
+set(ZEMBRAK_WEB_OUT "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the page is written")
+set_target_properties(zembrak PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${ZEMBRAK_WEB_OUT}")
 set_property(TARGET zembrak APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/data/scene.json")
 
 # The page itself is written by hand (this emscripten has no HTML minifier).
-configure_file(app/web/index.html "${CMAKE_BINARY_DIR}/index.html" COPYONLY)
+configure_file(app/web/index.html "${ZEMBRAK_WEB_OUT}/index.html" COPYONLY)
