@@ -60,6 +60,31 @@ void WebData::Load(std::function<void()> ready) {
             }
           });
         };
+        // The page is going away: no time for syncfs's round trips. The files go
+        // straight into one write transaction on the open database, committed
+        // before this returns.
+        Module.zkPersistNow = function(names) {
+          var db = IDBFS.dbs[folder];
+          if (!db) {
+            Module.zkPersist();
+            return;
+          }
+          try {
+            var transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+            var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+            names.forEach(function(name) {
+              var path = folder + '/' + name;
+              if (!FS.analyzePath(path).exists) return;
+              IDBFS.loadLocalEntry(path, function(err, entry) {
+                if (!err) store.put(entry, path);
+              });
+            });
+            // Committed now rather than when the page would next be idle: it will not be.
+            if (transaction.commit) transaction.commit();
+          } catch (e) {
+            console.error('zembrak: the saved data could not be written to IndexedDB', e);
+          }
+        };
         FS.syncfs(true, function(err) { _zk_web_data_loaded(err ? 0 : 1); });
       },
       kFolder);
@@ -94,6 +119,14 @@ void WebData::Persist() {
   EM_ASM({
     if (Module.zkPersist) Module.zkPersist();
   });
+}
+
+void WebData::PersistNow() {
+  EM_ASM(
+      {
+        if (Module.zkPersistNow) Module.zkPersistNow([UTF8ToString($0), UTF8ToString($1), UTF8ToString($2)]);
+      },
+      kFiles[0], kFiles[1], kFiles[2]);
 }
 
 }  // namespace zk

@@ -23,8 +23,10 @@ class WebData {
   void Baseline();
   // At the end of each frame: writes the folder back when a file in it changed.
   void AfterFrame();
-  // Writes the folder back now (the page is being hidden or closed).
+  // Writes the folder back, in the background.
   static void Persist();
+  // Writes the game's files back at once, for a page that is going away.
+  static void PersistNow();
 
  private:
   struct Stamp {

@@ -150,17 +150,6 @@ void Frame() {
   ++g.frames;
 }
 
-EM_BOOL OnPageHide(int, const void*, void*) {
-  // The tab is closing or going away: what a desktop quit does, then the write-back.
-  if (game && game->scene) {
-    game->scene->Quit();
-    game->store->Flush();
-    game->data.AfterFrame();
-    WebData::Persist();
-  }
-  return EM_FALSE;
-}
-
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
   // A phone may drop a hidden page without a word: keep what there is.
   if (game && game->scene && event->hidden) {
@@ -205,10 +194,6 @@ void Start() {
   g.data.AfterFrame();
 
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
-  emscripten_set_beforeunload_callback(nullptr, [](int, const void*, void*) -> const char* {
-    OnPageHide(0, nullptr, nullptr);
-    return nullptr;
-  });
   EM_ASM({
     if (Module.zkStarted) Module.zkStarted();
   });
@@ -231,6 +216,16 @@ float CssPerPixel() {
 }  // namespace
 
 extern "C" {
+
+// The page is going away (closed, reloaded, left): what a desktop quit does, then the write-back.
+EMSCRIPTEN_KEEPALIVE void zk_web_page_hide() {
+  using zk::game;
+  if (!game || !game->scene) return;
+  game->scene->Quit();
+  game->store->Flush();
+  game->data.Baseline();
+  zk::WebData::PersistNow();
+}
 
 // The game's state as the script driver's dump gives it, as one JSON text.
 EMSCRIPTEN_KEEPALIVE const char* zk_web_state() {

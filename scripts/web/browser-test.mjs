@@ -290,6 +290,9 @@ try {
     check(reloaded.coins === kept.coins, 'a reload keeps the coin balance', `${kept.coins} before, ${reloaded.coins} after`);
     check(reloaded.prefs.PlayerName === typedName, 'a reload keeps the stored name', JSON.stringify(reloaded.prefs.PlayerName));
     check(reloaded.prefs.GDPR_Window === 1, 'a reload keeps the accepted terms');
+    // Leaving the page is the desktop's quit: the reminder it schedules is kept too.
+    const reminder = await page.evaluate(() => FS.analyzePath('/data/notifications.json').exists);
+    check(reminder, 'leaving the page keeps the reminder set at quit (notifications.json)');
   }
   check(errors.length === 0, 'no errors on the page', errors.slice(0, 3).join(' | '));
 } finally {
