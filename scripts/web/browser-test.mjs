@@ -139,11 +139,9 @@ try {
   });
 
   // 1. Loading screen, then the menu.
-  const loadStart = Date.now();
   await page.goto(url, { waitUntil: 'load' });
   const loading = await waitFor(page, (s) => s.time > 0.5 && s.time < 3.0, 15000, 'the loading screen');
   if (check(loading !== null, 'the loading screen runs')) {
-    figures.firstFrameMs = Date.now() - loadStart;
     const png = await shot(page);
     const colours = distinctColours(png);
     const bright = share(png, whole, (p) => luma(p) > 180);
@@ -152,6 +150,7 @@ try {
   }
   // The app-open advert comes over the end of the loading screen; the player closes it.
   const close = await waitForRect(page, 'AdCloseButton', 15000);
+  let advertClosedAt = null;
   const sound = () => page.evaluate(() => {
     const sdl = typeof SDL2 !== 'undefined' ? SDL2 : Module.SDL2;
     return sdl && sdl.audioContext ? sdl.audioContext.state : 'none';
@@ -161,13 +160,17 @@ try {
     await sleep(300);
     const c = center(close);
     await page.mouse.click(c.x, c.y);
+    advertClosedAt = await page.evaluate(() => Math.round(performance.now()));
     await sleep(300);
     check((await sound()) === 'running', 'the first click starts the sound', await sound());
   }
   const menu = await waitFor(page, (s) => s.screens.includes('mainMenuCanvas') && !s.screens.includes('loadingGUI'),
     15000, 'the menu');
   check(menu !== null, 'the menu comes up', menu ? menu.screens.join(',') : '');
-  figures.menuMs = Date.now() - loadStart;
+  // From the start of the page's navigation: the game started (data read in), the menu up.
+  figures.startedMs = await page.evaluate(() => Math.round(Module.zkStartedAt));
+  figures.menuMs = await page.evaluate(() => Math.round(performance.now()));
+  figures.advertClosedMs = advertClosedAt;
   // The terms window comes over the menu until accepted.
   const accept = await waitForRect(page, 'AcceptTermsButton', 5000);
   if (accept) {
