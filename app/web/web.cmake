@@ -57,11 +57,12 @@ target_link_libraries(zembrak_scene PUBLIC zembrak_game)
 target_compile_definitions(zembrak_scene PUBLIC ZEMBRAK_DATA_DIR="/assets")
 
 # The window's drawing and input as on the desktop; not the desktop's main
-# loop, command line, headless runner, screenshots (SDL2_image) or music thread.
-set(app_web_sources
-    app/Window.cpp app/WindowInput.cpp app/audio/Tune.cpp
-    app/render/Batch.cpp app/render/NameLabels.cpp app/render/PixelPage.cpp app/render/TextureAtlas.cpp
-    app/render/UIRenderer.cpp app/render/UITextCache.cpp app/render/WorldRenderer.cpp)
+# loop, command line, headless runner, script driver, autopilot, screenshots
+# (SDL2_image) or music thread.
+file(GLOB_RECURSE app_web_sources CONFIGURE_DEPENDS app/*.cpp)
+list(FILTER app_web_sources EXCLUDE REGEX ".*/app/web/.*")
+list(FILTER app_web_sources EXCLUDE REGEX
+     ".*/app/(main|App|WindowRunner|HeadlessRunner|ScriptDriver|Autopilot|render/FrameShots|render/Offscreen|audio/MusicPlayer)\\.cpp$")
 file(GLOB web_sources CONFIGURE_DEPENDS app/web/*.cpp)
 add_executable(zembrak ${app_web_sources} ${web_sources})
 # EM_ASM's JavaScript names its arguments $0, $1...
