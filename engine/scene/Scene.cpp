@@ -87,6 +87,7 @@ void Scene::Tick(double realDelta) {
   RunLateUpdate();
   if (draw_) draw_();
   routines_.ResumeAtEndOfFrame();
+  input_.EndFrame();
   FlushDestroyed();
   ticking_ = false;
   FlushSceneLoad();

@@ -51,6 +51,9 @@ class Scene {
   // The application is quitting: OnApplicationQuit of every component on an
   // object active in hierarchy, in creation order. Only the first call acts.
   void Quit();
+  // A request to end the program (the menu's quit), for the loop that runs the scene.
+  void AskToQuit() { quitAsked_ = true; }
+  bool quitAsked() const { return quitAsked_; }
   // Called at step 8 of each frame.
   void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
   // Called once at the very end of each frame with its wall-clock delta:
@@ -173,6 +176,7 @@ class Scene {
   bool destroyedThisFrame_ = false;
   bool ticking_ = false;
   bool quit_ = false;
+  bool quitAsked_ = false;
 
   std::map<std::string, std::function<void(Scene&)>, std::less<>> sceneBuilders_;
   std::vector<SceneObject*> keptOnLoad_;

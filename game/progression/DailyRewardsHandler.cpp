@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/scene/Scene.h"
+#include "game/customization/PlayerSelection.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 
@@ -21,6 +22,7 @@ void DailyRewardsHandler::RewardFace(int currentBtnClick) {
   Write(store, Keys::PlayerLockStatus(currentBtnClick), 1);
   if (GameManager* game = GameManager::instance.get()) game->playerMaskNo = currentBtnClick;
   Write(store, Keys::PlayerMask, currentBtnClick);
+  if (PlayerSelection* screen = PlayerSelection::instance.get()) screen->SelectSnakeFace(currentBtnClick);
 }
 
 void DailyRewardsHandler::RewardSnake(int currentCharacterIndex) {
@@ -29,6 +31,7 @@ void DailyRewardsHandler::RewardSnake(int currentCharacterIndex) {
     return;
   }
   Write(scene().prefs(), Keys::CharacterUnlocked(currentCharacterIndex), 1);
+  if (PlayerSelection* screen = PlayerSelection::instance.get()) screen->ShowCharacterInfo(currentCharacterIndex);
   Log::Info("Character {} bought and unlocked.", currentCharacterIndex);
 }
 

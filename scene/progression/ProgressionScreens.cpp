@@ -41,10 +41,11 @@ SceneObject* ServiceWindow(Scene& scene, SceneObject* screen, const char* headin
   PinnedCaption(scene, "Heading", window, {0.5f, 0.0f}, {0.0f, 14.0f}, {700.0f, 50.0f}, heading, 38, kGold);
   PinnedCaption(scene, "Service", window, {0.0f, 0.0f}, {20.0f, 18.0f}, {220.0f, 24.0f}, "games service", 16, kMuted)
       ->alignment = Text::Alignment::Left;
-  LabelledButton(scene, back, window, {0.5f, 1.0f}, {0.0f, -16.0f}, {220.0f, 56.0f}, kSlate,
-                 "GamesServiceScreens.CloseScreen", "BACK", 26)
-      ->GetComponent<Button>()
-      ->defaultSelected = true;
+  Button* backButton = LabelledButton(scene, back, window, {0.5f, 1.0f}, {0.0f, -16.0f}, {220.0f, 56.0f}, kSlate,
+                                      "GamesServiceScreens.CloseScreen", "BACK", 26)
+                           ->GetComponent<Button>();
+  backButton->defaultSelected = true;
+  backButton->cancel = true;  // Escape and the pad's back
   return window;
 }
 
@@ -167,7 +168,9 @@ SceneObject* BuildWheelPanel(Scene& scene, const SceneConfig& config) {
   Panel(window, kPanel, 28.0f);
   PinnedCaption(scene, "Heading", window, {0.5f, 0.0f}, {0.0f, 14.0f}, {600.0f, 50.0f}, "FORTUNE WHEEL", 38, kGold);
   LabelledButton(scene, "CloseWheelButton", window, {1.0f, 0.0f}, {-14.0f, 14.0f}, {56.0f, 56.0f}, kSlate,
-                 "GameController.ClosePanel", "×", 32);
+                 "GameController.ClosePanel", "×", 32)
+      ->GetComponent<Button>()
+      ->cancel = true;
 
   SceneObject* holder = Pinned(scene, "WheelHolder", window, {0.0f, 0.5f}, {50.0f, 30.0f}, {kWheelSize, kWheelSize});
   SceneObject* spinning = Stretched(scene, "Wheel", holder);
@@ -247,7 +250,9 @@ SceneObject* BuildDailyPanel(Scene& scene, const SceneConfig& config) {
   Panel(window, kPanel, 28.0f);
   PinnedCaption(scene, "Heading", window, {0.5f, 0.0f}, {0.0f, 14.0f}, {600.0f, 50.0f}, "DAILY REWARDS", 38, kGold);
   LabelledButton(scene, "CloseDailyButton", window, {1.0f, 0.0f}, {-14.0f, 14.0f}, {56.0f, 56.0f}, kSlate,
-                 "ProgressionMenu.CloseDaily", "×", 32);
+                 "ProgressionMenu.CloseDaily", "×", 32)
+      ->GetComponent<Button>()
+      ->cancel = true;
   const float cardWidth = 128.0f, gap = 12.0f;
   float x = -(cardWidth + gap) * 3.0f;
   const auto& days = config.progression.dailyRewards;
@@ -278,12 +283,12 @@ SceneObject* BuildDailyPanel(Scene& scene, const SceneConfig& config) {
   return panel;
 }
 
-// The four progression entries, in the band between the banner and the statistics card.
+// The four progression entries, low on the menu between the tips and the right-hand column.
 Button* BuildMenuButtons(Scene& scene, GameManager& game) {
   SceneObject* menu = game.mainMenuCanvas.get();
   if (!menu) return nullptr;
   Button* wheelButton = nullptr;
-  SceneObject* band = Pinned(scene, "ProgressionButtons", menu, {0.0f, 0.0f}, {24.0f, 272.0f}, {330.0f, 68.0f});
+  SceneObject* band = Pinned(scene, "ProgressionButtons", menu, {0.0f, 0.0f}, {742.0f, 626.0f}, {300.0f, 72.0f});
   struct Entry {
     const char* name;
     const char* operation;
@@ -291,12 +296,12 @@ Button* BuildMenuButtons(Scene& scene, GameManager& game) {
     vec2 offset;
   };
   const Entry entries[] = {{"WheelButton", "ProgressionMenu.OpenWheel", "WHEEL", {0, 0}},
-                           {"DailyButton", "ProgressionMenu.OpenDaily", "DAILY", {170, 0}},
-                           {"AchievementsButton", "MainMenuGUI.OnAchievementButtonClicked", "ACHIEVEMENTS", {0, 36}},
-                           {"LeaderboardButton", "MainMenuGUI.OnLeaderboardClick", "LEADERBOARD", {170, 36}}};
+                           {"DailyButton", "ProgressionMenu.OpenDaily", "DAILY", {155, 0}},
+                           {"AchievementsButton", "MainMenuGUI.OnAchievementButtonClicked", "ACHIEVEMENTS", {0, 40}},
+                           {"LeaderboardButton", "MainMenuGUI.OnLeaderboardClick", "LEADERBOARD", {155, 40}}};
   for (const Entry& e : entries) {
-    SceneObject* b = LabelledButton(scene, e.name, band, {0.0f, 0.0f}, e.offset, {160.0f, 32.0f}, kSlate,
-                                    e.operation, e.label, 17);
+    SceneObject* b = LabelledButton(scene, e.name, band, {0.0f, 0.0f}, e.offset, {145.0f, 32.0f}, kSlate,
+                                    e.operation, e.label, 16);
     if (!wheelButton) wheelButton = b->GetComponent<Button>();
   }
   return wheelButton;
