@@ -50,7 +50,7 @@ CheckResult CheckEnters(const Recording& recording) {
   return result;
 }
 
-FrameFigures MeasureFrames(int scale, int frames, uint64_t seed) {
+FrameFigures MeasureFrames(int scale, int frames, uint64_t seed, bool traceAllocations) {
   Arena arena(scale, seed);
   arena.WarmUp();
   std::vector<double> ms;
@@ -66,9 +66,11 @@ FrameFigures MeasureFrames(int scale, int frames, uint64_t seed) {
       continue;
     }
     const uint64_t before = AllocationCount();
+    TraceAllocations(traceAllocations);
     const auto start = Clock::now();
     arena.Frame();
     const auto end = Clock::now();
+    TraceAllocations(false);
     const uint64_t n = AllocationCount() - before;
     allocations += n;
     if (n > 0) ++f.framesAllocating;

@@ -27,8 +27,9 @@ struct FrameFigures {
   int64_t snakes = 0, pieces = 0, pellets = 0;
 };
 
-// Whole headless frames of a warmed-up arena at `scale`, in play only.
-FrameFigures MeasureFrames(int scale, int frames, uint64_t seed);
+// Whole headless frames of a warmed-up arena at `scale`, in play only; with
+// `traceAllocations`, each allocation in a timed frame prints its call stack.
+FrameFigures MeasureFrames(int scale, int frames, uint64_t seed, bool traceAllocations = false);
 
 struct LongRunFigures {
   double gameSeconds = 0.0;

@@ -89,6 +89,7 @@ int Main(int argc, char** argv) {
   bool json = false;
   bool triggerOnly = false;
   bool framesOnly = false;
+  bool traceAllocations = false;
   std::vector<int> scales{1, 4, 16};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -98,6 +99,8 @@ int Main(int argc, char** argv) {
       triggerOnly = true;
     } else if (arg == "--frames-only") {
       framesOnly = true;
+    } else if (arg == "--trace-allocations") {
+      traceAllocations = true;
     } else if (arg.rfind("--scales=", 0) == 0) {
       scales.clear();
       for (size_t at = 9; at < arg.size();) {
@@ -180,9 +183,9 @@ int Main(int argc, char** argv) {
 
   if (!triggerOnly) {
   Say("timing whole frames at 1x");
-  figures.frame1 = MeasureFrames(1, 1800, kSeed);
+  figures.frame1 = MeasureFrames(1, 1800, kSeed, traceAllocations);
   Say("timing whole frames at 16x");
-  figures.frame16 = MeasureFrames(16, 600, kSeed);
+  figures.frame16 = MeasureFrames(16, 600, kSeed, traceAllocations);
   if (!framesOnly) {
     Say("running 10 game minutes of autopilot");
     figures.longRun = LongRunInChild();

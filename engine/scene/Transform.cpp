@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zk {
@@ -35,6 +37,7 @@ void Transform::Changed(uint8_t stale) {
   if (stale == 0) return;
   if (stale & kRotation) stale |= kEuler;
   cached_ &= static_cast<uint8_t>(~stale);
+  if (colliders_ && (stale & (kPosition | kScale))) TellColliders();
   // Children that never worked out a value are not visited: each would cost
   // a cache miss, and pieces and pellets change every frame.
   const uint8_t below = stale & childKept_;
@@ -42,6 +45,11 @@ void Transform::Changed(uint8_t stale) {
   childKept_ &= static_cast<uint8_t>(~below);
   const uint8_t down = (below & kRotation) ? static_cast<uint8_t>(below | kEuler) : below;
   for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Changed(down);
+}
+
+void Transform::TellColliders() const {
+  PhysicsWorld& world = owner_.scene().physics();
+  for (SphereCollider* c = colliders_; c; c = c->nextOnObject_) world.Moved(*c);
 }
 
 // The same arithmetic as walking up each time, so a kept value is bit for bit
