@@ -114,7 +114,8 @@ int Main(int argc, char** argv) {
       std::cout << LongRunJson(LongRun(kLongRunMinutes, kSeed)) << std::endl;
       return 0;
     } else {
-      std::cerr << "usage: zembrak_bench [--json] [--trigger-only | --frames-only] [--scales=1,4,16]\n";
+      std::cerr << "usage: zembrak_bench [--json] [--trigger-only | --frames-only] [--scales=1,4,16] "
+                   "[--trace-allocations]\n";
       return 64;
     }
   }
@@ -197,7 +198,15 @@ int Main(int argc, char** argv) {
   } else {
     PrintTable(std::cout, figures);
   }
-  return 0;
+  // A steady-state frame must not allocate: the bench fails when one does.
+  bool allocating = false;
+  for (auto [scale, fr] : {std::pair{1, &figures.frame1}, std::pair{16, &figures.frame16}}) {
+    if (fr->framesAllocating == 0) continue;
+    std::cerr << "bench: FAILED: " << fr->framesAllocating << " of " << fr->frames << " steady-state frames at "
+              << scale << "x allocated (--trace-allocations shows where)" << std::endl;
+    allocating = true;
+  }
+  return allocating ? 1 : 0;
 }
 
 }  // namespace

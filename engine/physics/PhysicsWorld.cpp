@@ -298,12 +298,13 @@ void PhysicsWorld::QueryBodies(const Proxy& q, uint32_t slot) {
 }
 
 namespace {
-// The slot holding `other`, or the free one where it would go; `size` is a power of two.
+// The slot holding `other`, or the free one where it would go; `size` is a
+// power of two, and slots stamped with another step are free.
 template <typename C>
-size_t SlotIn(const C* table, size_t size, uint64_t other) {
+size_t SlotIn(const C* table, size_t size, uint64_t other, uint64_t step) {
   const size_t mask = size - 1;
   size_t i = static_cast<size_t>((other * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-  while (table[i].other != 0 && table[i].other != other) i = (i + 1) & mask;
+  while (table[i].step == step && table[i].other != other) i = (i + 1) & mask;
   return i;
 }
 }  // namespace
@@ -313,8 +314,8 @@ bool PhysicsWorld::Continues(uint32_t bodySlot, uint64_t other, uint32_t otherSe
   const Table& t = tables_[last & 1][bodySlot];
   if (t.step != last || t.size == 0) return false;
   const Contact* table = contacts_[last & 1].data() + t.offset;
-  const Contact& c = table[SlotIn(table, t.size, other)];
-  return c.other == other && c.otherSerial == otherSerial && c.ownSerial == ownSerial;
+  const Contact& c = table[SlotIn(table, t.size, other, last)];
+  return c.step == last && c.other == other && c.otherSerial == otherSerial && c.ownSerial == ownSerial;
 }
 
 void PhysicsWorld::QueryBody(uint32_t slot) {
@@ -330,13 +331,16 @@ void PhysicsWorld::QueryBody(uint32_t slot) {
   // in this step's buffer. A pair of two bodies may have been found from the
   // other side last step (sizes and slots move), so both are asked.
   std::vector<Contact>& buffer = contacts_[step_ & 1];
+  size_t& used = used_[step_ & 1];
   Table& own = tables_[step_ & 1][slot];
   own.step = step_;
-  own.offset = static_cast<uint32_t>(buffer.size());
+  own.offset = static_cast<uint32_t>(used);
   own.size = 0;
   if (found_.empty()) return;
   own.size = static_cast<uint32_t>(std::max<size_t>(8, std::bit_ceil(2 * found_.size())));
-  buffer.resize(buffer.size() + own.size, Contact{});
+  used += own.size;
+  // Left as they are: older stamps read as free, so nothing is cleared.
+  if (buffer.size() < used) buffer.resize(std::max(used, 2 * buffer.size()));
   Contact* table = buffer.data() + own.offset;
   for (const Found& f : found_) {
     bool goesOn = Continues(slot, f.id, f.serial, q.serial);
@@ -346,7 +350,7 @@ void PhysicsWorld::QueryBody(uint32_t slot) {
       SphereCollider* o = owners_[f.slot];
       enters_.push_back(q.id < f.id ? TriggerPair{self, o} : TriggerPair{o, self});
     }
-    table[SlotIn(table, own.size, f.id)] = {f.id, f.serial, q.serial};
+    table[SlotIn(table, own.size, f.id, step_)] = {f.id, f.serial, q.serial, step_};
   }
 }
 
@@ -355,7 +359,7 @@ const std::vector<TriggerPair>& PhysicsWorld::DetectEnters() {
   ++step_;
   RefreshDirty();
   if (step_ % kShrinkEvery == 0) ShrinkMaxRadius();
-  contacts_[step_ & 1].clear();
+  used_[step_ & 1] = 0;
   if (!bodies_.empty()) {
     BuildBodyGrid();
     // A contact goes on when last step held the same pair with the same

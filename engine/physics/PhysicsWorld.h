@@ -58,10 +58,11 @@ class PhysicsWorld {
   struct GridLink {
     uint32_t bucket = kNone, prev = kNone, next = kNone;
   };
-  // One overlap a body found on a step.
+  // One overlap a body found on a step; a slot stamped with another step is free.
   struct Contact {
-    uint64_t other = 0;  // 0 marks a free slot
+    uint64_t other = 0;
     uint32_t otherSerial = 0, ownSerial = 0;
+    uint64_t step = 0;
   };
   // Where a body's contacts of one step lie in that step's contact buffer.
   struct Table {
@@ -130,8 +131,10 @@ class PhysicsWorld {
   size_t plainCount_ = 0;
   LinkedGrid fine_, coarse_;
   SortedGrid bodyGrid_;
-  // Two steps of contacts: bodies queried later in a step still read the last one.
+  // Two steps of contacts: bodies queried later in a step still read the last
+  // one. Each buffer only grows; used_ is this step's part of it.
   std::vector<Contact> contacts_[2];
+  size_t used_[2] = {0, 0};
   std::vector<Found> found_;  // the current body's candidates
   std::vector<uint32_t> overlap_;
   uint64_t step_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include <cmath>
+
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -17,13 +19,20 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
+bool Transform::IsIdentityRoot() const {
+  return !owner_.parent() && localPosition_ == vec3(0.0f) && localRotation_ == quat(1, 0, 0, 0) &&
+         localScale_ == vec3(1.0f);
+}
+
 vec3 Transform::TransformPoint(const vec3& local) const {
+  if (IsIdentityRoot()) return local;
   vec3 p = localPosition_ + localRotation_ * (localScale_ * local);
   const Transform* t = parent();
   return t ? t->TransformPoint(p) : p;
 }
 
 vec3 Transform::InverseTransformPoint(const vec3& world) const {
+  if (IsIdentityRoot()) return world;
   const Transform* t = parent();
   const vec3 inParent = t ? t->InverseTransformPoint(world) : world;
   const vec3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
@@ -90,6 +99,16 @@ vec3 Transform::WorkOutScale() const {
 void Transform::SetPosition(const vec3& world) {
   const Transform* t = parent();
   Assign(localPosition_, t ? t->InverseTransformPoint(world) : world, kMovedBits);
+}
+
+void Transform::SetYaw(float degrees) {
+  // The same quaternion as the Euler angles (0, degrees, 0) give.
+  const float half = degrees * kDegToRad * 0.5f;
+  SetRotation(quat(std::cos(half), 0.0f, std::sin(half), 0.0f));
+  // Kept with the rotation, so a change of it drops them together.
+  rotation();
+  euler_ = vec3(0.0f, WrapAngle360(degrees), 0.0f);
+  cached_ |= kEuler;
 }
 
 void Transform::SetRotation(const quat& world) {

@@ -31,6 +31,9 @@ class Transform {
   vec3 lossyScale() const { return (cached_ & kScale) ? lossyScale_ : WorkOutScale(); }
   void SetPosition(const vec3& world);
   void SetRotation(const quat& world);
+  // The world rotation becomes a yaw about +y (the arena is flat); the
+  // angles read back are that yaw, wrapped, until the rotation changes.
+  void SetYaw(float degrees);
 
   // Euler angles (degrees) read back in [0, 360); kept with the rotation.
   vec3 eulerAngles() const { return (cached_ & kEuler) ? euler_ : WorkOutEuler(); }
@@ -70,6 +73,8 @@ class Transform {
   // Drops the kept world values here and in every descendant.
   void Changed(uint8_t stale = kAll);
   void TellColliders() const;
+  // A root with nothing moved, turned or scaled: its points are the world's.
+  bool IsIdentityRoot() const;
   vec3 WorkOutPosition() const;
   quat WorkOutRotation() const;
   vec3 WorkOutScale() const;
