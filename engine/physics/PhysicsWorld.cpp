@@ -20,6 +20,12 @@ uint32_t PhysicsWorld::Bucket(int32_t cx, int32_t cz, uint32_t mask) {
   return h & mask;
 }
 
+PhysicsWorld::PhysicsWorld() {
+  // Room for a crowded arena's queries from the start.
+  overlap_.reserve(4096);
+  found_.reserve(1024);
+}
+
 // --- membership ---------------------------------------------------------------
 
 void PhysicsWorld::Add(SphereCollider* collider) {
@@ -340,7 +346,8 @@ void PhysicsWorld::QueryBody(uint32_t slot) {
   own.size = static_cast<uint32_t>(std::max<size_t>(8, std::bit_ceil(2 * found_.size())));
   used += own.size;
   // Left as they are: older stamps read as free, so nothing is cleared.
-  if (buffer.size() < used) buffer.resize(std::max(used, 2 * buffer.size()));
+  // Grown four times over when short, so a rising crowd seldom grows it again.
+  if (buffer.size() < used) buffer.resize(std::max({used, 4 * buffer.size(), size_t{4096}}));
   Contact* table = buffer.data() + own.offset;
   for (const Found& f : found_) {
     bool goesOn = Continues(slot, f.id, f.serial, q.serial);

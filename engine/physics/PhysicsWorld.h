@@ -23,7 +23,7 @@ struct TriggerPair {
 
 class PhysicsWorld {
  public:
-  PhysicsWorld() = default;
+  PhysicsWorld();
 
   void Add(SphereCollider* collider);
   void Remove(SphereCollider* collider);

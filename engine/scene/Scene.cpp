@@ -8,7 +8,13 @@
 
 namespace zk {
 
-Scene::Scene(uint64_t seed) : random_(seed) {}
+Scene::Scene(uint64_t seed) : random_(seed) {
+  // Room for a full arena's ticking components: growing in play allocates.
+  for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+    list->items.reserve(kTickRoom);
+    list->merge.reserve(kTickRoom);
+  }
+}
 
 Scene::~Scene() {
   // Tear down without lifecycle calls: the game is gone, only memory is freed.
@@ -172,6 +178,10 @@ void Scene::Merge(TickList& list) {
   std::sort(list.added.begin(), list.added.end(),
             [](const Component* a, const Component* b) { return a->order_ < b->order_; });
   list.merge.clear();
+  // Twice the room when it grows: the list and its scratch trade places, and
+  // both then have room for the next rise.
+  const size_t need = list.items.size() + list.added.size();
+  if (list.merge.capacity() < need) list.merge.reserve(2 * need);
   size_t k = 0;
   for (Component* c : list.items) {
     if (!c) continue;

@@ -154,6 +154,7 @@ class Scene {
   uint64_t nextOrder_ = 1;
   // Per hook, the components that may tick, in creation order; a pass leaves
   // null where it found one no longer ticking, and the next merge closes the gaps.
+  static constexpr size_t kTickRoom = 4096;
   struct TickList {
     std::vector<Component*> items;
     std::vector<Component*> added;  // listed since the last merge, any order
