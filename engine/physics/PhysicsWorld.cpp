@@ -34,6 +34,7 @@ void PhysicsWorld::Add(SphereCollider* collider) {
   const auto slot = static_cast<uint32_t>(owners_.size());
   collider->slot_ = static_cast<int32_t>(slot);
   owners_.push_back(collider);
+  shapes_.push_back(Shape{&collider->transform(), collider->radius, collider->center});
   // Its transform tells its colliders when their world values go stale.
   Transform& t = collider->transform();
   collider->nextOnObject_ = t.colliders_;
@@ -88,6 +89,7 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
     SphereCollider* moved = owners_[last];
     owners_[slot] = moved;
     moved->slot_ = static_cast<int32_t>(slot);
+    shapes_[slot] = shapes_[last];
     proxies_[slot] = proxies_[last];
     dirtyAt_[slot] = dirtyAt_[last];
     if (dirtyAt_[slot] != kNone) dirty_[dirtyAt_[slot]] = slot;
@@ -100,6 +102,7 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
     }
   }
   owners_.pop_back();
+  shapes_.pop_back();
   proxies_.pop_back();
   dirtyAt_.pop_back();
   bodyAt_.pop_back();
@@ -107,6 +110,14 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
   fine_.links.pop_back();
   coarse_.links.pop_back();
   collider->slot_ = -1;
+}
+
+void PhysicsWorld::Reshaped(SphereCollider& collider) {
+  if (collider.slot_ < 0) return;
+  Shape& shape = shapes_[static_cast<size_t>(collider.slot_)];
+  shape.radius = collider.radius;
+  shape.center = collider.center;
+  Moved(collider);
 }
 
 void PhysicsWorld::Moved(SphereCollider& collider) {
@@ -185,19 +196,19 @@ void PhysicsWorld::Rehash(uint32_t buckets) {
 // --- reading colliders -------------------------------------------------------------
 
 void PhysicsWorld::Refresh(uint32_t slot) {
-  const SphereCollider& c = *owners_[slot];
-  const Transform& t = c.transform();
+  const Shape& shape = shapes_[slot];
+  const Transform& t = *shape.transform;
   // Both kept, so any later change of them reaches this collider.
   const vec3 position = t.position();
   const vec3 s = glm::abs(t.lossyScale());
-  const vec3& offset = c.center.get();
+  const vec3& offset = shape.center;
   const vec3 p = offset == vec3(0.0f) ? position : t.TransformPoint(offset);
   const float inv = 1.0f / cellSize;
   Proxy& proxy = proxies_[slot];
   proxy.x = p.x;
   proxy.y = p.y;
   proxy.z = p.z;
-  proxy.r = c.radius * std::max({s.x, s.y, s.z});
+  proxy.r = shape.radius * std::max({s.x, s.y, s.z});
   proxy.cx = static_cast<int32_t>(std::floor(p.x * inv));
   proxy.cz = static_cast<int32_t>(std::floor(p.z * inv));
   if (proxy.body) return;
@@ -208,7 +219,17 @@ void PhysicsWorld::Refresh(uint32_t slot) {
 
 void PhysicsWorld::RefreshDirty() {
   // A refresh never dirties another collider: reading only keeps values.
-  for (const uint32_t slot : dirty_) {
+  // Transforms lie all over the heap: both lines of their world values are
+  // asked for a few colliders ahead.
+  constexpr size_t kAhead = 8;
+  const size_t n = dirty_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n && dirty_[i + kAhead] != kNone) {
+      const char* t = reinterpret_cast<const char*>(shapes_[dirty_[i + kAhead]].transform);
+      __builtin_prefetch(t);
+      __builtin_prefetch(t + 64);
+    }
+    const uint32_t slot = dirty_[i];
     if (slot == kNone) continue;
     dirtyAt_[slot] = kNone;
     Refresh(slot);

@@ -15,6 +15,7 @@
 namespace zk {
 
 class SphereCollider;
+class Transform;
 
 struct TriggerPair {
   SphereCollider* a;  // lower id
@@ -31,6 +32,8 @@ class PhysicsWorld {
   // The collider's transform or shape changed: it is read again before the
   // next step or query.
   void Moved(SphereCollider& collider);
+  // Its radius or centre was written: the world takes the new values.
+  void Reshaped(SphereCollider& collider);
 
   // Finds this step's new overlaps and sends their enters.
   void Step();
@@ -120,8 +123,16 @@ class PhysicsWorld {
   static void Deliver(SphereCollider& receiver, SphereCollider& other);
 
   uint64_t nextId_ = 1;
+  // What a collider's world values are made from, kept here so a refresh
+  // reads only the transform.
+  struct Shape {
+    const Transform* transform;
+    float radius;
+    vec3 center;
+  };
   // Dense, by slot.
   std::vector<SphereCollider*> owners_;
+  std::vector<Shape> shapes_;
   std::vector<Proxy> proxies_;
   std::vector<uint32_t> dirtyAt_;    // place in dirty_, or kNone
   std::vector<uint32_t> bodyAt_;     // place in bodies_, or kNone

@@ -27,8 +27,8 @@ void SphereCollider::OnEnable() {
 
 void SphereCollider::OnDisable() { scene().physics().Remove(this); }
 
-void SphereCollider::ShapeOrPlaceChanged() {
-  if (slot_ >= 0) scene().physics().Moved(*this);
+void SphereCollider::ShapeChanged() {
+  if (slot_ >= 0) scene().physics().Reshaped(*this);
 }
 
 }  // namespace zk

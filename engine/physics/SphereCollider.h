@@ -53,8 +53,8 @@ class SphereCollider : public Component {
   template <typename T>
   friend class ColliderShape;
 
-  // The world's copy of this collider is out of date.
-  void ShapeOrPlaceChanged();
+  // Its radius or centre changed: the world takes the new ones.
+  void ShapeChanged();
 
   uint64_t id_ = 0;            // creation order, for deterministic event order
   uint32_t enableSerial_ = 0;  // moves on at each enable: a fresh start for its pairs
@@ -68,7 +68,7 @@ ColliderShape<T>& ColliderShape<T>::operator=(const T& value) {
   // Setting the very bits it already has changes nothing.
   if (std::memcmp(&value_, &value, sizeof(T)) != 0) {
     value_ = value;
-    owner_.ShapeOrPlaceChanged();
+    owner_.ShapeChanged();
   }
   return *this;
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -81,23 +82,52 @@ void Scene::RootObjects(std::vector<SceneObject*>& out) const {
 
 // --- the frame -------------------------------------------------------------
 
+namespace {
+// Adds the time since the last mark to a phase; nothing when no one asks.
+class PhaseClock {
+ public:
+  explicit PhaseClock(FramePhases* phases) : phases_(phases) {
+    if (phases_) last_ = std::chrono::steady_clock::now();
+  }
+  void To(double FramePhases::*phase) {
+    if (!phases_) return;
+    const auto now = std::chrono::steady_clock::now();
+    phases_->*phase += std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+  }
+
+ private:
+  FramePhases* phases_;
+  std::chrono::steady_clock::time_point last_;
+};
+}  // namespace
+
 void Scene::Tick(double realDelta) {
+  PhaseClock clock(phases_);
   ticking_ = true;
   AdvanceTime(realDelta);
+  clock.To(&FramePhases::rest);
   RunFixedSteps();
+  clock.To(&FramePhases::fixedSteps);
   routines_.BeginUpdatePhase();
   RunPendingStarts();
   RunUpdate();
+  clock.To(&FramePhases::update);
   routines_.ResumeAfterUpdate();
   delayedCalls_.RunDue();
+  clock.To(&FramePhases::routines);
   RunLateUpdate();
+  clock.To(&FramePhases::lateUpdate);
   if (draw_) draw_();
+  clock.To(&FramePhases::rest);
   routines_.ResumeAtEndOfFrame();
+  clock.To(&FramePhases::routines);
   FlushDestroyed();
   ticking_ = false;
   FlushSceneLoad();
   routines_.Collect();
   for (auto& listener : frameListeners_) listener(realDelta);
+  clock.To(&FramePhases::rest);
 }
 
 void Scene::Quit() {
@@ -134,7 +164,16 @@ void Scene::RunFixedSteps() {
     ++time_.fixedStepCount;
     RunPendingStarts();
     RunFixedUpdate();
-    physics_.Step();
+    if (phases_) {
+      // The trigger step's own share, taken out of the fixed steps'.
+      const auto start = std::chrono::steady_clock::now();
+      physics_.Step();
+      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      phases_->trigger += spent;
+      phases_->fixedSteps -= spent;
+    } else {
+      physics_.Step();
+    }
     routines_.ResumeAfterFixedStep();
     time_.inFixedStep = false;
     time_.deltaTime = time_.frameDeltaTime;
