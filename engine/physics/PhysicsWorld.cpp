@@ -24,6 +24,7 @@ PhysicsWorld::PhysicsWorld() {
   // Room for a crowded arena's queries from the start.
   overlap_.reserve(4096);
   found_.reserve(1024);
+  enters_.reserve(1024);
 }
 
 // --- membership ---------------------------------------------------------------

@@ -75,6 +75,12 @@ void FoodManager::Initialize() {
   } else {
     Log::Warning("FoodManager: no game controller, the duel flag stays {}", isduelModeOn);
   }
+  // Room for twice a fill (dead snakes' bodies come on top of it), so new
+  // pellets made in play seldom grow these lists.
+  const size_t room = 2 * static_cast<size_t>(std::max(foodQuantity, 0));
+  if (allFood_.capacity() < room) allFood_.reserve(room);
+  foodDiedList.Reserve(room);
+  gameObject().ReserveChildren(room);
   // A newer fill supersedes one still waiting.
   StopCoroutine(kFillRoutine);
   StartCoroutine(kFillRoutine, FillFood());
