@@ -109,6 +109,7 @@ int RunApp(const AppOptions& options) {
   LocalAdService ads(adSettings);
   LocalGamesSettings gamesSettings;
   gamesSettings.failReports = options.gamesServiceFails;
+  gamesSettings.failSignIn = options.gamesServiceFails;
   LocalGamesService games(dataDir, gamesSettings);
   // Headless runs only log the links they would open.
   LocalLinkOpener links = headless ? LocalLinkOpener() : LocalLinkOpener::Desktop();

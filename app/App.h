@@ -28,7 +28,7 @@ struct AppOptions {
   bool autopilot = false;                       // headless: the bot plays
   bool adsNoFill = false;                       // the advertising stand-in shows nothing, pays nothing
   bool adsWaitForClose = false;                 // headless: adverts stay until closed, as in a window
-  bool gamesServiceFails = false;               // achievement reports complete with failure
+  bool gamesServiceFails = false;               // sign-ins and achievement reports complete with failure
   // A PNG of the frame at game time `screenshotAt`, drawn by the software renderer.
   std::optional<std::filesystem::path> screenshot;
   double screenshotAt = 0.0;

@@ -1,5 +1,7 @@
 #include "app/WindowInput.h"
 
+#include "app/DevToolsInput.h"
+
 #include <SDL.h>
 
 #include <cmath>
@@ -121,6 +123,8 @@ void WindowInput::HandlePointer(const SDL_Event& event, Scene& scene) {
 }
 
 void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
+  // The developer tools' key and chord come first, even while a field has the keyboard.
+  if (HandleDevToolsInput(event, {pixelX_, pixelY_, outputW_, outputH_})) return;
   if (HandleTyping(event)) return;
   HandlePointer(event, scene);
   switch (event.type) {

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--ads-wait-for-close", options.adsWaitForClose,
                "Headless: each advert stays on screen until a script clicks AdCloseButton, as in a window");
   cli.add_flag("--games-service-fails", options.gamesServiceFails,
-               "The games-service stand-in answers every achievement report with a failure");
+               "The games-service stand-in answers every sign-in and achievement report with a failure");
   std::string screenshot;
   CLI::Option* screenshotOption =
       cli.add_option("--screenshot", screenshot,

@@ -9,13 +9,13 @@
 #include "game/food/FoodManager.h"
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeManager.h"
-#include "scene/ColorTemplates.h"
-#include "scene/FoodTemplates.h"
-#include "scene/MaskCatalogue.h"
-#include "scene/ProgressionObjects.h"
-#include "scene/RivalObjects.h"
-#include "scene/Screens.h"
-#include "scene/SnakeTemplates.h"
+#include "scene/customization/ColorTemplates.h"
+#include "scene/food/FoodTemplates.h"
+#include "scene/customization/MaskCatalogue.h"
+#include "scene/progression/ProgressionObjects.h"
+#include "scene/rivals/RivalObjects.h"
+#include "scene/flow/Screens.h"
+#include "scene/snakes/SnakeTemplates.h"
 
 namespace zk {
 namespace {

@@ -47,7 +47,7 @@ class Binder {
   void Static(std::string_view component, std::string_view operation, void (*act)()) {
     std::string name = fmt::format("{}.{}", component, operation);
     if (kinds_) (*kinds_)[name] = OperationArgument::None;
-    if (!ops_) return;
+    if (!ops_ || ops_->Has(name)) return;
     ops_->Register(name, [name, act](Argument argument) {
       std::string error = CheckOperationArgument(name, OperationArgument::None, argument);
       if (error.empty()) act();
@@ -60,7 +60,8 @@ class Binder {
   void Add(std::string_view component, std::string_view operation, OperationArgument kind, Run run) {
     std::string name = fmt::format("{}.{}", component, operation);
     if (kinds_) (*kinds_)[name] = kind;
-    if (!ops_) return;
+    // The bindings are the same each time: a scene loaded again keeps those it has.
+    if (!ops_ || ops_->Has(name)) return;
     ops_->Register(name, [name, kind, component = std::string(component), run](Argument argument) mutable {
       std::string error = CheckOperationArgument(name, kind, argument);
       if (!error.empty()) return error;
@@ -86,5 +87,6 @@ void BindMatchOperations(Binder& b);
 void BindMenuOperations(Binder& b);
 void BindSettingsOperations(Binder& b);
 void BindScreenOperations(Binder& b);
+void BindDevToolsOperations(Binder& b);
 
 }  // namespace zk

@@ -27,6 +27,7 @@ void BindAll(Binder& b) {
   BindMenuOperations(b);
   BindSettingsOperations(b);
   BindScreenOperations(b);
+  BindDevToolsOperations(b);
 }
 
 const std::map<std::string, OperationArgument, std::less<>>& Kinds() {

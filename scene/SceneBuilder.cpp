@@ -6,13 +6,15 @@
 #include "game/menus/LoadingCircle.h"
 #include "game/flow/GameManager.h"
 #include "scene/ArenaObjects.h"
-#include "scene/AudioObjects.h"
-#include "scene/ControlObjects.h"
-#include "scene/LoadingScene.h"
-#include "scene/MenuScreen.h"
+#include "scene/menus/AudioObjects.h"
+#include "scene/controls/ControlObjects.h"
+#include "scene/menus/LoadingScene.h"
+#include "scene/menus/MenuScreen.h"
 #include "scene/Operations.h"
-#include "scene/SettingsScreen.h"
+#include "scene/menus/SettingsScreen.h"
 #include "scene/art/Art.h"
+#include "scene/devtools/DemoScenes.h"
+#include "scene/devtools/DevToolsScreen.h"
 
 namespace zk {
 
@@ -21,6 +23,7 @@ static_assert(std::string_view(kGameSceneName) == LoadingCircle::kNextScene, "th
 void RegisterScenes(Scene& scene, const SceneConfig& config) {
   scene.RegisterScene(kLoadingSceneName, [config](Scene& s) { BuildLoadingScene(s, config); });
   scene.RegisterScene(kGameSceneName, [config](Scene& s) { BuildGameScene(s, config); });
+  RegisterDemoScenes(scene, config);
 }
 
 void StartScenes(Scene& scene) { scene.LoadSceneNow(kLoadingSceneName); }
@@ -29,6 +32,7 @@ void BuildLoadingScene(Scene& scene, const SceneConfig& config) {
   // Its spinner loads the game scene when the screen has been up a moment.
   BuildLoadingScreen(scene, config.menu);
   BuildAudioObjects(scene);
+  BuildDevTools(scene, config);
 }
 
 void BuildGameScene(Scene& scene, const SceneConfig& config) {

@@ -6,15 +6,16 @@
 #include <filesystem>
 
 #include "engine/data/SceneData.h"
-#include "scene/AppearanceConfig.h"
+#include "scene/customization/AppearanceConfig.h"
 #include "scene/ArenaConfig.h"
-#include "scene/ControlObjects.h"
-#include "scene/FoodConfig.h"
-#include "scene/MenuConfig.h"
-#include "scene/PopulationConfig.h"
-#include "scene/ProgressionConfig.h"
-#include "scene/SettingsConfig.h"
-#include "scene/SnakeConfig.h"
+#include "scene/controls/ControlObjects.h"
+#include "scene/devtools/DevToolsConfig.h"
+#include "scene/food/FoodConfig.h"
+#include "scene/menus/MenuConfig.h"
+#include "scene/rivals/PopulationConfig.h"
+#include "scene/progression/ProgressionConfig.h"
+#include "scene/menus/SettingsConfig.h"
+#include "scene/snakes/SnakeConfig.h"
 
 namespace zk {
 
@@ -31,6 +32,7 @@ struct SceneConfig {
   ControlsConfig controls;
   MenuConfig menu;
   SettingsConfig settings;
+  DevToolsConfig devtools;
 };
 
 // Throws SceneDataError for a missing or out-of-range value.

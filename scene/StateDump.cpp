@@ -16,6 +16,7 @@
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeHead.h"
 #include "game/snakes/SnakeManager.h"
+#include "scene/devtools/DevToolsDump.h"
 
 namespace zk {
 namespace {
@@ -168,6 +169,7 @@ json DumpState(Scene& scene) {
   }
   out["factory"] = factory;
   out["prefs"] = PrefsJson(scene.prefs());
+  out["devtools"] = DevToolsJson(scene);
   return out;
 }
 

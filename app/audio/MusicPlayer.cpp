@@ -10,7 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "scene/AudioObjects.h"
+#include "scene/menus/AudioObjects.h"
 
 namespace zk {
 namespace {

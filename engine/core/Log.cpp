@@ -21,6 +21,7 @@ struct State {
   std::shared_ptr<spdlog::logger> logger;
   std::deque<LogLevel> ringLevels;  // parallel to the ring: its lines' levels
   std::array<size_t, 3> counts{};
+  uint64_t written = 0;
   bool enabled = true;
 
   State() {
@@ -54,6 +55,7 @@ void Write(LogLevel level, std::string_view message) {
   s.ringLevels.push_back(level);
   if (s.ringLevels.size() > kRingCapacity) s.ringLevels.pop_front();
   ++s.counts[static_cast<size_t>(level)];
+  ++s.written;
 }
 
 void SetEnabled(bool enabled) { state().enabled = enabled; }
@@ -84,6 +86,14 @@ void ClearRecent() {
   s.logger->sinks() = {s.err, s.ring};
   s.ringLevels.clear();
   s.counts = {};
+  s.written = 0;
+}
+
+uint64_t Written() { return state().written; }
+
+uint64_t Dropped() {
+  const State& s = state();
+  return s.written > kRingCapacity ? s.written - kRingCapacity : 0;
 }
 
 size_t Count(LogLevel level) { return state().counts[static_cast<size_t>(level)]; }

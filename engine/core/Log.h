@@ -3,6 +3,7 @@
 // to a ring buffer that the in-game log viewer reads.
 #include <spdlog/fmt/fmt.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ size_t RingCapacity();
 void ClearRecent();
 // How many lines of a level were written since the last ClearRecent().
 size_t Count(LogLevel level);
+// Lines written since the last ClearRecent(), and those of them the ring no
+// longer holds; a reader that saw Written() change knows new lines came.
+uint64_t Written();
+uint64_t Dropped();
 
 // A line without arguments or braces goes out as it stands, without building a string.
 template <typename... Args>

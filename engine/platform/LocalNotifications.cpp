@@ -114,6 +114,20 @@ void LocalNotifications::Cancel(int id) {
   Save();
 }
 
+std::vector<PendingNotification> LocalNotifications::TakeDue() {
+  std::vector<PendingNotification> due;
+  const int64_t now = clock_();
+  for (const PendingNotification& n : pending_) {
+    if (n.fireAt > now) continue;
+    Log::Info("Notification {} came due: \"{}\" - \"{}\"", n.request.id, n.request.title, n.request.message);
+    due.push_back(n);
+  }
+  if (due.empty()) return due;
+  std::erase_if(pending_, [now](const PendingNotification& n) { return n.fireAt <= now; });
+  Save();
+  return due;
+}
+
 void LocalNotifications::Save() {
   if (file_.empty()) return;
   Json list = Json::array();

@@ -25,6 +25,8 @@ class LocalNotifications final : public Notifications {
   void Schedule(const NotificationRequest& request) override;
   void Cancel(int id) override;
   std::vector<PendingNotification> Pending() const override { return pending_; }
+  // Nothing is shown on a desktop: what came due is logged and handed over.
+  std::vector<PendingNotification> TakeDue() override;
 
   const std::filesystem::path& file() const { return file_; }
   // Where a corrupt file found at start was moved, if any.

@@ -33,6 +33,9 @@ class Notifications {
   virtual void Cancel(int id) = 0;
   // Not yet delivered, by identifier.
   virtual std::vector<PendingNotification> Pending() const = 0;
+  // Delivers what has come due since: takes it off the schedule and hands it
+  // over, by identifier. A service that delivers by itself hands over nothing.
+  virtual std::vector<PendingNotification> TakeDue() { return {}; }
 };
 
 }  // namespace zk

@@ -5,6 +5,7 @@
 #include "engine/platform/GamesService.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/devtools/DebugLabel.h"
 #include "game/flow/PrefKeys.h"
 
 namespace zk {
@@ -28,7 +29,9 @@ void AudioScript::Start() {
     return;
   }
   games->SignIn([](bool success) {
-    if (!success) Log::Warning("Authentication failed");
+    if (success) return;
+    Log::Warning("Authentication failed");
+    DebugLabel::Write("Authentication failed");
   });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/InputField.h"
+#include "game/devtools/DebugLabel.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/progression/AchievementManager.h"
@@ -125,6 +126,7 @@ void MainMenuGUI::OnAchievementButtonClicked() {
       Log::Info("Login Sucess");
       service->ShowAchievements();
     } else {
+      DebugLabel::Write("Authentication failed");
       Log::Info("Login failed");
     }
   });
@@ -149,6 +151,7 @@ void MainMenuGUI::OnLeaderboardClick() {
       service->ShowLeaderboard(board);
     } else {
       Log::Info("Authentication failed");
+      DebugLabel::Write("Authentication failed");
     }
   });
 }

@@ -51,6 +51,8 @@ class SnakeManager : public Component {
   void DestroyCompleteSnake(Snake* snake);
   void DestroyAllSnakes();
   void DestroyAllSnakePieces(Snake* snake);
+  // The body pieces' pool, once the first piece was asked for; for the developer tools.
+  const ObjectPool* piecePool() const { return piecePool_.get(); }
 
  private:
   Routine LoadNumerically();

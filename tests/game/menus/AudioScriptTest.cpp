@@ -10,6 +10,7 @@
 #include "engine/platform/LocalGamesService.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/scene/Scene.h"
+#include "game/devtools/DebugLabel.h"
 #include "game/flow/PrefKeys.h"
 
 namespace zk {
@@ -98,13 +99,19 @@ TEST(AudioScriptTest, OneHolderForTheRunSignsInOnceAndLaterCopiesRemoveThemselve
   EXPECT_EQ(rig.Lines("Games service: sign-in requested"), 1u);
 }
 
-TEST(AudioScriptTest, AFailedSignInIsOnlyLogged) {
-  AudioRig rig;
-  rig.games.settings().failSignIn = true;
-  rig.scene.LoadSceneNow("first");
-  rig.scene.Tick(kFrame);
-  rig.games.Tick();
-  EXPECT_EQ(rig.Lines("Authentication failed"), 1u);
+TEST(AudioScriptTest, AFailedSignInGoesToTheLogAndTheDebugLabelOnly) {
+  for (const bool fail : {true, false}) {
+    SCOPED_TRACE(fail ? "sign-in fails" : "sign-in succeeds");
+    DebugLabel::Clear();
+    AudioRig rig;
+    rig.games.settings().failSignIn = fail;
+    rig.scene.LoadSceneNow("first");
+    rig.scene.Tick(kFrame);
+    rig.games.Tick();
+    EXPECT_EQ(rig.Lines("Authentication failed"), fail ? 1u : 0u);
+    EXPECT_EQ(DebugLabel::text(), fail ? "Authentication failed" : "");
+  }
+  DebugLabel::Clear();
 }
 
 TEST(AudioScriptTest, QuittingSchedulesTheReminderUnderOneIdentifier) {
