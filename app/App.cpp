@@ -14,11 +14,13 @@
 #include "app/audio/MusicPlayer.h"
 #include "app/render/FrameShots.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/data/SceneData.h"
 #include "engine/platform/LocalAdService.h"
 #include "engine/platform/LocalGamesService.h"
 #include "engine/platform/LocalLinkOpener.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "scene/SceneBuilder.h"
@@ -52,7 +54,8 @@ bool ReportShots(const FrameShots& shots, const Scene& scene) {
 }  // namespace
 
 void ReportFatal(std::string_view message) {
-  std::cerr << "zembrak: " << message << std::endl;
+  // Messages quote outside input (file names, values): no control character reaches the terminal.
+  std::cerr << "zembrak: " << Printable(message, 2000) << std::endl;
   Log::SetStderr(false);
   Log::Error("{}", message);
   Log::SetStderr(true);
@@ -99,6 +102,13 @@ int RunApp(const AppOptions& options) {
   Log::Info("Scene data: {}", options.sceneData.string());
   Log::Info("Seed: {}", seed);
   Log::Info("Data folder: {}", dataDir.string());
+  // Held until the program ends: no second instance saves into this folder meanwhile.
+  std::string lockError;
+  const std::optional<DataFolderLock> lock = DataFolderLock::Take(dataDir, lockError);
+  if (!lock) {
+    ReportFatal(lockError);
+    return kExitFailure;
+  }
   PreferenceStore store(dataDir / PreferenceStore::kFileName);
 
   // The platform stand-ins outlive every scene and tick after each frame.
@@ -150,7 +160,9 @@ int RunApp(const AppOptions& options) {
     // Long enough to reach the screenshot.
     if (options.screenshot) fallback = std::max(fallback, options.screenshotAt + 2.0 * kHeadlessFrameDelta);
     const double seconds = options.seconds.value_or(fallback);
+    StopHeadlessOnQuitSignals();
     HeadlessReport report = RunHeadless(scene, seconds, driver);
+    if (const int signal = HeadlessQuitSignal()) Log::Info("Stopped by signal {}; saving and quitting", signal);
     scene.SetDrawHook(nullptr);
     if (script && !script->error().empty()) {
       // The saved data is left as the game last flushed it.

@@ -1,7 +1,10 @@
 #include "app/Autopilot.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -15,7 +18,10 @@
 #include "game/rivals/Population.h"
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeHead.h"
+#include "game/snakes/Piece.h"
 #include "game/snakes/SnakeManager.h"
+#include "game/food/FoodManager.h"
+#include "scene/AdOverlay.h"
 
 namespace zk {
 namespace {
@@ -42,6 +48,37 @@ constexpr const char* kHomeButton = "GameManager.OnGameOverPlayButton";
 // The result screen's three ways out, pressed in turn.
 constexpr const char* kResultButtons[] = {"GameManager.OnGameOverPlayButton", "GameManager.OnReplayButtonPressed",
                                           "GameManager.GetDoubleCoins"};
+
+// The screen walk: each stop opens a screen from the menu, clicks through its
+// parts and comes back to the menu, as a player would. Screens that are added
+// to the game join the walk with a stop here.
+struct WalkStop {
+  const char* name;
+  std::vector<const char*> clicks;
+};
+const std::vector<WalkStop>& ScreenWalk() {
+  static const std::vector<WalkStop> walk = {
+      {"settings",
+       {"SettingsButton", "SoundsTab", "MusicOffButton", "MusicOnButton", "ControlsTab", "FreeJoystickButton",
+        "LeftHandButton", "FixedJoystickButton", "RightHandButton", "MoreTab", "SettingsCloseButton"}},
+      {"gear tray", {"GearButton", "TraySettingsButton", "SettingsCloseButton"}},
+  };
+  return walk;
+}
+constexpr double kWalkClickDelay = 0.75;  // a screen is looked at this long before the next click
+constexpr double kWatchAdvertSeconds = 6.0;  // an advert watched is closed this long after its button showed
+constexpr const char* kAdvertClose = "AdCloseButton";
+constexpr const char* kAcceptTerms = "AcceptTermsButton";
+
+int64_t ResidentKb() {
+  // /proc/self/statm: size, resident, ... in pages.
+  FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (!statm) return 0;
+  long size = 0, resident = 0;
+  const int read = std::fscanf(statm, "%ld %ld", &size, &resident);
+  std::fclose(statm);
+  return read == 2 ? static_cast<int64_t>(resident) * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
 
 bool Shown(const Ref<SceneObject>& screen) {
   const SceneObject* s = screen.get();
@@ -77,6 +114,8 @@ bool Autopilot::BeforeFrame(Scene& scene) {
     }
   }
   if (alive && player->isLoaded) Steer(scene);
+  if (scene.time().time >= static_cast<double>(nextMinute_) * 60.0) ReportMinute(scene);
+  if (CloseAdverts(scene, scene.time().time)) return true;
   PressButtons(scene);
   return true;
 }
@@ -192,6 +231,11 @@ void Autopilot::PressButtons(Scene& scene) {
   } else if (!inMatch_ && !Shown(game->loadingGUI) && (Shown(game->mainMenuCanvas) || Shown(factory->menuUI))) {
     screen = Screen::Menu;
   }
+  if (screen == Screen::Other && walking_) {
+    // The walk's own screens are neither the menu nor a match.
+    Walk(scene, now);
+    return;
+  }
   if (screen == Screen::Other) {
     waitUntil_ = 0.0;
     return;
@@ -204,6 +248,10 @@ void Autopilot::PressButtons(Scene& scene) {
   } else if (screen == Screen::Home) {
     Press(scene, kHomeButton);
   } else if (screen == Screen::Menu) {
+    if (Walk(scene, now)) {
+      waitUntil_ = 0.0;
+      return;
+    }
     Press(scene, "GameManager.OnPlayButton");
   } else {
     Press(scene, kResultButtons[resultButton_ % std::size(kResultButtons)]);
@@ -224,6 +272,98 @@ bool Autopilot::Press(Scene& scene, const char* operation) {
     return false;
   }
   return true;
+}
+
+bool Autopilot::Click(Scene& scene, const char* name) {
+  SceneObject* target = UIEventSystem::FindIncludingInactive(scene, name);
+  std::string why = "no object of that name";
+  if (!target || !ui_.Click(scene, *target, why)) {
+    Log::Warning("Autopilot: cannot click {}: {}", name, why);
+    return false;
+  }
+  return true;
+}
+
+bool Autopilot::Walk(Scene& scene, double now) {
+  const std::vector<WalkStop>& walk = ScreenWalk();
+  if (walk.empty()) return false;
+  if (!walking_) {
+    // One stop before each match, the next one each time.
+    if (summary_.matches == 0 || walkedBefore_ == summary_.matches) return false;
+    walkedBefore_ = summary_.matches;
+    walking_ = true;
+    walkStep_ = 0;
+    nextWalkClick_ = now;
+    ++summary_.screenStops;
+  }
+  if (now < nextWalkClick_) return true;
+  // The terms window lies over the menu until it is answered, as it would for a player.
+  if (SceneObject* accept = UIEventSystem::FindIncludingInactive(scene, kAcceptTerms);
+      accept && accept->activeInHierarchy()) {
+    if (!Click(scene, kAcceptTerms)) ++summary_.walkFailures;
+    nextWalkClick_ = now + kWalkClickDelay;
+    return true;
+  }
+  const WalkStop& stop = walk[walkStop_ % walk.size()];
+  if (walkStep_ < stop.clicks.size()) {
+    if (!Click(scene, stop.clicks[walkStep_])) {
+      ++summary_.walkFailures;
+      // Back to the menu the way a script would, so the run goes on.
+      Press(scene, "SettingsScreen.Close");
+      walkStep_ = stop.clicks.size();
+    } else {
+      ++walkStep_;
+    }
+    nextWalkClick_ = now + kWalkClickDelay;
+    return true;
+  }
+  walking_ = false;
+  ++walkStop_;
+  return false;
+}
+
+bool Autopilot::CloseAdverts(Scene& scene, double now) {
+  // While an advert covers the screen nothing under it can be pressed: wait for its close button.
+  const AdOverlay* overlay = scene.FindObjectOfType<AdOverlay>();
+  if (!overlay || !Shown(overlay->content)) {
+    advertSince_ = -1.0;
+    return false;
+  }
+  SceneObject* close = overlay->closeButton.get();
+  if (!close || !close->activeInHierarchy()) return true;
+  if (advertSince_ < 0.0) advertSince_ = now;
+  // An advert is skipped at once or watched to its end, in turn.
+  if (closeEarly_ || now - advertSince_ >= kWatchAdvertSeconds) {
+    if (Click(scene, kAdvertClose)) {
+      ++summary_.advertsClosed;
+      closeEarly_ = !closeEarly_;
+      advertSince_ = -1.0;
+    }
+  }
+  return true;
+}
+
+void Autopilot::ReportMinute(Scene& scene) {
+  std::vector<Piece*> pieces;
+  scene.FindObjectsOfType(pieces);
+  const FoodManager* field = FoodManager::instance.get();
+  const int64_t objects = static_cast<int64_t>(scene.objectCount());
+  const int64_t pellets = field ? static_cast<int64_t>(field->totalCount()) : 0;
+  const int64_t rss = ResidentKb();
+  if (summary_.firstRssKb == 0) summary_.firstRssKb = rss;
+  summary_.lastRssKb = rss;
+  summary_.peakObjects = std::max(summary_.peakObjects, objects);
+  summary_.peakPieces = std::max(summary_.peakPieces, static_cast<int64_t>(pieces.size()));
+  summary_.peakPellets = std::max(summary_.peakPellets, pellets);
+  nlohmann::ordered_json line;
+  line["minute"] = nextMinute_;
+  line["rss_kb"] = rss;
+  line["objects"] = objects;
+  line["pieces"] = pieces.size();
+  line["pellets"] = pellets;
+  line["matches"] = summary_.matches;
+  out_ << line.dump() << std::endl;
+  ++nextMinute_;
 }
 
 void Autopilot::EndMatch(Scene& scene) {
@@ -254,6 +394,14 @@ void Autopilot::Finish(Scene& scene) {
   line["kills"] = summary_.kills;
   line["best_points"] = summary_.bestPoints;
   line["coins"] = summary_.coins;
+  line["screen_stops"] = summary_.screenStops;
+  line["walk_failures"] = summary_.walkFailures;
+  line["adverts_closed"] = summary_.advertsClosed;
+  line["peak_objects"] = summary_.peakObjects;
+  line["peak_pieces"] = summary_.peakPieces;
+  line["peak_pellets"] = summary_.peakPellets;
+  line["rss_kb_first"] = summary_.firstRssKb;
+  line["rss_kb_last"] = summary_.lastRssKb;
   out_ << line.dump() << std::endl;
 }
 

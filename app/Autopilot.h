@@ -4,14 +4,19 @@
 // snakes' bodies and back from the rim, sprints now and then, and presses the
 // menu's play, the tutorial's steps, and the result screen's buttons (back to
 // the menu, replay, double coins, in turn); the tutorial's match, which has no
-// rivals, it leaves through the home button. It prints one JSON line per match
-// and a summary.
+// rivals, it leaves through the home button. Between matches it walks the
+// menu's screens, one stop of its screen walk each time (kScreenWalk in
+// Autopilot.cpp: a list, so each new screen joins by adding its stop).
+// Adverts it closes when they let it, early and after their countdown in turn.
+// It prints one JSON line per match, one per game minute (memory, object
+// counts) and a summary.
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessRunner.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/core/MathUtil.h"
 
 namespace zk {
@@ -26,6 +31,11 @@ class Autopilot : public HeadlessDriver {
     int kills = 0;
     int bestPoints = 0;
     int coins = 0;  // the balance at the end
+    int screenStops = 0;    // stops of the screen walk made
+    int walkFailures = 0;   // clicks of the walk that could not be made
+    int advertsClosed = 0;  // adverts the bot closed (early or after their countdown)
+    int64_t peakObjects = 0, peakPieces = 0, peakPellets = 0;
+    int64_t firstRssKb = 0, lastRssKb = 0;
   };
 
   // Room for a crowded look around, so steering allocates nothing in play.
@@ -41,6 +51,12 @@ class Autopilot : public HeadlessDriver {
   void PressButtons(Scene& scene);
   void EndMatch(Scene& scene);
   bool Press(Scene& scene, const char* operation);
+  // One click of the screen walk, or of an advert's close button; false when it could not be made.
+  bool Click(Scene& scene, const char* name);
+  // True while the walk is under way (the menu's play waits for it).
+  bool Walk(Scene& scene, double now);
+  bool CloseAdverts(Scene& scene, double now);
+  void ReportMinute(Scene& scene);
 
   std::ostream& out_;
   Summary summary_;
@@ -58,6 +74,15 @@ class Autopilot : public HeadlessDriver {
   bool sprinting_ = false;
   double sprintUntil_ = 0.0;
   double nextSprint_ = 0.0;
+  size_t walkStop_ = 0;     // the next stop of the screen walk
+  size_t walkStep_ = 0;     // the next click in the stop under way
+  bool walking_ = false;
+  int walkedBefore_ = -1;  // the match count when the last stop was walked
+  double nextWalkClick_ = 0.0;
+  double advertSince_ = -1.0;  // when the close button of the advert on screen showed
+  bool closeEarly_ = true;     // the next advert is closed at once, the one after that watched
+  int64_t nextMinute_ = 1;
+  UIEventSystem ui_;
 };
 
 }  // namespace zk

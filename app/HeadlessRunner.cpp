@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -13,6 +14,10 @@
 namespace zk {
 namespace {
 
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void OnQuitSignal(int signal) { quitSignal = signal; }
+
 template <typename T>
 int64_t ActiveCount(const Scene& scene) {
   std::vector<T*> found;
@@ -22,15 +27,23 @@ int64_t ActiveCount(const Scene& scene) {
 
 }  // namespace
 
+void StopHeadlessOnQuitSignals() {
+  std::signal(SIGINT, OnQuitSignal);
+  std::signal(SIGTERM, OnQuitSignal);
+}
+
+int HeadlessQuitSignal() { return static_cast<int>(quitSignal); }
+
 HeadlessReport RunHeadless(Scene& scene, double seconds, HeadlessDriver* driver) {
   const int64_t frames = std::llround(seconds / kHeadlessFrameDelta);
   const int64_t firstFrame = scene.time().frameCount;
   const int64_t firstStep = scene.time().fixedStepCount;
   const double firstTime = scene.time().time;
   const auto start = std::chrono::steady_clock::now();
-  for (int64_t i = 0; i < frames; ++i) {
+  for (int64_t i = 0; i < frames && quitSignal == 0; ++i) {
     if (driver && !driver->BeforeFrame(scene)) break;
     scene.Tick(kHeadlessFrameDelta);
+    if (scene.quitAsked()) break;  // the menu's quit, clicked by a script
   }
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
   HeadlessReport report{scene.time().frameCount - firstFrame, scene.time().fixedStepCount - firstStep,

@@ -28,6 +28,12 @@ class HeadlessDriver {
   virtual bool BeforeFrame(Scene& scene) = 0;
 };
 
+// From now on SIGINT and SIGTERM end a headless run after its frame, so the
+// game quits as usual and saves (a window gets them from SDL as a quit).
+void StopHeadlessOnQuitSignals();
+// The signal that ended the run, or 0.
+int HeadlessQuitSignal();
+
 // Runs `seconds` of game time (rounded to whole frames), or less when the driver ends it.
 HeadlessReport RunHeadless(Scene& scene, double seconds, HeadlessDriver* driver = nullptr);
 // {"frames":..,"fixed_steps":..,"game_seconds":..,"wall_seconds":..,"snakes":..,"pieces":..,"pellets":..}

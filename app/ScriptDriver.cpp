@@ -2,11 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string_view>
 
+#include "engine/core/Printable.h"
+#include "engine/core/SafeFile.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "scene/Operations.h"
@@ -59,14 +60,12 @@ ScriptDriver::ScriptDriver(std::string file, std::vector<Command> commands)
     : file_(std::move(file)), commands_(std::move(commands)) {}
 
 std::optional<ScriptDriver> ScriptDriver::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "script " + file.string() + ": cannot be read";
+  std::string text;
+  if (const std::string why = ReadRegularFile(file, kMaxScriptBytes, text); !why.empty()) {
+    error = "script " + Printable(file.string()) + ": cannot be read: it " + why;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string(), error);
+  return Parse(text, file.string(), error);
 }
 
 std::optional<ScriptDriver> ScriptDriver::Parse(const std::string& text, const std::string& file,
@@ -76,7 +75,8 @@ std::optional<ScriptDriver> ScriptDriver::Parse(const std::string& text, const s
   std::string lineText;
   int lineNo = 0;
   auto fail = [&](const std::string& what) {
-    error = "script " + file + ":" + std::to_string(lineNo) + ": " + what;
+    // The script's own words are outside input: shown escaped and cut.
+    error = "script " + Printable(file) + ":" + std::to_string(lineNo) + ": " + Printable(what, 400);
     return std::nullopt;
   };
   while (std::getline(lines, lineText)) {
@@ -144,6 +144,8 @@ std::optional<ScriptDriver> ScriptDriver::Parse(const std::string& text, const s
           const size_t last = rest.find_last_not_of(kSpaces);
           c.op = Op::PrefText;
           c.text = std::string(last == std::string_view::npos ? std::string_view{} : rest.substr(0, last + 1));
+          // The store keeps UTF-8 only; anything else would be saved changed.
+          if (!IsValidUtf8(*c.text)) return fail("'pref set text' takes UTF-8 text; this value is not UTF-8");
         } else if (type == "int") {
           const std::optional<int32_t> v = ParseInteger<int32_t>(NextWord(rest));
           if (!v || !rest.empty()) return fail("'pref set int' takes a 32-bit integer");
@@ -163,9 +165,16 @@ std::optional<ScriptDriver> ScriptDriver::Parse(const std::string& text, const s
       if (last == std::string_view::npos) return fail("'screenshot' needs a file name");
       c.op = Op::Screenshot;
       c.name = rest.substr(0, last + 1);
-    } else if (verb == "dump" || verb == "quit") {
+    } else if (verb == "dump") {
+      const std::string_view detail = NextWord(rest);
+      if (!rest.empty() || (!detail.empty() && detail != "pellets" && detail != "player")) {
+        return fail("'dump' takes nothing, 'pellets' or 'player'");
+      }
+      c.op = Op::Dump;
+      c.name = detail;
+    } else if (verb == "quit") {
       if (!rest.empty()) return fail("'" + verb + "' takes no argument");
-      c.op = verb == "dump" ? Op::Dump : Op::Quit;
+      c.op = Op::Quit;
     } else {
       return fail("unknown command '" + verb + "'");
     }
@@ -247,7 +256,10 @@ bool ScriptDriver::Execute(Scene& scene, const Command& c) {
     case Op::Dump: {
       // Stored texts are outside input: bytes that are not UTF-8 are replaced, not fatal.
       std::ostream& out = out_ ? *out_ : std::cout;
-      out << DumpState(scene).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
+      const DumpDetail detail = c.name == "pellets"  ? DumpDetail::Pellets
+                                : c.name == "player" ? DumpDetail::Player
+                                                     : DumpDetail::Summary;
+      out << DumpState(scene, detail).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
       return true;
     }
     case Op::Screenshot: {

@@ -9,7 +9,8 @@
 //   axis NAME VALUE                   an input axis, kept in [-1, 1]
 //   pref set int|float|text KEY VALUE (text: the rest of the line)
 //   pref del KEY
-//   dump                              the game's state, one JSON line on stdout
+//   dump [pellets|player]             the game's state, one JSON line on stdout; with
+//                                     every pellet, or with the player's pieces
 //   screenshot FILE                   the frame as the camera sees it, as PNG (the rest of the line)
 //   quit
 //
@@ -29,6 +30,8 @@ namespace zk {
 
 // A bad script, before or during the run.
 inline constexpr int kExitScript = 2;
+// Far above any real script; a bigger file (or a device, or a FIFO) is refused unread.
+inline constexpr size_t kMaxScriptBytes = 4u << 20;
 
 class ScriptDriver : public HeadlessDriver {
  public:

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
+
 namespace zk {
 namespace {
 
@@ -42,7 +44,10 @@ std::unique_ptr<Window> Window::Open(std::string& error) {
   }
   // The accelerated renderer where there is one, else software; sprites are sampled smoothly.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  // Presenting in step with the display where the driver can; the frame pacer
+  // checks that it really waits.
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     error = std::string("could not make a renderer (SDL: ") + SDL_GetError() + ")" + kTryHeadless;
@@ -50,7 +55,10 @@ std::unique_ptr<Window> Window::Open(std::string& error) {
     SDL_Quit();
     return nullptr;
   }
-  return std::unique_ptr<Window>(new Window(window, renderer));
+  SDL_RendererInfo info{};
+  const bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  Log::Info("Window: renderer {}{}", info.name ? info.name : "?", vsync ? " with vsync" : ", no vsync");
+  return std::unique_ptr<Window>(new Window(window, renderer, vsync));
 }
 
 Window::~Window() {
@@ -67,6 +75,24 @@ bool Window::PumpEvents(const std::function<void(const SDL_Event&)>& handle) {
     if (handle) handle(event);
   }
   return open;
+}
+
+bool Window::SetFullscreen(bool on) {
+  if (on == fullscreen()) return true;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning("Window: cannot switch to {} ({})", on ? "fullscreen" : "a window", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+int Window::refreshRate() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 void Window::OutputSize(int& width, int& height) const {

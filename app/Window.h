@@ -25,6 +25,12 @@ class Window {
 
   // Hands every pending event to `handle`; false once the player has closed the window.
   bool PumpEvents(const std::function<void(const SDL_Event&)>& handle = {});
+  // Desktop fullscreen or a window; false (and logged) when SDL refuses.
+  bool SetFullscreen(bool on);
+  bool fullscreen() const;
+  // Whether presenting waits for the display (vsync), and the display's refresh rate (0: unknown).
+  bool vsync() const { return vsync_; }
+  int refreshRate() const;
   void Clear(const std::array<float, 3>& rgb);
   void Present();
   SDL_Renderer* renderer() const { return renderer_; }
@@ -34,10 +40,12 @@ class Window {
   void WindowSize(int& width, int& height) const;
 
  private:
-  Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
+      : window_(window), renderer_(renderer), vsync_(vsync) {}
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  bool vsync_;
 };
 
 }  // namespace zk

@@ -12,6 +12,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MatchPause.h"
+#include "game/flow/PrefKeys.h"
 
 namespace zk {
 namespace {
@@ -32,7 +34,7 @@ void WindowInput::Set(Key key, bool down, Scene& scene) {
 
 void WindowInput::UpdateSprint(Scene& scene) {
   (void)scene;
-  const bool want = held_[SprintA] || held_[SprintB] || held_[SprintPad];
+  const bool want = held_[SprintA] || held_[SprintB] || held_[SprintPad] || held_[SprintMouse];
   if (want == sprinting_) return;
   sprinting_ = want;
   // The sprint button's press and release.
@@ -43,7 +45,22 @@ namespace {
 
 bool InMatch() {
   const GameManager* game = GameManager::instance.get();
-  return game && game->IsPlayerActive();
+  if (!game || !game->IsPlayerActive()) return false;
+  // A duel's result screen keeps the player in the match until it is left; its buttons take the keys.
+  const SceneObject* duelResult = game->gameOverDuelCanvas.get();
+  return !(duelResult && duelResult->activeInHierarchy());
+}
+
+bool Paused() {
+  const MatchPause* pause = MatchPause::instance.get();
+  return pause && pause->paused();
+}
+
+// The keys steer and sprint only while a match runs; paused, they walk the overlay.
+bool InPlay() { return InMatch() && !Paused(); }
+
+void TogglePause() {
+  if (MatchPause* pause = MatchPause::instance.get()) pause->Toggle();
 }
 
 }  // namespace
@@ -53,20 +70,18 @@ void WindowInput::PressFocused(Scene& scene) {
 }
 
 void WindowInput::PressBack(Scene& scene) {
-  // In a match: the in-game home button, once it shows. Elsewhere: quit.
-  GameManager* game = GameManager::instance.get();
-  if (!game || !game->IsPlayerActive()) {
-    quit_ = true;
-    return;
-  }
-  SceneObject* home = game->inGameJoystickHomeButton.get();
-  if (!home || !ui_) return;
-  std::string why;
-  ui_->Click(scene, *home, why);
+  // The top screen's way back: a dialog closes, a match is left once its MENU
+  // shows, the menu asks before quitting. A screen without one (the terms
+  // window, a loading screen) stays.
+  if (ui_) ui_->ClickCancel(scene);
 }
 
 void WindowInput::MoveFocus(Scene& scene, int step) {
   if (ui_) ui_->MoveFocus(scene, step);
+}
+
+void WindowInput::MoveFocusToward(Scene& scene, vec2 direction) {
+  if (ui_) ui_->MoveFocusToward(scene, direction);
 }
 
 void WindowInput::SetOutput(float pixelsPerUnitX, float pixelsPerUnitY, float width, float height) {
@@ -81,8 +96,11 @@ bool WindowInput::HandleTyping(const SDL_Event& event) {
   if (event.type == SDL_TEXTINPUT) return ui_->TypeText(event.text.text);
   if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
   const SDL_Scancode key = event.key.keysym.scancode;
-  // Escape still quits; every other key belongs to the field while it has focus.
-  if (key == SDL_SCANCODE_ESCAPE) return false;
+  // Escape and the window's keys still work; every other key belongs to the field.
+  if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_F11) return false;
+  if ((key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0) {
+    return false;
+  }
   if (event.type == SDL_KEYDOWN) {
     if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) ui_->PressKey(UIEventSystem::Key::Enter);
     if (key == SDL_SCANCODE_BACKSPACE) ui_->PressKey(UIEventSystem::Key::Backspace);
@@ -102,7 +120,10 @@ void WindowInput::HandlePointer(const SDL_Event& event, Scene& scene) {
                          0});
       return;
     case SDL_MOUSEMOTION:
-      if ((event.motion.state & SDL_BUTTON_LMASK) == 0 || event.motion.which == SDL_TOUCH_MOUSEID) return;
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+      mouse_ = {static_cast<float>(event.motion.x) * pixelX_, static_cast<float>(event.motion.y) * pixelY_};
+      mouseSeen_ = true;
+      if ((event.motion.state & SDL_BUTTON_LMASK) == 0) return;
       input.PushPointer({PointerPhase::Drag,
                          {static_cast<float>(event.motion.x) * pixelX_, static_cast<float>(event.motion.y) * pixelY_},
                          0});
@@ -131,11 +152,13 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool down = event.type == SDL_KEYDOWN;
-      // Outside a match the arrows walk the buttons too (steering then has nothing to steer).
-      if (down && !InMatch()) {
+      // Outside play the arrows walk the buttons too (steering then has nothing to steer).
+      if (down && !InPlay()) {
         const SDL_Scancode k = event.key.keysym.scancode;
-        if (k == SDL_SCANCODE_UP || k == SDL_SCANCODE_LEFT) MoveFocus(scene, -1);
-        if (k == SDL_SCANCODE_DOWN || k == SDL_SCANCODE_RIGHT) MoveFocus(scene, +1);
+        if (k == SDL_SCANCODE_UP) MoveFocusToward(scene, {0.0f, -1.0f});
+        if (k == SDL_SCANCODE_DOWN) MoveFocusToward(scene, {0.0f, 1.0f});
+        if (k == SDL_SCANCODE_LEFT) MoveFocusToward(scene, {-1.0f, 0.0f});
+        if (k == SDL_SCANCODE_RIGHT) MoveFocusToward(scene, {1.0f, 0.0f});
       }
       switch (event.key.keysym.scancode) {
         case SDL_SCANCODE_LEFT:
@@ -150,7 +173,7 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
         case SDL_SCANCODE_RSHIFT: Set(SprintB, down, scene); break;
         case SDL_SCANCODE_SPACE:
           // Sprints in a match; elsewhere it presses the focused button.
-          if (!down || InMatch() || held_[SprintA]) {
+          if (!down || InPlay() || held_[SprintA]) {
             Set(SprintA, down, scene);
           } else if (!event.key.repeat) {
             PressFocused(scene);
@@ -158,7 +181,18 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
           break;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
-          if (down && !event.key.repeat) PressFocused(scene);
+          if (!down || event.key.repeat) break;
+          if ((event.key.keysym.mod & KMOD_ALT) != 0) {
+            fullscreenAsked_ = true;
+          } else {
+            PressFocused(scene);
+          }
+          break;
+        case SDL_SCANCODE_F11:
+          if (down && !event.key.repeat) fullscreenAsked_ = true;
+          break;
+        case SDL_SCANCODE_P:
+          if (down && !event.key.repeat && InMatch()) TogglePause();
           break;
         case SDL_SCANCODE_TAB:
           if (down) MoveFocus(scene, (event.key.keysym.mod & KMOD_SHIFT) != 0 ? -1 : +1);
@@ -195,24 +229,60 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
       const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
       const auto button = event.cbutton.button;
       if (button == SDL_CONTROLLER_BUTTON_A) {
-        if (!down || InMatch() || held_[SprintPad]) {
+        if (!down || InPlay() || held_[SprintPad]) {
           Set(SprintPad, down, scene);
         } else {
           PressFocused(scene);
         }
       }
-      if (button == SDL_CONTROLLER_BUTTON_START && down) PressFocused(scene);
-      if (button == SDL_CONTROLLER_BUTTON_B && down && InMatch()) PressBack(scene);
-      if (down && (button == SDL_CONTROLLER_BUTTON_DPAD_UP || button == SDL_CONTROLLER_BUTTON_DPAD_LEFT)) {
-        MoveFocus(scene, -1);
+      // Start pauses a match (it has no other use there) and presses a button elsewhere.
+      if (button == SDL_CONTROLLER_BUTTON_START && down) {
+        if (InMatch()) {
+          TogglePause();
+        } else {
+          PressFocused(scene);
+        }
       }
-      if (down && (button == SDL_CONTROLLER_BUTTON_DPAD_DOWN || button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) {
-        MoveFocus(scene, +1);
-      }
+      if (button == SDL_CONTROLLER_BUTTON_B && down) PressBack(scene);
+      if (down && button == SDL_CONTROLLER_BUTTON_DPAD_UP) MoveFocusToward(scene, {0.0f, -1.0f});
+      if (down && button == SDL_CONTROLLER_BUTTON_DPAD_DOWN) MoveFocusToward(scene, {0.0f, 1.0f});
+      if (down && button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) MoveFocusToward(scene, {-1.0f, 0.0f});
+      if (down && button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) MoveFocusToward(scene, {1.0f, 0.0f});
       break;
     }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+          event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+        LoseFocus(scene);
+      }
+      break;
     default: break;
   }
+}
+
+void WindowInput::TakeMousePresses(Scene& scene) {
+  if (!mouseSteering_) return;
+  InputAxes& input = scene.input();
+  keep_.clear();
+  for (const PointerEvent& e : input.pointerEvents()) {
+    if (e.pointerId != 0) {
+      keep_.push_back(e);
+    } else if (e.phase == PointerPhase::Press) {
+      Set(SprintMouse, true, scene);
+    } else if (e.phase == PointerPhase::Release) {
+      Set(SprintMouse, false, scene);
+    }
+  }
+  if (keep_.size() == input.pointerEvents().size()) return;
+  input.ClearPointerEvents();
+  for (const PointerEvent& e : keep_) input.PushPointer(e);
+}
+
+void WindowInput::LoseFocus(Scene& scene) {
+  // Keys held now never see their release here: the snake must not keep turning or sprinting.
+  held_.fill(false);
+  UpdateSprint(scene);
+  if (MatchPause* pause = MatchPause::instance.get()) pause->Pause();
 }
 
 void WindowInput::Apply(Scene& scene) {
@@ -222,11 +292,27 @@ void WindowInput::Apply(Scene& scene) {
     x = std::clamp(stickX_, -1.0f, 1.0f);
     y = std::clamp(stickY_, -1.0f, 1.0f);
   }
-  // Only changes are written, so keys at rest never overwrite a drag on the
-  // on-screen controls; the last one to change steers.
-  if (x == lastX_ && y == lastY_) return;
+  // The device's own axes: at rest (0) they leave the on-screen controls' direction in force.
+  const bool letGo = (lastX_ != 0.0f || lastY_ != 0.0f) && x == 0.0f && y == 0.0f;
   lastX_ = x;
   lastY_ = y;
+  // Steering with the keys or the stick, then letting go, is the first tutorial hint's task too.
+  if (letGo && InMatch()) {
+    GameManager* game = GameManager::instance.get();
+    if (game && game->Tutorial1 && game->Tutorial1->activeSelf()) game->Tutorial1Complete();
+  }
+  mouseSteering_ = InPlay() && Read(scene.prefs(), Keys::PREFS_MOUSE_STEERING) != 0;
+  if (!mouseSteering_ && held_[SprintMouse]) Set(SprintMouse, false, scene);
+  // Keys or the stick in use win over the pointer.
+  if (mouseSteering_ && x == 0.0f && y == 0.0f && mouseSeen_ && head_) {
+    const vec2 d = mouse_ - *head_;
+    const float length = glm::length(d);
+    if (length > kMouseDeadZone) mouseAim_ = {d.x / length, -d.y / length};  // the screen's y grows downwards
+    x = mouseAim_.x;
+    y = mouseAim_.y;
+  } else {
+    mouseAim_ = vec2{0.0f};
+  }
   scene.input().SetAxis("Horizontal", x);
   scene.input().SetAxis("Vertical", y);
 }

@@ -5,9 +5,13 @@
 #include <CLI/CLI.hpp>
 #pragma GCC diagnostic pop
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/App.h"
@@ -16,12 +20,86 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
+std::optional<double> ToDouble(const std::string& text) {
+  double value = 0.0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+// Game seconds: a finite number in [0, kMaxRunSeconds]; "nan" and "inf" are refused.
+CLI::Validator SecondsCheck() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        const std::optional<double> value = ToDouble(text);
+        if (!value || std::isnan(*value)) return "'" + text + "' is not a number";
+        if (!(*value >= 0.0 && *value <= zk::kMaxRunSeconds)) {
+          return "'" + text + "' is not a number of seconds between 0 and " + std::to_string(std::llround(zk::kMaxRunSeconds));
+        }
+        return {};
+      },
+      "");
+}
+
+CLI::Validator SeedCheck() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        uint64_t value = 0;
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+        const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+        if (ec == std::errc::result_out_of_range || (!text.empty() && text[0] == '-' && ToDouble(text))) {
+          return "'" + text + "' is out of range (a whole number from 0 to 18446744073709551615)";
+        }
+        if (!digits || ec != std::errc() || ptr != end) return "'" + text + "' is not a number";
+        return {};
+      },
+      "");
+}
+
+// A script is a regular file: a folder, a device or a FIFO is refused here.
+CLI::Validator ScriptFileCheck() {
+  return CLI::Validator(
+      [](std::string& file) -> std::string {
+        std::error_code ec;
+        const fs::file_status status = fs::status(file, ec);
+        if (file.empty()) return "the file name is empty";
+        if (!fs::exists(status)) return "'" + file + "' does not exist";
+        if (fs::is_directory(status)) return "'" + file + "' is a folder, not a script";
+        if (!fs::is_regular_file(status)) return "'" + file + "' is not a regular file";
+        return {};
+      },
+      "");
+}
+
+// The picture's folder must be there: a mistyped folder is not made anew.
+CLI::Validator PictureFileCheck() {
+  return CLI::Validator(
+      [](std::string& file) -> std::string {
+        if (file.empty()) return "the file name is empty";
+        const fs::path parent = fs::path(file).parent_path();
+        std::error_code ec;
+        if (!parent.empty() && !fs::is_directory(parent, ec)) {
+          return "the folder '" + parent.string() + "' does not exist";
+        }
+        // A device or a FIFO is no picture file; a write error on a real file is caught when it is written.
+        const fs::file_status status = fs::status(file, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) return "'" + file + "' is not a regular file";
+        return {};
+      },
+      "");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   zk::AppOptions options;
-  double seconds = 0.0;
-  uint64_t seed = 0;
+  std::string seconds;
+  std::string seed;
+  std::string at;
   std::string dataDir;
   std::string sceneData = zk::DefaultSceneDataPath().string();
 
@@ -29,9 +107,9 @@ int main(int argc, char** argv) {
   cli.add_flag("--headless", options.headless, "Run without a window: frames of 1/60 s as fast as they go");
   CLI::Option* secondsOption =
       cli.add_option("--seconds", seconds, "Game seconds to run (default: 5 headless; in a window 0 = until closed)")
-          ->check(CLI::Range(0.0, zk::kMaxRunSeconds));
+          ->type_name("SECONDS")->check(SecondsCheck());
   CLI::Option* seedOption = cli.add_option("--seed", seed, "Seed of the random generator (default: a fresh one)")
-                                 ->check(CLI::NonNegativeNumber);
+                                 ->type_name("N")->check(SeedCheck());
   const CLI::Validator notEmpty([](std::string& dir) { return dir.empty() ? "the folder name is empty" : ""; }, "DIR");
   CLI::Option* dataDirOption =
       cli.add_option("--data-dir", dataDir,
@@ -39,8 +117,10 @@ int main(int argc, char** argv) {
           ->check(notEmpty);
   std::string script;
   CLI::Option* scriptOption =
-      cli.add_option("--script", script, "Headless: run this script (wait, frames, call, axis, pref, dump, quit)")
-          ->check(notEmpty);
+      cli.add_option("--script", script,
+                     "Headless: run this script (commands: wait, frames, call, click, axis, pref, dump, screenshot, "
+                     "quit)")
+          ->type_name("FILE")->check(ScriptFileCheck());
   CLI::Option* autopilotOption =
       cli.add_flag("--autopilot", options.autopilot, "Headless: a simple bot plays match after match");
   scriptOption->excludes(autopilotOption);
@@ -53,9 +133,9 @@ int main(int argc, char** argv) {
   CLI::Option* screenshotOption =
       cli.add_option("--screenshot", screenshot,
                      "Write the frame at --at seconds of game time to this PNG (software renderer, no display needed)")
-          ->check(notEmpty);
-  CLI::Option* atOption = cli.add_option("--at", options.screenshotAt, "Game time of the --screenshot, in seconds")
-                              ->check(CLI::Range(0.0, zk::kMaxRunSeconds));
+          ->type_name("FILE")->check(PictureFileCheck());
+  CLI::Option* atOption =
+      cli.add_option("--at", at, "Game time of the --screenshot, in seconds")->type_name("SECONDS")->check(SecondsCheck());
   screenshotOption->needs(atOption);
   atOption->needs(screenshotOption);
   cli.add_flag("--measure-drawing", options.measureDrawing,
@@ -67,8 +147,10 @@ int main(int argc, char** argv) {
     const int code = cli.exit(e);
     return code == 0 ? zk::kExitOk : zk::kExitUsage;
   }
-  if (secondsOption->count() > 0) options.seconds = seconds;
-  if (seedOption->count() > 0) options.seed = seed;
+  // The checks above passed, so these read.
+  if (secondsOption->count() > 0) options.seconds = ToDouble(seconds).value_or(0.0);
+  if (atOption->count() > 0) options.screenshotAt = ToDouble(at).value_or(0.0);
+  if (seedOption->count() > 0) options.seed = std::stoull(seed);
   if (dataDirOption->count() > 0) options.dataDir = dataDir;
   options.sceneData = sceneData;
   if (scriptOption->count() > 0) options.script = script;

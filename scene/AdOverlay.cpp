@@ -39,6 +39,7 @@ void AdOverlay::Update() {
   const LocalAdService* ads = Service();
   const LocalAdService::Showing none;
   const LocalAdService::Showing& now = ads ? ads->current() : none;
+  Show(noVideoNotice, ads && ads->noVideoNotice() && now.kind == AdKind::None);
   Show(content, now.kind != AdKind::None);
   if (now.kind == AdKind::None) return;
   const bool loading = now.kind == AdKind::LoadingScreen;
@@ -90,8 +91,9 @@ AdOverlay* BuildAdOverlay(Scene& scene) {
   Panel(track, kSlate, 6.0f);
   SceneObject* fill = Stretched(scene, "Progress", track);
   overlay->progress = Panel(fill, kGold, 6.0f);
-  // The countdown in a ring at the top right, where the close button comes when it may.
-  SceneObject* clock = Pinned(scene, "Countdown", advert, {1.0f, 0.0f}, {-40.0f, 36.0f}, {76.0f, 76.0f});
+  // The countdown in a ring at the top right, left of where the close button comes, so
+  // the button never hides a second of it.
+  SceneObject* clock = Pinned(scene, "Countdown", advert, {1.0f, 0.0f}, {-222.0f, 36.0f}, {76.0f, 76.0f});
   Panel(clock, kSlate, 38.0f)->raycastTarget = false;
   overlay->countdown = Caption(Pinned(scene, "Seconds", clock, {0.5f, 0.5f}, {}, {60.0f, 50.0f}), "", 36,
                                Color::white);
@@ -105,6 +107,14 @@ AdOverlay* BuildAdOverlay(Scene& scene) {
   overlay->closeButton = close;
   if (SceneObject* label = close->GetChild(0)) overlay->closeLabel = label->GetComponent<Text>();
   content->SetActive(false);
+
+  SceneObject* notice = Pinned(scene, "NoVideoNotice", screen, {0.5f, 0.0f}, {0.0f, 120.0f}, {640.0f, 110.0f});
+  Panel(notice, kPanel, 24.0f)->raycastTarget = false;
+  PinnedCaption(scene, "Title", notice, {0.5f, 0.0f}, {0.0f, 12.0f}, {600.0f, 44.0f}, "NO VIDEO RIGHT NOW", 34, kGold);
+  PinnedCaption(scene, "Line", notice, {0.5f, 1.0f}, {0.0f, -12.0f}, {600.0f, 36.0f},
+                "There is no video to watch at the moment: try again later", 24, Color::white);
+  notice->SetActive(false);
+  overlay->noVideoNotice = notice;
   screen->SetActive(true);
   return overlay;
 }

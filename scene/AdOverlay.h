@@ -24,6 +24,7 @@ class AdOverlay : public Component {
   Ref<Text> closeLabel;           // SKIP while a reward is still to be earned, CLOSE after
   Ref<SceneObject> loadingPanel;  // the short loading screen's own look
   Ref<SceneObject> advertPanel;
+  Ref<SceneObject> noVideoNotice;  // a small card, not the full screen: the game goes on under it
 
   void Update() override;
   // The click of the close button.

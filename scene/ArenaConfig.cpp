@@ -2,6 +2,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "game/snakes/SnakeManager.h"
 #include "scene/ConfigReads.h"
 
 namespace zk {
@@ -32,6 +33,12 @@ ArenaConfig ReadArenaConfig(const SceneData& data) {
     c.playerSpawnPoints.push_back(p);
   }
   c.totalSnakes = data.GetInt("snakeManager.totalSnakes", 0, kMaxSnakes);
+  // The factory forgets spares beyond its limit, so the start-up would wait for them for ever.
+  if (c.totalSnakes > static_cast<int>(SnakeManager::kMaxSpareSnakes)) {
+    FailField(data, "snakeManager.totalSnakes",
+              fmt::format("at most {} rival copies (the snake factory keeps no more spares)",
+                          SnakeManager::kMaxSpareSnakes));
+  }
 
   const SceneData camera = data.Child("camera");
   c.cameraHeight = camera.GetFloat("height", 0.1f, kMaxCameraHeight);

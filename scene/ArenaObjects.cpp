@@ -12,6 +12,7 @@
 #include "scene/customization/ColorTemplates.h"
 #include "scene/food/FoodTemplates.h"
 #include "scene/customization/MaskCatalogue.h"
+#include "scene/duel/DuelObjects.h"
 #include "scene/progression/ProgressionObjects.h"
 #include "scene/rivals/RivalObjects.h"
 #include "scene/flow/Screens.h"
@@ -46,7 +47,8 @@ void BuildArenaObjects(Scene& scene, const SceneConfig& config) {
   const FactoryScreens screens = BuildScreens(scene, *game);
   gameObject->SetActive(true);
 
-  BuildPopulation(scene, config, game->scoreboardCanvas.get());
+  Population* population = BuildPopulation(scene, config, game->scoreboardCanvas.get());
+  BuildDuelObjects(scene, config.duel, *game, population);
   LayOutScoreboardRows(scene, *game);
   BuildProgressionObjects(scene, config, *game);
   LayOutPraiseTexts(scene);

@@ -2,6 +2,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "engine/data/JsonRead.h"
 #include "scene/art/Art.h"
 
 namespace zk {
@@ -26,10 +27,7 @@ size_t ListSize(const SceneData& data, std::string_view path, std::string_view e
 }  // namespace
 
 void FailField(const SceneData& data, std::string_view path, std::string_view expected) {
-  std::string shown = data.Has(path) ? data.Node(path).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-                                     : std::string("nothing");
-  constexpr size_t kMaxShown = 80;
-  if (shown.size() > kMaxShown) shown = shown.substr(0, kMaxShown - 3) + "...";
+  const std::string shown = data.Has(path) ? ShowJson(data.Node(path)) : std::string("nothing");
   throw SceneDataError(
       fmt::format("{}: field \"{}\": expected {}, got {}", data.source(), FullPath(data, path), expected, shown));
 }

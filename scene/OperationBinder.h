@@ -84,9 +84,12 @@ class Binder {
 
 // Each subsystem's bindings, in its own file.
 void BindMatchOperations(Binder& b);
+void BindDesktopOperations(Binder& b);
 void BindMenuOperations(Binder& b);
 void BindSettingsOperations(Binder& b);
 void BindScreenOperations(Binder& b);
+void BindCustomizationOperations(Binder& b);
+void BindDuelOperations(Binder& b);
 void BindDevToolsOperations(Binder& b);
 
 }  // namespace zk

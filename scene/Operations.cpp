@@ -27,6 +27,9 @@ void BindAll(Binder& b) {
   BindMenuOperations(b);
   BindSettingsOperations(b);
   BindScreenOperations(b);
+  BindDesktopOperations(b);
+  BindCustomizationOperations(b);
+  BindDuelOperations(b);
   BindDevToolsOperations(b);
 }
 

@@ -8,11 +8,13 @@
 #include "scene/ArenaObjects.h"
 #include "scene/menus/AudioObjects.h"
 #include "scene/controls/ControlObjects.h"
+#include "scene/customization/CustomizationScreens.h"
 #include "scene/menus/LoadingScene.h"
 #include "scene/menus/MenuScreen.h"
 #include "scene/Operations.h"
 #include "scene/menus/SettingsScreen.h"
 #include "scene/art/Art.h"
+#include "scene/menus/DesktopScreens.h"
 #include "scene/devtools/DemoScenes.h"
 #include "scene/devtools/DevToolsScreen.h"
 
@@ -43,6 +45,8 @@ void BuildGameScene(Scene& scene, const SceneConfig& config) {
   if (GameManager* game = GameManager::instance.get()) {
     BuildControlObjects(scene, config.controls, *game);
     BuildSettingsScreen(scene, *game, config.settings);
+    BuildCustomizationScreens(scene, *game, config.appearance);
+    BuildDesktopScreens(scene, *game);  // last: it marks the other screens' ways back
   }
   // After the camera's own request: the scene data has the last word.
   scene.targetFrameRate = config.targetFrameRate;

@@ -28,6 +28,7 @@ SceneConfig ReadSceneConfig(const SceneData& data) {
   config.controls = ReadControlsConfig(data);
   config.menu = ReadMenuConfig(data);
   config.settings = ReadSettingsConfig(data);
+  config.duel = ReadDuelConfig(data);
   config.devtools = ReadDevToolsConfig(data);
   return config;
 }

@@ -9,6 +9,7 @@
 #include "scene/customization/AppearanceConfig.h"
 #include "scene/ArenaConfig.h"
 #include "scene/controls/ControlObjects.h"
+#include "scene/duel/DuelConfig.h"
 #include "scene/devtools/DevToolsConfig.h"
 #include "scene/food/FoodConfig.h"
 #include "scene/menus/MenuConfig.h"
@@ -32,6 +33,7 @@ struct SceneConfig {
   ControlsConfig controls;
   MenuConfig menu;
   SettingsConfig settings;
+  DuelConfig duel;
   DevToolsConfig devtools;
 };
 

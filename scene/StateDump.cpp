@@ -1,5 +1,7 @@
 #include "scene/StateDump.h"
 
+#include "scene/AdOverlay.h"
+
 #include <cstdint>
 #include <variant>
 
@@ -8,14 +10,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/controls/CameraManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LocalClock.h"
 #include "game/flow/PrefKeys.h"
+#include "game/food/Food.h"
 #include "game/food/FoodManager.h"
 #include "game/rivals/Population.h"
+#include "game/snakes/Piece.h"
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeHead.h"
 #include "game/snakes/SnakeManager.h"
+#include "scene/customization/LookDump.h"
 #include "scene/devtools/DevToolsDump.h"
 
 namespace zk {
@@ -40,11 +48,116 @@ json LabelText(const Ref<Text>& label) {
   return text ? json(text->text) : json(nullptr);
 }
 
+json ColorJson(const Color& c) { return json::array({c.r, c.g, c.b, c.a}); }
+
+bool Shown(const Ref<SceneObject>& object) {
+  const SceneObject* o = object.get();
+  return o && o->activeInHierarchy();
+}
+
 json SnakeJson(const Snake& snake) {
   json out;
   out["name"] = snake.snakeName;
   out["points"] = snake.points;
   out["pieces"] = snake.snakePieces.size();
+  out["player"] = snake.isPlayer;
+  if (const SnakeHead* head = snake.snakeHead.get()) {
+    out["position"] = Vec(head->transform().position());
+    out["yaw"] = head->transform().eulerAngles().y;
+  } else {
+    out["position"] = nullptr;
+    out["yaw"] = nullptr;
+  }
+  out["scale"] = snake.referenceScale;
+  out["class"] = static_cast<int>(snake.val);
+  out["dying"] = snake.dieing;
+  out["loaded"] = snake.isLoaded;
+  out["noMask"] = snake.hasNoMask;
+  out["colorTemplate"] = snake.colorTemplateNo;
+  out["mask"] = snake.curMaskNo;
+  out["crown"] = Shown(snake.crownObject);
+  return out;
+}
+
+// The player's pieces as drawn: place, colour (alpha included), glow and drawing order.
+json PiecesJson(const Snake& snake) {
+  json pieces = json::array();
+  for (const Ref<Piece>& ref : snake.snakePieces) {
+    const Piece* piece = ref.get();
+    if (!piece) continue;
+    json p;
+    p["position"] = Vec(piece->transform().position());
+    const SpriteRenderer* sprite = piece->spriteRenderer.get();
+    p["alpha"] = sprite ? json(sprite->color.a) : json(nullptr);
+    p["color"] = sprite ? ColorJson(sprite->color) : json(nullptr);
+    const SpriteRenderer* glow = piece->glow.get();
+    p["glow"] = glow && glow->gameObject().activeInHierarchy() && glow->enabled() ? json(glow->color.a) : json(nullptr);
+    p["order"] = sprite ? json(sprite->sortingOrder) : json(nullptr);
+    pieces.push_back(std::move(p));
+  }
+  return pieces;
+}
+
+json ScoreboardJson(const Population& spawner) {
+  json rows = json::array();
+  for (size_t i = 0; i < spawner.nameText.size() && i < spawner.scoreText.size(); ++i) {
+    const Text* name = spawner.nameText[i].get();
+    const Text* score = spawner.scoreText[i].get();
+    if (!name || !score || !name->gameObject().activeInHierarchy()) continue;
+    rows.push_back(json::array({name->text, score->text}));
+  }
+  json out;
+  out["rows"] = std::move(rows);
+  out["leader"] = spawner.topperName;
+  return out;
+}
+
+json PelletStates(const FoodManager& field) {
+  size_t placed = 0, flying = 0;
+  for (const Ref<Food>& ref : field.allFood()) {
+    const Food* food = ref.get();
+    if (!food || !food->gameObject().activeInHierarchy()) continue;
+    if (food->isFlying()) {
+      ++flying;
+    } else if (const SphereCollider* c = food->col.get(); c && c->enabled()) {
+      ++placed;
+    }
+  }
+  json out;
+  out["placed"] = placed;
+  out["flying"] = flying;
+  out["spare"] = field.spareCount();
+  return out;
+}
+
+json PelletList(const FoodManager& field) {
+  json list = json::array();
+  for (const Ref<Food>& ref : field.allFood()) {
+    const Food* food = ref.get();
+    if (!food || !food->gameObject().activeInHierarchy()) continue;
+    const SphereCollider* c = food->col.get();
+    const bool flying = food->isFlying();
+    if (!flying && !(c && c->enabled())) continue;
+    json p;
+    p["value"] = food->foodValue;
+    p["position"] = Vec(food->transform().position());
+    p["flying"] = flying;
+    list.push_back(std::move(p));
+  }
+  return list;
+}
+
+// Seconds of the running match so far, as the statistics will count them.
+json LiveCounters(const GameManager& game) {
+  const int64_t now = LocalClockTicks();
+  int64_t survival = game.SurvivalTimeTicks;
+  const Snake* player = Snake::player.get();
+  if (game.isPlayerActive && player && player->gameObject().activeInHierarchy()) survival += now - player->SpawnTime;
+  int64_t top = game.TopOneTimeTicks;
+  if (game._isTopOneTrackingEnabled) top += now - game.TopOneStartTime;
+  json out;
+  out["survivalSeconds"] = static_cast<double>(survival) / static_cast<double>(kTicksPerSecond);
+  out["topSeconds"] = static_cast<double>(top) / static_cast<double>(kTicksPerSecond);
   return out;
 }
 
@@ -76,9 +189,43 @@ json PrefsJson(const PreferenceStore& store) {
   return out;
 }
 
+// What a script needs to follow a duel: its flags and the countdowns' labels (null while hidden).
+json DuelJson() {
+  GameManager* game = GameManager::instance.get();
+  if (!game) return nullptr;
+  json out;
+  out["on"] = game->isDuelModeOn;
+  out["timerOver"] = game->isDuelTimerOver;
+  const SnakeManager* factory = SnakeManager::instance.get();
+  out["fighting"] = factory ? json(factory->isDuelOn) : json(nullptr);
+  out["playerDead"] = factory ? json(factory->isPlayerDead) : json(nullptr);
+  auto shownLabel = [](const Ref<SceneObject>& holder, const char* child) -> json {
+    SceneObject* o = holder.get();
+    if (!o || !o->activeInHierarchy()) return nullptr;
+    for (size_t i = 0; i < o->childCount(); ++i) {
+      SceneObject* c = o->GetChild(i);
+      if (c->name() != child) continue;
+      if (const Text* t = c->GetComponent<Text>()) return t->text;
+    }
+    return nullptr;
+  };
+  out["countdown"] = shownLabel(game->duelReadyCount, "countdownText");
+  out["timer"] = shownLabel(game->duelTimer, "timerText");
+  const SceneObject* won = game->duelWonImage.get();
+  const SceneObject* lost = game->gameOverImage.get();
+  const SceneObject* result = game->gameOverDuelCanvas.get();
+  json outcome = nullptr;
+  if (result && result->activeInHierarchy()) {
+    if (won && won->activeInHierarchy()) outcome = "won";
+    if (lost && lost->activeInHierarchy()) outcome = "lost";
+  }
+  out["result"] = outcome;
+  return out;
+}
+
 }  // namespace
 
-void ActiveScreenNames(std::vector<std::string>& out) {
+void ActiveScreenNames(std::vector<std::string>& out, const Scene* scene) {
   std::vector<SceneObject*> seen;
   if (GameManager* game = GameManager::instance.get()) {
     AddScreen(game->loadingOverlay, seen, out);
@@ -97,6 +244,7 @@ void ActiveScreenNames(std::vector<std::string>& out) {
     AddScreen(game->CoinObject, seen, out);
     AddScreen(game->Tutorial1, seen, out);
     AddScreen(game->Tutorial2, seen, out);
+    AddScreen(game->SpeedBtn, seen, out);
     AddScreen(game->TutorialComplete, seen, out);
     AddScreen(game->DB1, seen, out);
     AddScreen(game->DB2, seen, out);
@@ -114,16 +262,25 @@ void ActiveScreenNames(std::vector<std::string>& out) {
       if (!known) out.push_back(screen->name());
     }
   }
+  // The advert overlay lies over every screen while an advert runs.
+  if (const AdOverlay* ads = scene ? scene->FindObjectOfType<AdOverlay>() : nullptr; ads && Shown(ads->content)) {
+    out.push_back("AdOverlay");
+  }
 }
 
-json DumpState(Scene& scene) {
+json DumpState(Scene& scene, DumpDetail detail) {
   json out;
   out["time"] = scene.time().time;
   out["frame"] = scene.time().frameCount;
   std::vector<std::string> screens;
-  ActiveScreenNames(screens);
+  ActiveScreenNames(screens, &scene);
   out["screens"] = screens;
   out["player"] = PlayerJson();
+  if (detail == DumpDetail::Player) {
+    const Snake* player = Snake::player.get();
+    out["playerPieces"] = player ? PiecesJson(*player) : json(nullptr);
+  }
+  out["playerLook"] = PlayerLookJson(scene);
 
   json population = json::array();
   if (Population* spawner = Population::instance.get()) {
@@ -132,12 +289,20 @@ json DumpState(Scene& scene) {
     }
   }
   out["population"] = population;
+  if (Population* spawner = Population::instance.get()) {
+    out["scoreboard"] = ScoreboardJson(*spawner);
+  } else {
+    out["scoreboard"] = nullptr;
+  }
 
   out["coins"] = Read(scene.prefs(), Keys::PlayerCoins);
   GameManager* game = GameManager::instance.get();
   out["FoodPoints"] = game ? json(game->FoodPoints) : json(nullptr);
   out["PlayerKills"] = game ? json(game->PlayerKills) : json(nullptr);
   out["isPlayerActive"] = game ? json(game->isPlayerActive) : json(nullptr);
+  out["lastSnakePoints"] = game ? json(game->lastSnakePoints) : json(nullptr);
+  out["sprinting"] = game ? json(game->dev_SpeedUp) : json(nullptr);
+  out["match"] = game ? LiveCounters(*game) : json(nullptr);
   json labels = nullptr;
   if (game) {
     labels = json::object();
@@ -161,6 +326,8 @@ json DumpState(Scene& scene) {
 
   FoodManager* field = FoodManager::instance.get();
   out["pellets"] = field ? json(field->lyingCount()) : json(nullptr);
+  out["pelletStates"] = field ? PelletStates(*field) : json(nullptr);
+  if (detail == DumpDetail::Pellets) out["pelletList"] = field ? PelletList(*field) : json(nullptr);
   json factory = nullptr;
   if (SnakeManager* f = SnakeManager::instance.get()) {
     factory = json::object();
@@ -168,6 +335,7 @@ json DumpState(Scene& scene) {
     factory["spare"] = f->notUsedSnakes.size();
   }
   out["factory"] = factory;
+  out["duel"] = DuelJson();
   out["prefs"] = PrefsJson(scene.prefs());
   out["devtools"] = DevToolsJson(scene);
   return out;

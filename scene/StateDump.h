@@ -10,10 +10,14 @@ namespace zk {
 
 class Scene;
 
-nlohmann::ordered_json DumpState(Scene& scene);
+// What a dump holds beyond the summary, which is small enough for every frame.
+enum class DumpDetail { Summary, Pellets, Player };
+
+nlohmann::ordered_json DumpState(Scene& scene, DumpDetail detail = DumpDetail::Summary);
 
 // Names of the game's screens that are active in hierarchy, in the game
-// controller's field order; the factory's loading and menu screens too.
-void ActiveScreenNames(std::vector<std::string>& out);
+// controller's field order; the factory's loading and menu screens, the
+// tutorial's sprint button and the advert overlay too.
+void ActiveScreenNames(std::vector<std::string>& out, const Scene* scene = nullptr);
 
 }  // namespace zk

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/render/FontFallback.h"
 #include "engine/core/Log.h"
 
 namespace zk {
@@ -69,11 +70,18 @@ NameLabels::NameLabels() : page_(kSize, kGap, 0u, "Names: no texture") {
     return;
   }
   TTF_SetFontOutline(outline_, kOutlinePixels);
+  if (const char* other = FallbackFontPath()) {
+    fallback_ = TTF_OpenFont(other, kFontPoints);
+    fallbackOutline_ = TTF_OpenFont(other, kFontPoints);
+    if (fallbackOutline_) TTF_SetFontOutline(fallbackOutline_, kOutlinePixels);
+    if (!fallback_ || !fallbackOutline_) Log::Warning("Names: cannot open the fallback font {}", other);
+  }
 }
 
 NameLabels::~NameLabels() {
-  if (font_) TTF_CloseFont(font_);
-  if (outline_) TTF_CloseFont(outline_);
+  for (TTF_Font* f : {font_, outline_, fallback_, fallbackOutline_}) {
+    if (f) TTF_CloseFont(f);
+  }
   if (ttfStarted_) TTF_Quit();
 }
 
@@ -98,8 +106,9 @@ void NameLabels::Reset() {
 }
 
 bool NameLabels::Set(std::string_view name, Label& label) {
-  SDL_Surface* rim = Render(outline_, name, SDL_Color{12, 14, 30, 235});
-  SDL_Surface* fill = Render(font_, name, SDL_Color{255, 255, 255, 255});
+  const bool other = fallbackOutline_ && NeedsFallback(font_, fallback_, name);
+  SDL_Surface* rim = Render(other ? fallbackOutline_ : outline_, name, SDL_Color{12, 14, 30, 235});
+  SDL_Surface* fill = Render(other ? fallback_ : font_, name, SDL_Color{255, 255, 255, 255});
   if (!rim || !fill) {
     if (rim) SDL_FreeSurface(rim);
     if (fill) SDL_FreeSurface(fill);

@@ -39,6 +39,8 @@ class NameLabels {
  private:
   TTF_Font* font_ = nullptr;
   TTF_Font* outline_ = nullptr;
+  TTF_Font* fallback_ = nullptr;  // for names the UI font cannot set, with its outline twin
+  TTF_Font* fallbackOutline_ = nullptr;
   bool ttfStarted_ = false;
   PixelPage page_;
   std::map<std::string, Label, std::less<>> labels_;

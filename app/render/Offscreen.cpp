@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/render/Camera.h"
 
 namespace zk {
@@ -66,13 +68,48 @@ bool Offscreen::Draw(Scene& scene, const WorldRenderer::Style& style, std::strin
   return true;
 }
 
+namespace {
+
+// SDL_image writes a PNG to any stream; this one appends to a string.
+bool EncodePng(SDL_Surface* surface, std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return false;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* ctx) -> int {
+    SDL_FreeRW(ctx);
+    return 0;
+  };
+  return IMG_SavePNG_RW(surface, rw, 1) == 0;
+}
+
+}  // namespace
+
 bool Offscreen::Save(Scene& scene, const WorldRenderer::Style& style, const std::filesystem::path& file,
                      std::string& error) {
-  if (!Draw(scene, style, error)) return false;
   std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
-    error = "cannot write the screenshot " + file.string() + " (" + IMG_GetError() + ")";
+  if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec)) {
+    error = "cannot write the screenshot " + file.string() + ": the folder " + file.parent_path().string() +
+            " does not exist";
+    return false;
+  }
+  if (!Draw(scene, style, error)) return false;
+  // Encoded in memory, then written with every error checked: through stdio a
+  // full disk would go unnoticed.
+  std::string png;
+  if (!EncodePng(surface_, png)) {
+    error = "cannot encode the screenshot " + file.string() + " (" + IMG_GetError() + ")";
+    return false;
+  }
+  if (const std::string why = WriteWholeFile(file, png); !why.empty()) {
+    error = "cannot write the screenshot: " + why;
     return false;
   }
   const WorldDrawStats& s = world_.stats();

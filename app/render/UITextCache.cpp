@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/render/FontFallback.h"
 #include "app/render/NameLabels.h"
 #include "engine/core/Log.h"
 
@@ -24,8 +25,10 @@ UITextCache::UITextCache() : page_(kSize, kGap, 0x00ffffffu, "UI: no text textur
 }
 
 UITextCache::~UITextCache() {
-  for (auto& [size, font] : fonts_) {
-    if (font) TTF_CloseFont(font);
+  for (auto* fonts : {&fonts_, &fallbacks_}) {
+    for (auto& [size, font] : *fonts) {
+      if (font) TTF_CloseFont(font);
+    }
   }
   if (ttfStarted_) TTF_Quit();
 }
@@ -36,6 +39,15 @@ TTF_Font* UITextCache::Font(int pixels) {
   // Remembered even when missing, so a broken font is reported once per size.
   if (!font) Log::Warning("UI: cannot open the font {} ({}); texts are not drawn", UiFontPath(), TTF_GetError());
   fonts_.emplace(pixels, font);
+  return font;
+}
+
+TTF_Font* UITextCache::Fallback(int pixels) {
+  if (auto it = fallbacks_.find(pixels); it != fallbacks_.end()) return it->second;
+  const char* path = FallbackFontPath();
+  TTF_Font* font = path ? TTF_OpenFont(path, pixels) : nullptr;
+  if (path && !font) Log::Warning("UI: cannot open the fallback font {} ({})", path, TTF_GetError());
+  fallbacks_.emplace(pixels, font);
   return font;
 }
 
@@ -53,6 +65,14 @@ const UITextCache::Entry* UITextCache::Get(std::string_view text, int pixels) {
   TTF_Font* font = Font(pixels);
   if (!font) return nullptr;
   Entry entry;
+  // Only texts beyond ASCII can need the other font.
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!plain) {
+    if (TTF_Font* other = Fallback(pixels); NeedsFallback(font, other, text)) {
+      font = other;
+      entry.fallback = true;
+    }
+  }
   if (!Set(font, text, entry)) {
     Reset();
     if (!Set(font, text, entry)) return nullptr;

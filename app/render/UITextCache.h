@@ -25,6 +25,7 @@ class UITextCache {
     AtlasRect uv;
     float width = 0.0f;  // pixels as set
     float height = 0.0f;
+    bool fallback = false;  // set in the fallback font (a character the UI font lacks)
   };
 
   UITextCache();
@@ -44,11 +45,13 @@ class UITextCache {
  private:
   bool ttfStarted_ = false;
   std::map<int, TTF_Font*> fonts_;
+  std::map<int, TTF_Font*> fallbacks_;
   PixelPage page_;
   std::map<int, std::map<std::string, Entry, std::less<>>> entries_;
   int resets_ = 0;
 
   TTF_Font* Font(int pixels);
+  TTF_Font* Fallback(int pixels);
   bool Set(TTF_Font* font, std::string_view text, Entry& entry);
   void Reset();
 };

@@ -280,6 +280,8 @@ void WorldRenderer::DrawArena(Scene& scene, const ViewProjection& view, const St
     }
   }
   if (radius <= 0.0f) return;
+  // The duel's field is the view itself: the arena's rim is no edge there.
+  if (const GameManager* game = GameManager::instance.get(); game && game->isDuelModeOn) return;
 
   // Outside: a darker floor out to past the farthest corner of the view.
   float far = radius + kRimShadow + 1.0f;

@@ -40,10 +40,10 @@ std::string ColorToText(const Color& color) {
 std::optional<Color> ColorFromText(std::string_view text) {
   std::array<float, 4> parts{};
   for (size_t i = 0; i < parts.size(); ++i) {
-    size_t comma = text.find(',');
-    bool last = i + 1 == parts.size();
-    // The last part must run to the end; every other one must stop at a comma.
-    if (last != (comma == std::string_view::npos)) return std::nullopt;
+    const size_t comma = text.find(',');
+    const bool last = i + 1 == parts.size();
+    // Three commas at least; what follows a fourth one is not read.
+    if (!last && comma == std::string_view::npos) return std::nullopt;
     std::optional<float> value = ParseComponent(text.substr(0, comma));
     if (!value) return std::nullopt;
     parts[i] = *value;

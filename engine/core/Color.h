@@ -40,7 +40,8 @@ inline constexpr Color Color::yellow{1.0f, 0.92f, 0.016f, 1.0f};
 // "r,g,b,a", each component in the shortest form that reads back to the same
 // float. Non-finite components are written but will not read back.
 std::string ColorToText(const Color& color);
-// Exactly four comma-separated finite floats, no spaces; nullopt otherwise.
+// The first four comma-separated parts as finite floats, no spaces (any
+// further parts are not read); nullopt otherwise.
 std::optional<Color> ColorFromText(std::string_view text);
 
 }  // namespace zk

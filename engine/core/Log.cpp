@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Printable.h"
+
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -12,6 +14,7 @@ namespace zk::Log {
 namespace {
 
 constexpr size_t kRingCapacity = 512;
+constexpr size_t kMaxLineBytes = 2000;
 
 struct State {
   std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> ring =
@@ -51,7 +54,8 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 void Write(LogLevel level, std::string_view message) {
   State& s = state();
   if (!s.enabled) return;
-  s.logger->log(ToSpd(level), "{}", message);
+  // The last guard for text from outside: one line each, no terminal controls, bounded.
+  s.logger->log(ToSpd(level), "{}", Printable(message, kMaxLineBytes));
   s.ringLevels.push_back(level);
   if (s.ringLevels.size() > kRingCapacity) s.ringLevels.pop_front();
   ++s.counts[static_cast<size_t>(level)];

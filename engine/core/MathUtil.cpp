@@ -71,4 +71,17 @@ vec3 ForwardOfYaw(float yawDegrees) {
   return {std::sin(r), 0.0f, std::cos(r)};
 }
 
+float ShareForFrame(float share, float deltaTime, float frameRate) {
+  if (!(share > 0.0f) || !(deltaTime > 0.0f) || !(frameRate > 0.0f)) return 0.0f;
+  if (share >= 1.0f) return 1.0f;
+  const float frames = deltaTime * frameRate;
+  // The tuned rate itself, within a timer's jitter, keeps the tuned share bit for bit.
+  constexpr float kSameRate = 1e-4f;
+  if (std::abs(frames - 1.0f) < kSameRate) return share;
+  // Behind a steady leader the gap settles at (1 - s) / s of one frame's travel: the same
+  // distance at every rate when the share grows with the frames' worth of time.
+  const float moved = frames * share;
+  return moved / (moved + 1.0f - share);
+}
+
 }  // namespace zk

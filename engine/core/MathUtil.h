@@ -26,4 +26,10 @@ quat LookRotation(const vec3& forward, const vec3& up = vec3(0, 1, 0));
 float YawOf(const vec3& direction);
 vec3 ForwardOfYaw(float yawDegrees);
 
+// The share of a gap to close in a frame of `deltaTime` seconds for a follower
+// tuned to close `share` per frame at `frameRate`: exactly `share` at that
+// rate, and at any rate the same trailing distance behind a leader moving
+// straight on (that is what sets a body's length).
+float ShareForFrame(float share, float deltaTime, float frameRate);
+
 }  // namespace zk

@@ -7,21 +7,18 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <limits>
+
+#include "engine/core/Printable.h"
+#include "engine/core/SafeFile.h"
+#include "engine/data/JsonRead.h"
 
 namespace zk {
 namespace {
 
 using json = nlohmann::json;
 
-constexpr size_t kMaxShownValue = 80;
-
-std::string Show(const json& value) {
-  // Replace bad UTF-8 rather than throw: this text only goes into a message.
-  std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
-  if (text.size() > kMaxShownValue) text = text.substr(0, kMaxShownValue - 3) + "...";
-  return text;
-}
+std::string Show(const json& value) { return ShowJson(value); }
 
 struct PathStep {
   std::string_view key;  // empty for an index step
@@ -57,22 +54,12 @@ bool SplitPath(std::string_view path, std::vector<PathStep>& steps) {
   return true;
 }
 
-// The 1-based line and column of a byte offset, for parse errors.
-std::pair<size_t, size_t> LineColumn(std::string_view text, size_t offset) {
-  offset = std::min(offset, text.size());
-  size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(offset), '\n'));
-  size_t lineStart = text.rfind('\n', offset == 0 ? 0 : offset - 1);
-  if (offset == 0 || lineStart == std::string_view::npos) lineStart = 0;
-  else lineStart += 1;
-  return {line, offset - lineStart + 1};
-}
-
 std::string Range(float min, float max) { return fmt::format("between {} and {}", min, max); }
 
 }  // namespace
 
 SceneData SceneData::LoadFile(const std::filesystem::path& file) {
-  const std::string name = file.string();
+  const std::string name = Printable(file.string());
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) {
     throw SceneDataError(fmt::format("{}: the scene data file was not found", name));
@@ -80,31 +67,24 @@ SceneData SceneData::LoadFile(const std::filesystem::path& file) {
   if (std::filesystem::is_directory(file, ec)) {
     throw SceneDataError(fmt::format("{}: is a folder, not a scene data file", name));
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SceneDataError(fmt::format("{}: cannot open the scene data file ({})", name, std::strerror(errno)));
   std::string text;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0) {
-    text.resize(static_cast<size_t>(size));
-    in.read(text.data(), size);
+  if (const std::string error = ReadRegularFile(file, kMaxSceneDataBytes, text); !error.empty()) {
+    throw SceneDataError(fmt::format("{}: cannot read the scene data file: it {}", name, error));
   }
-  if (!in) throw SceneDataError(fmt::format("{}: cannot read the scene data file", name));
   return Parse(text, name);
 }
 
 SceneData SceneData::Parse(std::string_view text, std::string source) {
   json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    // e.byte counts from 1 and points at the character that broke the parse.
-    auto [line, column] = LineColumn(text, e.byte == 0 ? 0 : e.byte - 1);
-    std::string reason = e.what();
-    size_t colon = reason.find(": ");
-    if (colon != std::string::npos) reason = reason.substr(colon + 2);
-    throw SceneDataError(fmt::format("{}: not valid JSON at line {}, column {}: {}", source, line, column, reason));
+  JsonReadError error;
+  if (!ReadJson(text, root, error)) {
+    std::string where = error.line > 0 ? fmt::format(" at line {}, column {}", error.line, error.column) : "";
+    // A syntax error's place says enough; a value that does not read (too large, too deep) also gets its field.
+    const bool syntax = error.reason.rfind("syntax error", 0) == 0;
+    if (!syntax && !error.field.empty()) {
+      where += fmt::format("{} field \"{}\"", where.empty() ? " at" : ",", error.field);
+    }
+    throw SceneDataError(fmt::format("{}: not valid JSON{}: {}", source, where, error.reason));
   }
   if (!root.is_object()) {
     throw SceneDataError(fmt::format("{}: expected a JSON object at the top level, got {}", source, Show(root)));
@@ -177,10 +157,13 @@ float SceneData::GetFloat(std::string_view path, float min, float max) const {
   const std::string expected = "a number " + Range(min, max);
   const json& node = Require(path, expected);
   if (!node.is_number()) Fail(path, expected, &node);
-  // Compare in double so a huge value is refused instead of becoming inf.
-  const double value = node.get<double>();
-  if (!(value >= static_cast<double>(min) && value <= static_cast<double>(max))) Fail(path, expected, &node);
-  return static_cast<float>(value);
+  // Compare as the value will be stored: 0.1 read as a float is the float limit 0.1.
+  // A value beyond float range is refused before it can become inf.
+  const double wide = node.get<double>();
+  if (!(std::fabs(wide) <= static_cast<double>(std::numeric_limits<float>::max()))) Fail(path, expected, &node);
+  const float value = static_cast<float>(wide);
+  if (!(value >= min && value <= max)) Fail(path, expected, &node);
+  return value;
 }
 
 int SceneData::GetInt(std::string_view path, int min, int max) const {

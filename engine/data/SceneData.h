@@ -24,6 +24,8 @@ class SceneDataError : public std::runtime_error {
 class SceneData {
  public:
   static constexpr size_t kAnyCount = std::numeric_limits<size_t>::max();
+  // Far above any real scene; a bigger file is refused rather than read.
+  static constexpr size_t kMaxSceneDataBytes = 16u << 20;
 
   // Reads and parses a file; the top level must be an object.
   static SceneData LoadFile(const std::filesystem::path& file);

@@ -5,23 +5,33 @@
 
 namespace zk {
 
-void InputAxes::SetAxis(std::string_view name, float value) {
+void InputAxes::SetAxis(std::string_view name, float value) { SetAxis(name, value, nullptr); }
+
+void InputAxes::SetAxis(std::string_view name, float value, const void* control) {
   if (!std::isfinite(value)) value = 0.0f;
   value = std::clamp(value, -1.0f, 1.0f);
   for (Axis& axis : axes_) {
-    if (axis.name == name) {
+    if (axis.control == control && axis.name == name) {
       axis.value = value;
       return;
     }
   }
-  axes_.push_back({std::string(name), value});
+  axes_.push_back({std::string(name), value, control});
+}
+
+void InputAxes::Unregister(const void* control) {
+  if (!control) return;
+  std::erase_if(axes_, [&](const Axis& a) { return a.control == control; });
 }
 
 float InputAxes::GetAxis(std::string_view name) const {
+  float registered = 0.0f;
   for (const Axis& axis : axes_) {
-    if (axis.name == name) return axis.value;
+    if (axis.name != name || axis.value == 0.0f) continue;
+    if (!axis.control) return axis.value;
+    if (registered == 0.0f) registered = axis.value;
   }
-  return 0.0f;
+  return registered;
 }
 
 bool InputAxes::HasAxis(std::string_view name) const {

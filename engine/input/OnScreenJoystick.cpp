@@ -31,8 +31,8 @@ bool OnScreenJoystick::Contains(vec2 screen) const {
 void OnScreenJoystick::WriteAxes(vec2 value) {
   axes_ = value;
   InputAxes& input = scene().input();
-  input.SetAxis(horizontalAxisName, value.x);
-  input.SetAxis(verticalAxisName, value.y);
+  input.SetAxis(horizontalAxisName, value.x, this);
+  input.SetAxis(verticalAxisName, value.y, this);
 }
 
 void OnScreenJoystick::MoveHandle(vec2 screen) {
@@ -75,10 +75,12 @@ void OnScreenJoystick::Update() {
 
 void OnScreenJoystick::OnDisable() {
   // A finger still down when the screen goes away must not keep steering.
-  if (!pressed_) return;
-  pressed_ = false;
-  handle_ = vec2(0.0f);
-  WriteAxes(vec2(0.0f));
+  if (pressed_) {
+    pressed_ = false;
+    handle_ = vec2(0.0f);
+    WriteAxes(vec2(0.0f));
+  }
+  scene().input().Unregister(this);
 }
 
 }  // namespace zk

@@ -57,6 +57,8 @@ void LocalAdService::Enqueue(Request request) {
   Log::Info("Ads: {} requested", AdKindName(request.kind));
   if (settings_.noFill) {
     Log::Info("Ads: no fill for the {}", AdKindName(request.kind));
+    // The player pressed for a video: silence would look like a broken button.
+    if (request.kind == AdKind::Rewarded) noVideoNotice_ = std::max(settings_.noVideoNoticeSeconds, 0.0);
     return;
   }
   // One full-screen advert at a time; later requests wait their turn.
@@ -93,6 +95,7 @@ void LocalAdService::FollowUp(const Request& ended) {
 }
 
 void LocalAdService::Tick(double realDelta) {
+  if (noVideoNotice_ > 0.0 && realDelta > 0.0) noVideoNotice_ = std::max(noVideoNotice_ - realDelta, 0.0);
   // A request made since the last tick starts showing now; its clock starts
   // with this frame, so nothing completes inside the request itself.
   if (current_.kind == AdKind::None) {

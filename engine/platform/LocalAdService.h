@@ -31,6 +31,8 @@ struct LocalAdSettings {
   // A rewarded video offers its close button this long into the watch; closed
   // before the watch ends, it earns nothing.
   double rewardedClosableAfterSeconds = 2.0;
+  // How long the player is told that no video is there, after asking for one in vain.
+  double noVideoNoticeSeconds = 2.5;
 
   // Short adverts for runs without a window (about 15 frames of 1/60 s each).
   static LocalAdSettings Headless();
@@ -66,6 +68,8 @@ class LocalAdService final : public AdService {
   };
   const Showing& current() const { return current_; }
   bool bannerShown() const { return banner_; }
+  // A rewarded video was asked for and none was there: the overlay says so meanwhile.
+  bool noVideoNotice() const { return noVideoNotice_ > 0.0; }
   size_t queued() const { return queue_.size(); }
 
   LocalAdSettings& settings() { return settings_; }
@@ -88,6 +92,7 @@ class LocalAdService final : public AdService {
   Request active_;
   Showing current_;
   bool banner_ = false;
+  double noVideoNotice_ = 0.0;  // seconds the notice still shows
 };
 
 }  // namespace zk

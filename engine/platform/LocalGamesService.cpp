@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/core/SafeFile.h"
+#include "engine/data/JsonRead.h"
 
 namespace zk {
 
@@ -114,23 +116,23 @@ bool LocalGamesService::Save() {
   return true;
 }
 
+namespace {
+constexpr size_t kMaxFileBytes = 4u << 20;
+}  // namespace
+
 void LocalGamesService::Load() {
   if (file_.empty()) return;
   std::error_code ec;
-  const std::filesystem::path tmp = TempFileOf(file_);
-  if (std::filesystem::exists(tmp, ec)) std::filesystem::remove(tmp, ec);  // an interrupted save
+  RemoveLeftoverTemps(file_);  // interrupted saves
   if (!std::filesystem::exists(file_, ec)) return;  // first run
-  if (!std::filesystem::is_regular_file(file_, ec)) {
-    SetAside("not a regular file");
-    return;
-  }
   std::string bytes;
-  if (!ReadWholeFile(file_, bytes)) {
-    SetAside("cannot read it");
+  if (std::string error = ReadRegularFile(file_, kMaxFileBytes, bytes); !error.empty()) {
+    SetAside("it " + error);
     return;
   }
-  Json root = Json::parse(bytes, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  Json root;
+  JsonReadError parseError;
+  if (!ReadJson(bytes, root, parseError) || !root.is_object()) {
     SetAside("not a JSON object");
     return;
   }
@@ -149,7 +151,7 @@ void LocalGamesService::Load() {
   std::map<std::string, double, std::less<>> loaded;
   for (const auto& [id, value] : achievements->items()) {
     if (!value.is_number() || !std::isfinite(value.get<double>())) {
-      SetAside("achievement \"" + id + "\" has no numeric progress");
+      SetAside("achievement \"" + Printable(id, 80) + "\" has no numeric progress");
       return;
     }
     loaded.emplace(id, std::clamp(value.get<double>(), 0.0, kComplete));

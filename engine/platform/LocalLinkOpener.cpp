@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -111,9 +112,21 @@ bool LocalLinkOpener::Open(std::string_view url) {
     return true;
   }
   const pid_t child = spawn_({kDesktopOpener, std::string(url)});
-  if (child <= 0) return false;
+  if (child <= 0) {
+    // No opener on this desktop: the player gets the address to copy by hand.
+    constexpr size_t kKeptUnopened = 4;
+    if (unopened_.size() < kKeptUnopened) unopened_.emplace_back(url);
+    return false;
+  }
   children_.push_back(child);
   return true;
+}
+
+std::string LocalLinkOpener::TakeUnopened() {
+  if (unopened_.empty()) return {};
+  std::string url = std::move(unopened_.front());
+  unopened_.erase(unopened_.begin());
+  return url;
 }
 
 void LocalLinkOpener::Tick() {

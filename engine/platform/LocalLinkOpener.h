@@ -35,6 +35,7 @@ class LocalLinkOpener final : public LinkOpener {
   LocalLinkOpener& operator=(const LocalLinkOpener&) = delete;
 
   bool Open(std::string_view url) override;
+  std::string TakeUnopened() override;
   // Reaps the openers that have ended.
   void Tick();
 
@@ -46,6 +47,7 @@ class LocalLinkOpener final : public LinkOpener {
   Spawn spawn_;
   Reap reap_;
   std::vector<pid_t> children_;
+  std::vector<std::string> unopened_;  // a few at most: the player clicks them one by one
 };
 
 }  // namespace zk

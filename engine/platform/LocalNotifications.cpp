@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/core/SafeFile.h"
+#include "engine/data/JsonRead.h"
 
 namespace zk {
 
@@ -19,6 +21,9 @@ using Json = nlohmann::json;
 constexpr int kFormatVersion = 1;
 // Far enough for any reminder, near enough that the sum cannot overflow.
 constexpr double kMaxDelaySeconds = 100.0 * 365.0 * 24.0 * 3600.0;
+// Times read back lie between 1970 and about the year 3000, so differences cannot overflow.
+constexpr int64_t kMaxFireAt = 32503680000;
+constexpr size_t kMaxFileBytes = 4u << 20;
 
 int64_t SystemNow() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -57,8 +62,13 @@ std::string FromJson(const Json& j, PendingNotification& out) {
   if (idValue < INT32_MIN || idValue > INT32_MAX) return "an identifier is out of range";
   NotificationRequest& r = out.request;
   r.id = static_cast<int>(idValue);
+  if (fireAt->is_number_unsigned() ? fireAt->get<uint64_t>() > static_cast<uint64_t>(kMaxFireAt)
+                                   : fireAt->get<int64_t>() < 0 || fireAt->get<int64_t>() > kMaxFireAt) {
+    return "an entry's \"fireAt\" is not a time between 1970 and the year 3000";
+  }
   out.fireAt = fireAt->get<int64_t>();
   r.delaySeconds = delay->get<double>();
+  if (!(r.delaySeconds >= 0.0 && r.delaySeconds <= kMaxDelaySeconds)) return "an entry's delay is out of range";
   for (auto [name, text] : {std::pair{"title", &r.title}, std::pair{"message", &r.message},
                             std::pair{"largeIcon", &r.largeIcon}}) {
     const Json* v = field(name);
@@ -99,7 +109,7 @@ void LocalNotifications::Schedule(const NotificationRequest& request) {
     r.delaySeconds = std::isnan(r.delaySeconds) ? 0.0 : std::clamp(r.delaySeconds, 0.0, kMaxDelaySeconds);
   }
   const int64_t fireAt = clock_() + static_cast<int64_t>(std::llround(r.delaySeconds));
-  Log::Info("Notification {} scheduled in {} s: \"{}\"", r.id, r.delaySeconds, r.title);
+  Log::Info("Notification {} scheduled in {} s: \"{}\"", r.id, r.delaySeconds, Printable(r.title));
   std::erase_if(pending_, [&r](const PendingNotification& n) { return n.request.id == r.id; });
   pending_.push_back({std::move(r), fireAt});
   std::sort(pending_.begin(), pending_.end(),
@@ -143,14 +153,16 @@ void LocalNotifications::Save() {
 void LocalNotifications::Load() {
   if (file_.empty()) return;
   std::error_code ec;
-  const std::filesystem::path tmp = TempFileOf(file_);
-  if (std::filesystem::exists(tmp, ec)) std::filesystem::remove(tmp, ec);  // an interrupted save
+  RemoveLeftoverTemps(file_);  // interrupted saves
   if (!std::filesystem::exists(file_, ec)) return;
-  if (!std::filesystem::is_regular_file(file_, ec)) return SetAside("not a regular file");
   std::string bytes;
-  if (!ReadWholeFile(file_, bytes)) return SetAside("cannot read it");
-  const Json root = Json::parse(bytes, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) return SetAside("not a JSON object");
+  if (std::string error = ReadRegularFile(file_, kMaxFileBytes, bytes); !error.empty()) {
+    return SetAside("it " + error);
+  }
+  Json root;
+  JsonReadError parseError;
+  if (!ReadJson(bytes, root, parseError)) return SetAside("not valid JSON: " + parseError.Describe());
+  if (!root.is_object()) return SetAside("not a JSON object");
   auto version = root.find("version");
   if (version == root.end() || !version->is_number_integer() || version->get<int64_t>() != kFormatVersion) {
     return SetAside("missing or unsupported version");
@@ -167,8 +179,11 @@ void LocalNotifications::Load() {
   const int64_t now = clock_();
   for (PendingNotification& n : loaded) {
     if (n.fireAt <= now) {
-      Log::Info("Notification {} was due {} s ago: \"{}\" - \"{}\"", n.request.id, now - n.fireAt, n.request.title,
-                n.request.message);
+      // Saturating: a clock far off must not make the difference overflow.
+      int64_t ago = 0;
+      if (__builtin_sub_overflow(now, n.fireAt, &ago)) ago = INT64_MAX;
+      Log::Info("Notification {} was due {} s ago: \"{}\" - \"{}\"", n.request.id, ago, Printable(n.request.title),
+                Printable(n.request.message));
       delivered_.push_back(std::move(n));
     } else {
       pending_.push_back(std::move(n));

@@ -10,7 +10,9 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/core/SafeFile.h"
+#include "engine/data/JsonRead.h"
 
 namespace zk {
 
@@ -68,7 +70,7 @@ std::optional<PreferenceStore::Value> ValueFromJson(const Json& json, std::strin
         return static_cast<int32_t>(n);
       }
     }
-    why = "int value " + value.dump() + " is not a 32-bit integer";
+    why = "int value " + ShowJson(value) + " is not a 32-bit integer";
     return std::nullopt;
   }
   if (kind == "float") {
@@ -81,15 +83,15 @@ std::optional<PreferenceStore::Value> ValueFromJson(const Json& json, std::strin
       if (text == "inf") return std::numeric_limits<float>::infinity();
       if (text == "-inf") return -std::numeric_limits<float>::infinity();
     }
-    why = "float value " + value.dump() + " is not a 32-bit float";
+    why = "float value " + ShowJson(value) + " is not a 32-bit float";
     return std::nullopt;
   }
   if (kind == "text") {
     if (value.is_string()) return value.get<std::string>();
-    why = "text value " + value.dump() + " is not a string";
+    why = "text value " + ShowJson(value) + " is not a string";
     return std::nullopt;
   }
-  why = "unknown value kind \"" + kind + "\"";
+  why = "unknown value kind \"" + Printable(kind, 40) + "\"";
   return std::nullopt;
 }
 
@@ -157,13 +159,7 @@ void PreferenceStore::DeleteAll() {
   dirty_ = true;
 }
 
-bool PreferenceStore::Flush() {
-  // A store without a file has nowhere to go; its values count as saved.
-  if (file_.empty()) {
-    dirty_ = false;
-    return true;
-  }
-
+std::string PreferenceStore::Encode() const {
   Json values = Json::object();
   for (const auto& [key, value] : values_) values[key] = ValueToJson(value);
   Json root = {{"version", kFormatVersion}, {"values", std::move(values)}};
@@ -173,11 +169,57 @@ bool PreferenceStore::Flush() {
   } catch (const Json::exception& e) {
     // Only text that is not UTF-8 gets here; keep the rest rather than fail the save.
     Log::Warning("Preferences hold text that is not UTF-8 ({}); saving it with replacement characters",
-                 e.what());
+                 Printable(e.what()));
     bytes = root.dump(1, ' ', false, Json::error_handler_t::replace);
   }
   bytes += '\n';
+  return bytes;
+}
 
+PreferenceStore::Decoded PreferenceStore::Decode(std::string_view bytes) {
+  Decoded out;
+  Json root;
+  JsonReadError parseError;
+  if (!ReadJson(bytes, root, parseError)) {
+    out.unusable = "not valid JSON: " + parseError.Describe();
+    return out;
+  }
+  if (!root.is_object()) {
+    out.unusable = "top level is not an object";
+    return out;
+  }
+  auto version = root.find("version");
+  if (version == root.end() || !version->is_number_integer() || version->get<int64_t>() != kFormatVersion) {
+    out.unusable = "missing or unsupported version";
+    return out;
+  }
+  auto values = root.find("values");
+  if (values == root.end() || !values->is_object()) {
+    out.unusable = "\"values\" is missing or not an object";
+    return out;
+  }
+  // One bad entry costs that entry only: the player keeps every other value.
+  out.values.emplace();
+  for (const auto& [key, json] : values->items()) {
+    std::string why;
+    std::optional<Value> value = ValueFromJson(json, why);
+    if (!value) {
+      out.dropped.push_back("key \"" + Printable(key, 80) + "\": " + why);
+      continue;
+    }
+    out.values->emplace(key, std::move(*value));
+  }
+  return out;
+}
+
+bool PreferenceStore::Flush() {
+  // A store without a file has nowhere to go; its values count as saved.
+  if (file_.empty()) {
+    dirty_ = false;
+    return true;
+  }
+
+  const std::string bytes = Encode();
   const std::string error = ReplaceFileAtomically(file_, bytes, onHalfWritten);
   if (!error.empty()) {
     Log::Error("Cannot save preferences: {}", error);
@@ -198,15 +240,12 @@ std::filesystem::path PreferenceStore::DefaultDataDir() {
 
 void PreferenceStore::Load() {
   if (file_.empty()) return;
-  std::error_code ec;
-  // A leftover temporary file is a flush that never finished; the main file is still whole.
-  const std::filesystem::path tmp = TempFileOf(file_);
-  if (std::filesystem::exists(tmp, ec)) {
-    Log::Warning("Removing {} left by an interrupted save", tmp.string());
-    std::filesystem::remove(tmp, ec);
+  // Leftover temporary files are flushes that never finished; the main file is still whole.
+  if (const int removed = RemoveLeftoverTemps(file_); removed > 0) {
+    Log::Warning("Removed {} temporary file(s) of {} left by an interrupted save", removed, file_.string());
   }
 
-  ec.clear();
+  std::error_code ec;
   bool exists = std::filesystem::exists(file_, ec);
   if (ec) {
     SetAside("cannot check the file: " + ec.message());
@@ -214,50 +253,32 @@ void PreferenceStore::Load() {
   }
   if (!exists) return;  // fresh install
 
-  if (!std::filesystem::is_regular_file(file_, ec)) {
-    SetAside("not a regular file");
-    return;
-  }
   std::string bytes;
-  if (!ReadWholeFile(file_, bytes)) {
-    SetAside("cannot read: " + std::error_code(errno, std::generic_category()).message());
+  if (const std::string error = ReadRegularFile(file_, kMaxFileBytes, bytes); !error.empty()) {
+    SetAside("it " + error);
     return;
   }
 
-  Json root;
-  try {
-    root = Json::parse(bytes);
-  } catch (const Json::parse_error& e) {
-    SetAside(std::string("not valid JSON: ") + e.what());
+  Decoded decoded = Decode(bytes);
+  if (!decoded.values) {
+    SetAside(decoded.unusable);
     return;
   }
-  if (!root.is_object()) {
-    SetAside("top level is not an object");
-    return;
-  }
-  auto version = root.find("version");
-  if (version == root.end() || !version->is_number_integer() || version->get<int64_t>() != kFormatVersion) {
-    SetAside("missing or unsupported version");
-    return;
-  }
-  auto values = root.find("values");
-  if (values == root.end() || !values->is_object()) {
-    SetAside("\"values\" is missing or not an object");
-    return;
-  }
-
-  std::map<std::string, Value, std::less<>> loaded;
-  for (const auto& [key, json] : values->items()) {
-    std::string why;
-    std::optional<Value> value = ValueFromJson(json, why);
-    if (!value) {
-      SetAside("key \"" + key + "\": " + why);
-      return;
+  for (const std::string& why : decoded.dropped) Log::Error("Preferences file {}: dropping {}", file_.string(), why);
+  const size_t dropped = decoded.dropped.size();
+  values_ = std::move(*decoded.values);
+  dirty_ = dropped > 0;
+  if (dropped > 0) {
+    std::string error;
+    setAside_ = CopyAside(file_, bytes, error);
+    if (setAside_) {
+      Log::Error("Preferences file {}: kept {} value(s), dropped {}; the original is copied to {}", file_.string(),
+                 values_.size(), dropped, setAside_->string());
+    } else {
+      Log::Error("Preferences file {}: kept {} value(s), dropped {}; the original {}", file_.string(),
+                 values_.size(), dropped, error);
     }
-    loaded.emplace(key, std::move(*value));
   }
-  values_ = std::move(loaded);
-  dirty_ = false;
 }
 
 void PreferenceStore::SetAside(const std::string& reason) {

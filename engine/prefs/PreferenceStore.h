@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace zk {
 
@@ -21,7 +22,8 @@ class PreferenceStore {
   // A store that lives in memory only (tests, and a run without a data folder).
   PreferenceStore() = default;
   // Loads `file` if it exists. A corrupt or unreadable file is moved aside
-  // under a new name, logged as an error, and the store starts empty.
+  // under a new name, logged as an error, and the store starts empty. Entries
+  // that do not read are dropped one by one (logged, the original copied aside).
   explicit PreferenceStore(std::filesystem::path file);
 
   int32_t GetInt(std::string_view key, int32_t absent = 0) const;
@@ -34,12 +36,28 @@ class PreferenceStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  // The file's bytes for the values held now.
+  std::string Encode() const;
+  // What a file's bytes hold: the values, or why the whole file is unusable;
+  // entries that do not read are left out, each with its reason.
+  struct Decoded {
+    std::optional<std::map<std::string, Value, std::less<>>> values;
+    std::string unusable;
+    std::vector<std::string> dropped;
+  };
+  static Decoded Decode(std::string_view bytes);
+  // Replaces the values held (tests and tools; the store becomes dirty).
+  void Assign(std::map<std::string, Value, std::less<>> values) {
+    values_ = std::move(values);
+    dirty_ = true;
+  }
+
   // Writes the store to its file; false (and an error in the log) on failure.
   bool Flush();
   bool dirty() const { return dirty_; }
   const std::filesystem::path& file() const { return file_; }
   const std::map<std::string, Value, std::less<>>& values() const { return values_; }
-  // Where the last corrupt file was moved, if this store found one.
+  // Where the last corrupt file was moved (or copied, when only entries were dropped).
   const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
 
   // Test hook: called after the first half of the temporary file is written.
@@ -48,6 +66,8 @@ class PreferenceStore {
   // The user's data folder: $XDG_DATA_HOME/zembrak, else ~/.local/share/zembrak.
   static std::filesystem::path DefaultDataDir();
   static constexpr const char* kFileName = "prefs.json";
+  // Far above what the game stores; a bigger file is set aside unread.
+  static constexpr size_t kMaxFileBytes = 32u << 20;
 
  private:
   void Load();

@@ -122,6 +122,7 @@ void Scene::Tick(double realDelta) {
   clock.To(&FramePhases::rest);
   routines_.ResumeAtEndOfFrame();
   clock.To(&FramePhases::routines);
+  input_.EndFrame();
   FlushDestroyed();
   ticking_ = false;
   FlushSceneLoad();

@@ -64,6 +64,9 @@ class Scene {
   void Quit();
   // While set, each frame adds its phases' wall time here.
   void SetPhaseTimes(FramePhases* phases) { phases_ = phases; }
+  // A request to end the program (the menu's quit), for the loop that runs the scene.
+  void AskToQuit() { quitAsked_ = true; }
+  bool quitAsked() const { return quitAsked_; }
   // Called at step 8 of each frame.
   void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
   // Called once at the very end of each frame with its wall-clock delta:
@@ -188,6 +191,7 @@ class Scene {
   bool destroyedThisFrame_ = false;
   bool ticking_ = false;
   bool quit_ = false;
+  bool quitAsked_ = false;
 
   std::map<std::string, std::function<void(Scene&)>, std::less<>> sceneBuilders_;
   std::vector<SceneObject*> keptOnLoad_;

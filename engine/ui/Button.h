@@ -20,6 +20,8 @@ class Button : public Component {
   UIEvent<> onPointerUp;    // that press ends, wherever the pointer is then
   // The button the keyboard focus starts on when its canvas comes up.
   bool defaultSelected = false;
+  // The way back of its screen: Escape and the gamepad's back button press it.
+  bool cancel = false;
 
   // Whether a click would do anything now.
   bool clickable() const { return interactable && isActiveAndEnabled(); }

@@ -33,8 +33,9 @@ float Canvas::scaleFactor() const {
   const float sx = size.x / referenceResolution.x;
   const float sy = size.y / referenceResolution.y;
   const float s = std::min(sx, sy);
+  const float z = std::isfinite(zoom) && zoom > 0.0f ? zoom : 1.0f;
   // Sizes are outside input (scene data, a window in the middle of a resize).
-  return std::isfinite(s) && s > 0.0f ? s : 1.0f;
+  return std::isfinite(s) && s > 0.0f ? s * z : z;
 }
 
 vec2 Canvas::screen() const {

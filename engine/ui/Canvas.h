@@ -17,6 +17,9 @@ class Canvas : public Component {
   static constexpr float kReferenceHeight = 720.0f;
 
   int sortingOrder = 0;
+  // A further zoom of this canvas's layout, fonts included (a board shown
+  // larger on another screen); a value that is not positive reads as 1.
+  float zoom = 1.0f;
   vec2 referenceResolution{kReferenceWidth, kReferenceHeight};
   // Screen pixels; the window sets it every frame, headless keeps the default.
   vec2 screenSize{kReferenceWidth, kReferenceHeight};

@@ -89,6 +89,7 @@ bool UIEventSystem::Handle(Scene& scene, const PointerEvent& e) {
         if (ScrollView* s = held->scroll.get(); s && held->scrolling) s->EndDrag();
         std::erase_if(pointers_, [&](const Pointer& p) { return p.id == e.pointerId; });
       }
+      scene.input().NotePress(e.position);
       SceneObject* hit = HitTest(scene, e.position);
       if (!hit) {
         Focus(nullptr);
@@ -314,6 +315,50 @@ bool UIEventSystem::MoveFocus(Scene& scene, int step) {
   }
   keyFocus_ = navigable_[static_cast<size_t>(next)];
   return true;
+}
+
+bool UIEventSystem::MoveFocusToward(Scene& scene, vec2 direction) {
+  RefreshKeyboard(scene);
+  const float length = glm::length(direction);
+  if (navigable_.empty() || !(length > 0.0f)) return false;
+  Button* from = keyFocus_.get();
+  if (!from) return MoveFocus(scene, direction.x + direction.y > 0.0f ? 1 : -1);
+  const vec2 dir = direction / length;
+  const vec2 at = ScreenRectOf(from->gameObject()).center();
+  // Within a wide cone first: a button barely ahead but far to the side lies in another direction.
+  constexpr float kConeAcross = 2.5f;
+  Button* best = nullptr;
+  for (const bool inCone : {true, false}) {
+    float bestScore = 0.0f;
+    for (Button* b : navigable_) {
+      if (b == from) continue;
+      const vec2 d = ScreenRectOf(b->gameObject()).center() - at;
+      const float along = glm::dot(d, dir);
+      if (along <= 0.5f) continue;  // beside or behind
+      const float across = std::abs(d.x * dir.y - d.y * dir.x);
+      if (inCone && across > kConeAcross * along) continue;
+      // Straight ahead beats a little nearer off to the side.
+      const float score = along + 2.0f * across;
+      if (!best || score < bestScore) {
+        best = b;
+        bestScore = score;
+      }
+    }
+    if (best) break;
+  }
+  if (!best) return false;
+  keyFocus_ = best;
+  return true;
+}
+
+bool UIEventSystem::ClickCancel(Scene& scene) {
+  RefreshKeyboard(scene);
+  for (Button* b : navigable_) {
+    if (!b->cancel) continue;
+    std::string why;
+    return Click(scene, b->gameObject(), why);
+  }
+  return false;
 }
 
 bool UIEventSystem::ClickFocused(Scene& scene) {

@@ -57,8 +57,15 @@ class UIEventSystem {
   // Tab (+1) and Shift+Tab (-1): the next or previous button, wrapping; from
   // no focus the first or the last. False when there is nothing to focus.
   bool MoveFocus(Scene& scene, int step);
+  // Arrows: the nearest button in that direction (screen pixels, y down), by
+  // distance along it plus twice the distance across; from no focus as Tab.
+  // False when no button lies that way.
+  bool MoveFocusToward(Scene& scene, vec2 direction);
   // Enter: a click on the focused button; false when none has focus.
   bool ClickFocused(Scene& scene);
+  // Escape: a click on the cancel button of the canvas the focus is on; false
+  // when that canvas has none (a window that must be answered stays).
+  bool ClickCancel(Scene& scene);
 
  private:
   struct Pointer {

@@ -47,4 +47,11 @@ ScreenRect ScreenRectOf(const SceneObject& object) {
   return rect->Layout(parent, c ? c->scaleFactor() : 1.0f);
 }
 
+vec2 ScreenPointToLocalPointInRectangle(const SceneObject& object, vec2 screenPoint) {
+  const ScreenRect r = ScreenRectOf(object);
+  const Canvas* c = object.GetComponentInParent<Canvas>();
+  const float scale = c ? c->scaleFactor() : 1.0f;
+  return {(screenPoint.x - r.x) / scale, (screenPoint.y - r.y) / scale};
+}
+
 }  // namespace zk

@@ -61,4 +61,9 @@ class UIRect : public Component {
 // without one is a plain group), the canvas's screen at the top.
 ScreenRect ScreenRectOf(const SceneObject& object);
 
+// A screen point in the rectangle's own space: reference pixels from its
+// top-left corner, x to the right and y downwards (screen pixels divided by
+// the canvas's scale), so (0, 0)..(size) covers the rectangle.
+vec2 ScreenPointToLocalPointInRectangle(const SceneObject& object, vec2 screenPoint);
+
 }  // namespace zk

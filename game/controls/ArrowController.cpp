@@ -47,7 +47,7 @@ void ArrowController::SetArrowAlpha(float alpha) {
 
 void ArrowController::WriteAxis(NamedAxis& axis, float value) {
   axis.value = value;
-  scene().input().SetAxis(axis.name, value);
+  scene().input().SetAxis(axis.name, value, this);
 }
 
 void ArrowController::OnEnable() {
@@ -59,12 +59,9 @@ void ArrowController::OnEnable() {
   }
   if (!HorizintalAxis) HorizintalAxis = NamedAxis{HorizontalAxisName, 0.0f};
   if (!VerticalAxis) VerticalAxis = NamedAxis{VerticalAxisName, 0.0f};
-  // Registering brings back the values kept while away; zeros would only
-  // mask whatever else steers.
-  if (HorizintalAxis->value != 0.0f || VerticalAxis->value != 0.0f) {
-    scene().input().SetAxis(HorizintalAxis->name, HorizintalAxis->value);
-    scene().input().SetAxis(VerticalAxis->name, VerticalAxis->value);
-  }
+  // Registering brings back the values kept while away.
+  scene().input().SetAxis(HorizintalAxis->name, HorizintalAxis->value, this);
+  scene().input().SetAxis(VerticalAxis->name, VerticalAxis->value, this);
   SetArrowAlpha(0.0f);
 }
 
@@ -72,13 +69,7 @@ void ArrowController::OnDisable() {
   pressed_ = false;
   if (SpriteRenderer* arrow = _arrowSprite.get()) arrow->gameObject().SetActive(false);
   // Unregistered axes no longer steer; they keep their values for next time.
-  InputAxes& input = scene().input();
-  if (HorizintalAxis && VerticalAxis && (HorizintalAxis->value != 0.0f || VerticalAxis->value != 0.0f) &&
-      input.GetAxis(HorizintalAxis->name) == HorizintalAxis->value &&
-      input.GetAxis(VerticalAxis->name) == VerticalAxis->value) {
-    input.SetAxis(HorizintalAxis->name, 0.0f);
-    input.SetAxis(VerticalAxis->name, 0.0f);
-  }
+  scene().input().Unregister(this);
 }
 
 void ArrowController::OnPointerDown(vec2 screen) {

@@ -26,7 +26,6 @@ namespace {
 constexpr double kHomeButtonDelay = 3.0;
 constexpr double kGameOverAdDelay = 0.15;
 constexpr double kLoadingAfterTeardown = 2.5;
-constexpr double kLoadingAfterDuel = 0.5;
 constexpr double kThanksPanelTime = 3.0;
 constexpr float kMatchStartZoom = -20.0f;
 constexpr float kSprintZoom = 7.0f;
@@ -140,6 +139,11 @@ void GameManager::OnGameStarted() {
     Show(Tutorial1, true);
     Show(Tutorial2, false);
     Show(SpeedBtn, false);
+    // A replayed tutorial match starts over: the last one's WELL DONE would sit on the first hint.
+    Show(TutorialComplete, false);
+  } else {
+    // However the tutorial was finished (a joystick, the keys), later matches have the button.
+    Show(SpeedBtn, true);
   }
 }
 
@@ -147,6 +151,7 @@ void GameManager::AddPlayer() {
   isPlayerActive = true;
   Population* population = Population::instance.get();
   Snake* record = PlayerRecord();
+  if (population) population->ResetPlayerRank();
   if (!population || !record) return;
   // A match entered while the player is still listed (a quick replay) must
   // not list it twice: it would take two places and stay after its death.
@@ -160,6 +165,16 @@ void GameManager::AddPlayer() {
 }
 
 void GameManager::EnableHomeButton() { Show(inGameJoystickHomeButton, true); }
+
+bool GameManager::InMatch() const {
+  if (isPlayerActive) return true;
+  const SceneObject* player = playerSnake.get();
+  if (player && player->activeSelf()) return true;  // its death fade
+  for (const Ref<SceneObject>& result : {gameOverCanvas, gameOverDuelCanvas}) {
+    if (result && result->activeSelf()) return true;
+  }
+  return DuelResultShowing() || IsRoutineRunning(kKillAllSnakes) || IsRoutineRunning(kKillAllSnakesGameOver);
+}
 
 // --- frame tick and sprint ------------------------------------------------------------
 
@@ -182,7 +197,7 @@ void GameManager::Update() {
   }
 
   if (isDuelModeOn && isDuelTimerOver) {
-    // The duel's decision joins here with the duel.
+    if (SnakeManager* factory = SnakeManager::instance.get()) factory->DuelTimerOverDecision();
     isDuelTimerOver = false;
   }
 }
@@ -247,6 +262,8 @@ void GameManager::OnGameOver_Event() {
   SetNumber(FinalCoins, FoodPoints);
   SetNumber(Final2xCoins, 2 * static_cast<int64_t>(FoodPoints));
   Invoke("ShowGameOverAd", kGameOverAdDelay, [this] { ShowGameOverAd(); });
+  // The match is over: what it changed reaches the disk now, not only at quit.
+  SaveProgress();
 }
 
 void GameManager::LeaveMatchAlive(Snake* record) {
@@ -265,8 +282,10 @@ bool GameManager::DuelResultShowing() const {
 }
 
 void GameManager::OnGameOverPlayButton() {
-  // The duel's own way back to the menu joins here with the duel.
-  if (DuelResultShowing()) return;
+  if (DuelResultShowing()) {
+    LeaveDuelToMenu();
+    return;
+  }
 
   Show(gameOverImage, true);
   Show(duelWonImage, false);
@@ -285,15 +304,20 @@ void GameManager::OnGameOverPlayButton() {
     Write(store, Keys::Tutorial, 1);
   }
   PayFoodPoints(1);
+  SaveProgress();
 }
 
 void GameManager::OnReplayButtonPressed() {
   HandleStats();
   if (Population* population = Population::instance.get()) population->StopAllSnakeIncrease();
-  // The duel's replay joins here with the duel.
-  if (DuelResultShowing()) return;
+  if (DuelResultShowing()) {
+    LeaveDuelForReplay();
+    SaveProgress();
+    return;
+  }
 
   PayFoodPoints(1);
+  SaveProgress();
   Show(gameOverCanvas, false);
   Show(gameOverDuelCanvas, false);
   KillAllSnakes();
@@ -302,7 +326,8 @@ void GameManager::OnReplayButtonPressed() {
 void GameManager::ReplayGame() {
   Write(scene().prefs(), Keys::AutomaticPlay, 0);
   scene().prefs().Flush();
-  ResetData();
+  // Nothing is torn down: the population tops up around the rivals that stay.
+  ReturnToMenuState(true);
   OnPlayWithAI();
 }
 
@@ -352,7 +377,9 @@ Routine GameManager::KillAllSnakesRoutine() {
   Show(InGameJoystickCanvas, true);
 }
 
-void GameManager::ResetData() {
+void GameManager::ResetData() { ReturnToMenuState(false); }
+
+void GameManager::ReturnToMenuState(bool keepRivals) {
   Show(CoinObject, true);
   Show(scoreboardCanvas, false);
   Show(InGameCanvas, false);
@@ -364,13 +391,22 @@ void GameManager::ResetData() {
 
   FoodManager* field = FoodManager::instance.get();
   if (!isDuelModeOn) {
-    if (Population* population = Population::instance.get()) population->Initialize();
+    if (Population* population = Population::instance.get()) {
+      if (keepRivals) {
+        population->RefillAroundKeptRivals();
+      } else {
+        population->Initialize();
+      }
+    }
     if (field) field->foodQuantity = kMenuFoodQuantity;
   }
   if (field) field->Initialize();
 }
 
 void GameManager::DisableLoading() { Show(loadingGUI, false); }
+
+// The store logs a failed write itself; the values stay in memory for the next flush.
+void GameManager::SaveProgress() { scene().prefs().Flush(); }
 
 // --- menu sub-screens -------------------------------------------------------------------------
 
@@ -464,18 +500,8 @@ void GameManager::DoubleCoinsCompleted() {
 
   Snake* record = PlayerRecord();
   if (DuelResultShowing()) {
-    if (SnakeManager* factory = SnakeManager::instance.get()) {
-      factory->DestroyAllSnakes();
-      if (factory->isDuelOn) factory->isDuelOn = false;
-    }
-    if (record) record->points = 0;
-    Show(duelModeObject, false);
-    Show(gameOverDuelCanvas, false);
-    Show(InGameCanvas, false);
-    Show(loadingGUI, true);
-    CancelInvoke("DisableLoading");
-    Invoke("DisableLoading", kLoadingAfterDuel, [this] { DisableLoading(); });
-    ResetData();
+    LeaveDuelAfterDoubleCoins();
+    SaveProgress();
     return;
   }
 
@@ -488,6 +514,7 @@ void GameManager::DoubleCoinsCompleted() {
   StopCoroutine(kKillAllSnakesGameOver);
   StartCoroutine(kKillAllSnakesGameOver, KillAllSnakesGameOverRoutine());
   PayFoodPoints(2);
+  SaveProgress();
 }
 
 void GameManager::ShowGameOverAd() {
@@ -534,6 +561,8 @@ void GameManager::Tutorial2Complete() {
   if (Read(scene().prefs(), Keys::Tutorial) == 1) return;
   Show(Tutorial1, false);
   Show(Tutorial2, false);
+  // A sprint with the keys can end the tutorial before the first hint showed the button.
+  Show(SpeedBtn, true);
   // The factory prepares its rivals once: preparing again at every sprint's
   // end would orphan the copies already in play.
   SnakeManager* factory = SnakeManager::instance.get();

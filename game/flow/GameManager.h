@@ -104,6 +104,9 @@ class GameManager : public Component {
 
   static GameManager* Instance() { return instance.get(); }
   bool IsPlayerActive() const { return isPlayerActive; }
+  // A match is under way: in play, dying, on its result screen or in a
+  // teardown. The menu must not come up over it.
+  bool InMatch() const;
 
   void Awake() override;
   void Start() override;
@@ -138,6 +141,8 @@ class GameManager : public Component {
   void KillAllSnakes();
   void ResetData();
   void DisableLoading();
+  // Writes the store to disk; a killed process keeps what was played.
+  void SaveProgress();
 
   // Menu sub-screens.
   void onMaskClick();
@@ -163,6 +168,19 @@ class GameManager : public Component {
   void Tutorial1Complete();
   void Tutorial2Complete();
 
+  // The duel (game/duel/GameManagerDuel.cpp).
+  void DuelModeClicked();
+  void StartDuelMode();
+  void EnableDuelObject();
+  void DuelModeWon();
+  void GameOverDuel();
+  // Used duel snakes are destroyed, not lent back: they are fresh copies.
+  void DestroyAllSnakesDuel();
+  // Keeps only the snake named like the duel board's leader; the used list stays as it is.
+  void DestroyAllExceptWinnerDuel();
+  void Restart_Duel();
+  void DuelModeRestart();
+
   // Statistics of the match.
   void IncreaseSurvivingTime();
   void StartTopOneTracking();
@@ -175,9 +193,17 @@ class GameManager : public Component {
   // One teardown step: true once no used snake is left.
   bool TearDownNextSnake();
   void DoubleCoinsCompleted();
+  // The duel result screen's ways out.
+  void LeaveDuelToMenu();
+  void LeaveDuelForReplay();
+  void LeaveDuelAfterDoubleCoins();
+  // What all three ways out of the duel result screen share.
+  void CloseDuel();
   // Pays the pellets eaten since the last payout, times `factor`.
   void PayFoodPoints(int factor);
   bool DuelResultShowing() const;
+  // The menu state; a quick replay keeps the last match's rivals.
+  void ReturnToMenuState(bool keepRivals);
   // Takes a player's snake still in play out of the match (the result screen's
   // buttons after a death find it inactive and do nothing here).
   void LeaveMatchAlive(Snake* record);

@@ -111,6 +111,9 @@ inline constexpr FloatKey PREFS_SOUND_VOLUME{"PREFS_SOUND_VOLUME", 1.0f};
 inline constexpr IntKey PREFS_JOYSTICK_CONTROL_MODE{"PREFS_JOYSTICK_CONTROL_MODE", 1};  // 1 fixed, 0 free
 inline constexpr IntKey PREFS_JOYSTICK_CONTROL_HAND{"PREFS_JOYSTICK_CONTROL_HAND", 0};  // 1 left, 0 right
 inline constexpr IntKey GDPR_Window{"GDPR_Window", 0};
+// The desktop's own choices: the pointer steers (1) and the window fills the screen (1).
+inline constexpr IntKey PREFS_MOUSE_STEERING{"PREFS_MOUSE_STEERING", 0};
+inline constexpr IntKey PREFS_FULLSCREEN{"PREFS_FULLSCREEN", 0};
 
 }  // namespace Keys
 

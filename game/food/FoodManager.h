@@ -59,6 +59,8 @@ class FoodManager : public Component {
   size_t spareCount() const;
   // Every pellet this field made that still exists.
   size_t totalCount() const;
+  // Every pellet this field made, destroyed ones read as null (state dumps).
+  const std::vector<Ref<Food>>& allFood() const { return allFood_; }
 
  private:
   Routine FillFood();

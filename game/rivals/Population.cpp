@@ -117,6 +117,7 @@ void Population::Start() {
   const int totalSnakes = factory ? std::max(factory->totalSnakes, 0) : 0;
   snakeCounter = 1.0f;
   noMaskCount = static_cast<float>(RoundHalfEven(static_cast<double>(noMaskPercent) * totalSnakes / 100.0));
+  SetDuelPositions();
   StartCoroutine(kStartUpRoutine, StartUpDelay());
 }
 
@@ -126,6 +127,21 @@ void Population::Initialize() {
   // A second start-up wait would spawn a second population beside the first.
   StopCoroutine(kStartUpRoutine);
   StartCoroutine(kStartUpRoutine, StartUpDelay());
+}
+
+void Population::RefillAroundKeptRivals() {
+  StopCoroutine(kStartUpRoutine);
+  const SnakeManager* factory = SnakeManager::instance.get();
+  if (!factory || !factory->isLoaded) {
+    // Copies still being made: nothing to keep yet, start as usual.
+    Initialize();
+    return;
+  }
+  std::erase_if(allSnakes, [](const Ref<Snake>& s) { return !s || !s->gameObject().activeInHierarchy(); });
+  ListPlayerInMatch();
+  // A first population still being spawned goes on; it stops when full.
+  if (IsRoutineRunning(kPopulationRoutine) || IsRoutineRunning(kRefillRoutine)) return;
+  StartCoroutine(kRefillRoutine, CheckSpawnSnake());
 }
 
 void Population::SpawnPopulation() {
@@ -149,6 +165,8 @@ Routine Population::StartUpDelay() {
   co_await WaitForSeconds(kStartUpDelay);
   tempNames = defaultNames;
   allSnakes = {};
+  // A match entered during the wait keeps its player on the board.
+  ListPlayerInMatch();
   // Every snake object back in the factory, then the factory done loading.
   for (;;) {
     const SnakeManager* factory = SnakeManager::instance.get();
@@ -195,13 +213,7 @@ Routine Population::SpawnSnakePopulation() {
 Routine Population::CheckSpawnSnake() {
   for (;;) {
     if (!Full() && !SpawnSnake(scene().random().Range(kSmallPointsMin, kSmallPointsEnd), snakeType::small)) co_return;
-    // Only a player in a match is listed: in the menu its snake is not in the
-    // arena, and the match's own AddPlayer would list it a second time.
-    const GameManager* game = GameManager::instance.get();
-    Snake* player = PlayerRecord();
-    if (player && game && game->isPlayerActive && !IsListed(player)) {
-      AddSnake(player, Read(scene().prefs(), Keys::PlayerName));
-    }
+    ListPlayerInMatch();
     co_await WaitForSeconds(kSpawnInterval);
   }
 }
@@ -214,6 +226,16 @@ bool Population::Full() const {
   const Snake* player = PlayerRecord();
   const bool playerWaiting = player && !IsListed(player);
   return allSnakes.size() + (playerWaiting ? 1u : 0u) >= static_cast<size_t>(std::max(MaxPopulation, 0));
+}
+
+void Population::ListPlayerInMatch() {
+  // Only a player in a match is listed: in the menu its snake is not in the
+  // arena, and the match's own AddPlayer would list it a second time.
+  const GameManager* game = GameManager::instance.get();
+  Snake* player = PlayerRecord();
+  if (player && game && game->isPlayerActive && !IsListed(player)) {
+    AddSnake(player, Read(scene().prefs(), Keys::PlayerName));
+  }
 }
 
 bool Population::IsListed(const Snake* snake) const {
@@ -343,6 +365,18 @@ void Population::UpdateScoreBoard() {
     return a.points != b.points ? a.points > b.points : a.order < b.order;
   });
 
+  // The player's place among the distinct names, for its own row and the result screen.
+  playerRank = 0;
+  if (const Snake* player = PlayerRecord(); player && IsListed(player)) {
+    for (size_t r = 0; r < ranking_.size(); ++r) {
+      if (*ranking_[r].name == player->snakeName) {
+        playerRank = static_cast<int>(r) + 1;
+        break;
+      }
+    }
+  }
+  if (playerRank > 0 && (playerBestRank == 0 || playerRank < playerBestRank)) playerBestRank = playerRank;
+
   const std::vector<Ref<Text>>& names = duel ? nameTextDuel : nameText;
   const std::vector<Ref<Text>>& scores = duel ? scoreTextDuel : scoreText;
   if (!names.empty() && !ranking_.empty()) {
@@ -367,7 +401,30 @@ void Population::UpdateScoreBoard() {
       SetLabel(scores[r], value);
     }
   }
+  if (!duel) ShowPlayerRow(names.size());
   if (lastTopperName != topperName) UpdateCrownedSnake(allSnakes, topperName);
+}
+
+void Population::ResetPlayerRank() {
+  playerRank = 0;
+  playerBestRank = 0;
+  SetLabel(playerNameText, {});
+}
+
+void Population::ShowPlayerRow(size_t shownRows) {
+  const Snake* player = PlayerRecord();
+  if (playerRank == 0 || static_cast<size_t>(playerRank) <= shownRows || !player) {
+    SetLabel(playerRankText, {});
+    SetLabel(playerNameText, {});
+    SetLabel(playerScoreText, {});
+    return;
+  }
+  char digits[16];
+  auto result = std::to_chars(digits, digits + sizeof digits, playerRank);
+  SetLabel(playerRankText, std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
+  SetLabel(playerNameText, player->snakeName);
+  result = std::to_chars(digits, digits + sizeof digits, player->points);
+  SetLabel(playerScoreText, std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
 }
 
 void Population::UpdateCrownedSnake(const std::vector<Ref<Snake>>& activeSnakesInScene, std::string _topperName) {

@@ -65,6 +65,20 @@ class Population : public Component {
   int updateScoreFrequency = 0;
   std::string topperName = "none";
   std::string lastTopperName = "none";
+  // The open board's last row: the player's own place, shown only while the
+  // rows above do not reach it (blank otherwise). Any may be missing.
+  Ref<Text> playerRankText;
+  Ref<Text> playerNameText;
+  Ref<Text> playerScoreText;
+  // The player's place at the last refresh and its best this match (1 = leading; 0 = not ranked yet).
+  int playerRank = 0;
+  int playerBestRank = 0;
+
+  // The duel's starting places, from the corners of the start-up view.
+  vec3 duelPlayer_position{0.0f};
+  vec3 duelBot1_position{0.0f};
+  vec3 duelBot2_position{0.0f};
+  vec3 duelBot3_position{0.0f};
 
   static std::vector<std::string> DefaultNames();
 
@@ -73,6 +87,9 @@ class Population : public Component {
   void FixedUpdate() override;
 
   void Initialize();
+  // A quick replay: the listed rivals stay, the refill tops the arena up
+  // around them (the start-up would wait for them to come back for ever).
+  void RefillAroundKeptRivals();
   void SpawnPopulation();
   void StopAllSnakeIncrease();
   void StopSnakeLoading();
@@ -87,7 +104,13 @@ class Population : public Component {
   void RemoveSnake(Snake* snake);
 
   void UpdateScoreBoard();
+  // A new match: no place held yet.
+  void ResetPlayerRank();
   void UpdateCrownedSnake(const std::vector<Ref<Snake>>& activeSnakesInScene, std::string _topperName);
+
+  // The duel (game/duel/PopulationDuel.cpp).
+  void SetDuelPositions();
+  void AddSnakesDuel();
 
  private:
   struct RankEntry {
@@ -102,10 +125,14 @@ class Population : public Component {
   // Where a new rival goes: away from the player, or the farthest of a bounded search.
   vec3 FindSpawnPoint(float height);
   Snake* PlayerRecord() const;
+  // Lists the player's snake when a match is running and it is not listed yet.
+  void ListPlayerInMatch();
   bool IsListed(const Snake* snake) const;
   // No place left for a rival; the player's snake keeps its place even before it is listed.
   bool Full() const;
   void SanitizeSettings();
+
+  void ShowPlayerRow(size_t shownRows);
 
   std::vector<RankEntry> ranking_;  // reused by every refresh
   bool warnedSpawnSearch_ = false;

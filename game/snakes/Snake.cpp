@@ -44,6 +44,8 @@ constexpr float kPlayerFollow = 0.3f;
 constexpr float kPlayerSprintFollow = 0.4f;
 constexpr float kRivalFollow = 0.28f;
 constexpr float kRivalSprintFollow = 0.38f;
+// The follow shares above are per frame at this rate; other rates get the same body.
+constexpr float kFollowFrameRate = 60.0f;
 constexpr float kFullGlowCounter = 1.0f;
 constexpr float kGlowDivisor = 6.0f;
 
@@ -158,11 +160,17 @@ void Snake::FixedUpdate() {
 
 void Snake::Update() {
   if (!isLoaded) return;
+  // A paused frame has no game time: the share per frame would still pull every piece onto the head.
+  if (time().frameDeltaTime <= 0.0f) return;
   // The duel steers its heads with its own boundary test.
-  if (!isDuelOn) {
-    if (SnakeHead* head = snakeHead.get()) head->HeadUpdate();
+  if (SnakeHead* head = snakeHead.get()) {
+    if (isDuelOn) {
+      head->Duel_HeadUpdate();
+    } else {
+      head->HeadUpdate();
+    }
   }
-  const float t = GetSnakePieceMoveLerp();
+  const float t = ShareForFrame(GetSnakePieceMoveLerp(), time().deltaTime, kFollowFrameRate);
   const bool updateGlow = _isUpdateGlowAlpha;
   for (const Ref<Piece>& ref : snakePieces) {
     Piece* piece = ref.get();
@@ -264,7 +272,8 @@ void Snake::ControlSprint() {
 }
 
 void Snake::AddNewPart() {
-  if (isPieceMovement) return;
+  // A dying body is frozen: a new piece would sit at the head, collider on, and never turn into food.
+  if (isPieceMovement || dieing) return;
   StartCoroutine("addNewPart", AddNewPartRoutine());
 }
 
@@ -322,8 +331,8 @@ void Snake::InitializePiece(int index) {
 
 Routine Snake::ConsumeSnakeIfSprint() {
   for (;;) {
-    // Rivals sprint for free.
-    if (speedMultiplier != 1 && isPlayer) points -= kSprintCost;
+    // Rivals sprint for free; a snake waiting to be loaded (a duel's before its start) is not sprinting.
+    if (isLoaded && speedMultiplier != 1 && isPlayer) points -= kSprintCost;
     co_await WaitForSeconds(kSprintCostInterval);
   }
 }

@@ -131,8 +131,8 @@ class Snake : public Component {
   // second call while dying does nothing.
   void DeathRoutine();
   Routine FadeToDeathRoutine();
-  // The player's death in a duel; the duel takes it over.
-  void PlayerDeathDuel() {}
+  // The player's death in a duel (game/duel/SnakeDuel.cpp): the duel's lost result.
+  void PlayerDeathDuel();
   // True when the death began in the physics step now running: the other
   // head of a head-on contact still meets this one as a snake.
   bool DiedThisStep() const;

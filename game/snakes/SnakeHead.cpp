@@ -56,7 +56,7 @@ void SnakeHead::OnEnable() {
   if (IsPlayer) SetColorBasedOnTemplate();
   gameObject().SetTag("Snake");
   if (SphereCollider* collider = sc.get()) collider->SetEnabled(true);
-  duelPlayAreaValue = 18.0f;
+  duelPlayAreaValue = kDuelPlayAreaMargin;
 }
 
 void SnakeHead::OnTriggerEnter(SphereCollider& other) {

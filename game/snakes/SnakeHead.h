@@ -20,7 +20,8 @@ class SnakeHead : public Component {
   Ref<SphereCollider> sc;
   Ref<AI> aimodule;
   float playerCircleOffset = 0.0f;  // how far past the rim the player may go
-  float duelPlayAreaValue = 18.0f;
+  static constexpr float kDuelPlayAreaMargin = 18.0f;
+  float duelPlayAreaValue = kDuelPlayAreaMargin;  // screen pixels
   float targetEulerY = 0.0f;  // the player's wanted heading, degrees in [0, 360)
 
   void OnEnable() override;
@@ -29,6 +30,9 @@ class SnakeHead : public Component {
   void Die() {}
 
   void HeadUpdate();
+  // The duel's head step (game/duel/SnakeHeadDuel.cpp): the play area is the
+  // camera's view inset by duelPlayAreaValue pixels.
+  void Duel_HeadUpdate();
   void Move();
   void Rotate();
   void IaRotate();

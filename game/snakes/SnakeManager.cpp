@@ -7,6 +7,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/snakes/Piece.h"
 #include "game/snakes/Snake.h"
@@ -64,11 +65,14 @@ Routine SnakeManager::LoadNumerically() {
   isLoaded = true;
   while (static_cast<int>(usedSnakes.size()) < totalSnakes - kSparesBeforeMenu) co_await WaitForNextFrame();
   if (SceneObject* loading = loadingUI.get()) loading->SetActive(false);
+  // A match entered meanwhile keeps its screens; its end brings the menu back.
+  const GameManager* game = GameManager::instance.get();
+  if (game && game->InMatch()) co_return;
   if (SceneObject* menu = menuUI.get()) menu->SetActive(true);
 }
 
 void SnakeManager::Update() {
-  // The duel's end test joins here with the duel.
+  CheckDuelRivalsGone();
   if (notUsedSnakes.size() > kMaxSpareSnakes) notUsedSnakes.pop_back();
 }
 
@@ -79,7 +83,12 @@ SceneObject* SnakeManager::InstantiateSnake(const vec3& position, const quat& ro
     notUsedSnakes.erase(notUsedSnakes.begin());
   }
   if (!snake) {
-    Log::Error("SnakeManager: no spare snake to hand out");
+    // While the tutorial is pending there are no copies by design.
+    if (totalSnakes == 0) {
+      Log::Info("SnakeManager: no rival copies made, none to hand out");
+    } else {
+      Log::Error("SnakeManager: no spare snake to hand out");
+    }
     return nullptr;
   }
   const Snake* record = snake->GetComponent<Snake>();

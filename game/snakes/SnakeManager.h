@@ -54,6 +54,15 @@ class SnakeManager : public Component {
   // The body pieces' pool, once the first piece was asked for; for the developer tools.
   const ObjectPool* piecePool() const { return piecePool_.get(); }
 
+  // The duel (game/duel/SnakeManagerDuel.cpp).
+  void InstantiateForDuel(int index);
+  void ActivateSnakesAI_Duel();
+  void DuelModeToggle();
+  void PlayerWonDuel();
+  void DuelTimerOverDecision();
+  // Takes a duel rival out for good: its pieces back to the pool, its object destroyed.
+  void DestroyDuelSnake(SceneObject* snake);
+
  private:
   Routine LoadNumerically();
   Routine DestroyAllSnakesRoutine();
@@ -62,6 +71,8 @@ class SnakeManager : public Component {
   // already gave back (and that may serve another snake now) are left alone.
   void ReleasePiecesOf(Snake& snake);
   ObjectPool* Pool();
+  // The duel ends when every rival is gone while the timer still runs and the player lives.
+  void CheckDuelRivalsGone();
 
   std::unique_ptr<ObjectPool> piecePool_;
 };

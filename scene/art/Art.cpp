@@ -35,6 +35,15 @@ const std::map<std::string, Recipe, std::less<>>& Recipes() {
     for (int k = 0; k < draw::kPatterns; ++k) {
       r.emplace(kPatternNames[k], Recipe{kBodyPixels, [k](int size) { return draw::Pattern(k, size); }});
     }
+    struct SkinLook {
+      const char* name;
+      int pattern;
+      float r, g, b;
+    };
+    for (const SkinLook& k : {SkinLook{"skin_tiger_0", 0, 1.0f, 0.62f, 0.16f}, SkinLook{"skin_tiger_1", 0, 0.95f, 0.42f, 0.1f},
+                              SkinLook{"skin_polka_0", 1, 1.0f, 0.5f, 0.75f}, SkinLook{"skin_polka_1", 1, 0.97f, 0.95f, 1.0f}}) {
+      r.emplace(k.name, Recipe{kBodyPixels, [k](int size) { return draw::Skin(k.pattern, k.r, k.g, k.b, size); }});
+    }
     r.emplace("eyes", Recipe{kBodyPixels, draw::Eyes});
     r.emplace("crown", Recipe{kBodyPixels, draw::Crown});
     for (int i = 0; i < draw::kPelletLooks; ++i) {
@@ -118,6 +127,7 @@ const std::vector<std::string>& Names() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n = {"head", "piece", "piece_glow", "piece_pattern"};
     n.insert(n.end(), PatternNames().begin(), PatternNames().end());
+    n.insert(n.end(), {"skin_tiger_0", "skin_tiger_1", "skin_polka_0", "skin_polka_1"});
     n.insert(n.end(), {"eyes", "crown", "smiley_base", "no_mask", "steering_arrow"});
     for (int i = 0; i < draw::kPelletLooks; ++i) n.push_back(PelletName(i));
     n.push_back("pellet_shadow");

@@ -23,6 +23,7 @@ Image PieceGlow(int size);
 Image SteeringArrow(int size);
 Image PiecePattern(int size);         // the plain layer: only the gloss
 Image Pattern(int kind, int size);    // markings plus the same gloss
+Image Skin(int pattern, float r, float g, float b, int size);  // a coloured piece under a pattern
 Image Eyes(int size);
 Image Crown(int size);
 // Pellets keep their own colours: the game never tints them.

@@ -23,6 +23,39 @@ std::vector<ColorTemplateConfig> ReadTemplates(const SceneData& data, std::strin
   return list;
 }
 
+constexpr int kMaxPrice = 1'000'000'000;
+constexpr float kMaxBoardPlace = 4000.0f;
+constexpr float kMinBoardScale = 0.25f;
+constexpr float kMaxBoardScale = 4.0f;
+
+CustomizationConfig ReadCustomization(const SceneData& data) {
+  CustomizationConfig c;
+  for (const SceneData& e : data.Elements("characters")) {
+    c.characterPrices.push_back(e.GetInt("price", 0, kMaxPrice));
+    c.rewardedCharacters.push_back(e.Has("video") && e.GetBool("video"));
+  }
+  const SceneData custom = data.Child("customization");
+  for (float price : custom.GetFloats("facePrices", 0.0f, static_cast<float>(kMaxPrice))) {
+    if (price != static_cast<float>(static_cast<int>(price))) FailField(custom, "facePrices", "whole prices");
+    c.facePrices.push_back(static_cast<int>(price));
+  }
+  if (c.facePrices.empty()) FailField(custom, "facePrices", "a price for face 0 at least");
+  if (c.facePrices.size() > static_cast<size_t>(art::MaskCount() - art::HatCount())) {
+    FailField(custom, "facePrices", "no more faces than the catalogue has face masks");
+  }
+  const std::vector<float> range = custom.GetFloats("transparencyRange", 0.0f, 1.0f, 2);
+  if (!(range[0] < range[1])) FailField(custom, "transparencyRange", "[min, max] with min below max");
+  c.transparencyMin = range[0];
+  c.transparencyMax = range[1];
+  c.canUseColorOfFirstRing = custom.GetBool("canUseColorOfFirstRing");
+  c.defaultSkinColor = ReadColor(custom, "defaultSkinColor");
+  c.boardDefaultPos = ReadVec3(custom, "board.defaultPos", -kMaxBoardPlace, kMaxBoardPlace);
+  c.boardDefaultScale = ReadVec3(custom, "board.defaultScale", kMinBoardScale, kMaxBoardScale);
+  c.boardSkinsPos = ReadVec3(custom, "board.skinsPos", -kMaxBoardPlace, kMaxBoardPlace);
+  c.boardSkinsScale = ReadVec3(custom, "board.skinsScale", kMinBoardScale, kMaxBoardScale);
+  return c;
+}
+
 }  // namespace
 
 AppearanceConfig ReadAppearanceConfig(const SceneData& data) {
@@ -30,6 +63,7 @@ AppearanceConfig ReadAppearanceConfig(const SceneData& data) {
   c.colorTemplates = ReadTemplates(data, "colorTemplates");
   c.characters = ReadTemplates(data, "characters");
   c.hatCount = data.GetInt("masks.hatCount", 0, art::MaskCount());
+  c.customization = ReadCustomization(data);
   return c;
 }
 

@@ -11,7 +11,9 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/ResultSummary.h"
 #include "game/menus/TextEffect.h"
+#include "game/rivals/Population.h"
 #include "scene/AdOverlay.h"
 #include "scene/menus/LoadingSweep.h"
 #include "scene/menus/MenuScreen.h"
@@ -22,6 +24,8 @@ namespace zk {
 namespace {
 
 using namespace style;
+
+constexpr float kBoardWidth = 340.0f;
 
 SceneObject* Screen(Scene& scene, const char* name, SceneObject* parent, bool active) {
   return scene.CreateObject(name, parent, active);
@@ -34,37 +38,67 @@ UIImage* Decor(SceneObject* o, const Color& color, float radius) {
   return image;
 }
 
-// The result screen: the length, the coins, the double-coins offer, and back to the menu or again.
+// The result screen: the length (and a mark when it is a new best), the
+// match's kills, time alive and best place, the coins, the double-coins
+// video, and back to the menu or again.
 void BuildResultScreen(Scene& scene, SceneObject* result, GameManager& game) {
   result->AddComponent<Canvas>()->sortingOrder = kResultOrder;
   SceneObject* dim = scene.CreateObject("Dim", result);
   dim->AddComponent<UIRect>()->Stretch();
   Panel(dim, kDim, 0.0f);  // also keeps presses off the arena behind
-  SceneObject* panel = Pinned(scene, "Panel", result, {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 460.0f});
+  SceneObject* panel = Pinned(scene, "Panel", result, {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 540.0f});
   Panel(panel, kPanel, 30.0f);
+  auto* summary = result->AddComponent<ResultSummary>();
 
-  PinnedCaption(scene, "LengthCaption", panel, {0.5f, 0.0f}, {0.0f, 24.0f}, {500.0f, 28.0f}, "YOUR LENGTH", 22, kMuted)
+  PinnedCaption(scene, "LengthCaption", panel, {0.5f, 0.0f}, {0.0f, 22.0f}, {500.0f, 28.0f}, "YOUR LENGTH", 22, kMuted)
       ->shadow = false;
-  SceneObject* length = Pinned(scene, "GameOverLenghtText", panel, {0.5f, 0.0f}, {0.0f, 46.0f}, {500.0f, 84.0f});
+  SceneObject* length = Pinned(scene, "GameOverLenghtText", panel, {0.5f, 0.0f}, {0.0f, 44.0f}, {300.0f, 84.0f});
   game.GameOverLenghtText = Caption(length, "0", 72, Color::white);
-  PinnedCaption(scene, "CoinsCaption", panel, {0.5f, 0.0f}, {0.0f, 134.0f}, {500.0f, 26.0f}, "COINS EARNED", 20,
+  SceneObject* best = Pinned(scene, "NewBest", panel, {0.5f, 0.0f}, {196.0f, 66.0f}, {132.0f, 40.0f});
+  Panel(best, kGold, 20.0f)->raycastTarget = false;
+  Caption(Pinned(scene, "Label", best, {0.5f, 0.5f}, {}, {124.0f, 34.0f}), "NEW BEST", 22, kPanel)->shadow = false;
+  best->SetActive(false);
+  summary->newBestMark = best;
+
+  // Three small figures in a row.
+  const struct {
+    const char* name;
+    const char* caption;
+    float x;
+    Ref<Text> ResultSummary::*label;
+  } figures[] = {{"Kills", "KILLS", -176.0f, &ResultSummary::killsText},
+                 {"TimeAlive", "TIME ALIVE", 0.0f, &ResultSummary::timeText},
+                 {"BestRank", "BEST RANK", 176.0f, &ResultSummary::rankText}};
+  for (const auto& f : figures) {
+    SceneObject* cell = Pinned(scene, f.name, panel, {0.5f, 0.0f}, {f.x, 136.0f}, {164.0f, 70.0f});
+    Decor(cell, kPanelSoft, 16.0f);
+    PinnedCaption(scene, "Caption", cell, {0.5f, 0.0f}, {0.0f, 4.0f}, {156.0f, 24.0f}, f.caption, 17, kMuted)->shadow =
+        false;
+    summary->*f.label = Caption(Pinned(scene, "Value", cell, {0.5f, 1.0f}, {0.0f, -4.0f}, {156.0f, 40.0f}), "0", 30,
+                                Color::white);
+  }
+
+  PinnedCaption(scene, "CoinsCaption", panel, {0.5f, 0.0f}, {0.0f, 218.0f}, {500.0f, 26.0f}, "COINS EARNED", 20,
                 kMuted)
       ->shadow = false;
-  SceneObject* coins = Pinned(scene, "FinalCoins", panel, {0.5f, 0.0f}, {0.0f, 158.0f}, {500.0f, 50.0f});
+  SceneObject* coins = Pinned(scene, "FinalCoins", panel, {0.5f, 0.0f}, {0.0f, 242.0f}, {500.0f, 50.0f});
   game.FinalCoins = Caption(coins, "0", 42, kGold);
 
-  SceneObject* twice = ResultButton(scene, "DoubleCoinsButton", panel, {0.0f, 226.0f}, {420.0f, 84.0f}, kGreen,
+  // Says what it does: a video, then twice the coins.
+  SceneObject* twice = ResultButton(scene, "DoubleCoinsButton", panel, {0.0f, 306.0f}, {420.0f, 96.0f}, kGreen,
                                     "GameManager.GetDoubleCoins");
-  SceneObject* badge = Pinned(scene, "Badge", twice, {0.0f, 0.5f}, {14.0f, 0.0f}, {92.0f, 60.0f});
+  SceneObject* badge = Pinned(scene, "Badge", twice, {0.0f, 0.5f}, {14.0f, 0.0f}, {92.0f, 64.0f});
   Panel(badge, kGold, 30.0f)->raycastTarget = false;
   Caption(Pinned(scene, "Times", badge, {0.5f, 0.5f}, {}, {80.0f, 50.0f}), "2×", 34, kPanel)->shadow = false;
-  SceneObject* doubled = Pinned(scene, "Final2xCoins", twice, {0.5f, 0.5f}, {40.0f, 0.0f}, {280.0f, 70.0f});
-  game.Final2xCoins = Caption(doubled, "0", 44, Color::white);
+  SceneObject* doubled = Pinned(scene, "Final2xCoins", twice, {0.5f, 0.0f}, {40.0f, 6.0f}, {280.0f, 52.0f});
+  game.Final2xCoins = Caption(doubled, "0", 42, Color::white);
+  Caption(Pinned(scene, "Watch", twice, {0.5f, 1.0f}, {40.0f, -6.0f}, {280.0f, 30.0f}), "WATCH A VIDEO", 20,
+          {1.0f, 1.0f, 1.0f, 0.85f});
 
-  SceneObject* menu = ResultButton(scene, "GameOverPlayButton", panel, {-110.0f, 330.0f}, {200.0f, 84.0f}, kSlate,
+  SceneObject* menu = ResultButton(scene, "GameOverPlayButton", panel, {-110.0f, 420.0f}, {200.0f, 84.0f}, kSlate,
                                    "GameManager.OnGameOverPlayButton");
   Caption(Pinned(scene, "Label", menu, {0.5f, 0.5f}, {}, {180.0f, 70.0f}), "MENU", 34, Color::white);
-  SceneObject* again = ResultButton(scene, "ReplayButton", panel, {110.0f, 330.0f}, {200.0f, 84.0f}, kBlue,
+  SceneObject* again = ResultButton(scene, "ReplayButton", panel, {110.0f, 420.0f}, {200.0f, 84.0f}, kBlue,
                                     "GameManager.OnReplayButtonPressed");
   again->GetComponent<Button>()->defaultSelected = true;  // Enter plays again
   Caption(Pinned(scene, "Label", again, {0.5f, 0.5f}, {}, {180.0f, 70.0f}), "REPLAY", 34, Color::white);
@@ -98,7 +132,7 @@ void BuildInGameScreen(Scene& scene, SceneObject* inGame, GameManager& game) {
   speed->SetActive(false);
   game.Speed = speed;
   Decor(speed, kGold, 20.0f);
-  Caption(Pinned(scene, "Label", speed, {0.5f, 0.5f}, {}, {150.0f, 34.0f}), "SPRINT", 24, kPanel)->shadow = false;
+  Caption(Pinned(scene, "Label", speed, {0.5f, 0.5f}, {}, {150.0f, 34.0f}), "BOOST", 24, kPanel)->shadow = false;
 
   auto hint = [&](const char* name, const char* title, const char* line, const Color& accent) {
     SceneObject* o = Pinned(scene, name, inGame, {0.5f, 0.0f}, {0.0f, 170.0f}, {640.0f, 112.0f});
@@ -109,8 +143,9 @@ void BuildInGameScreen(Scene& scene, SceneObject* inGame, GameManager& game) {
     PinnedCaption(scene, "Line", o, {0.5f, 1.0f}, {10.0f, -14.0f}, {560.0f, 36.0f}, line, 26, Color::white);
     return o;
   };
-  game.Tutorial1 = hint("Tutorial1", "STEER", "Drag the joystick, then let go", kBlue);
-  game.Tutorial2 = hint("Tutorial2", "SPRINT", "Hold the sprint button: faster, but it costs points", kGold);
+  // The keys too: a desktop player may never touch the joystick.
+  game.Tutorial1 = hint("Tutorial1", "STEER", "Drag the joystick or hold an arrow key, then let go", kBlue);
+  game.Tutorial2 = hint("Tutorial2", "BOOST", "Hold BOOST or space: faster, but it costs points", kGold);
   game.TutorialComplete = hint("TutorialComplete", "WELL DONE", "Eat, grow and outlast the rivals", kGreen);
 }
 
@@ -136,9 +171,10 @@ void BuildControlScreen(Scene& scene, SceneObject* controls, GameManager& game) 
 // The leading snakes, top right; the rows are laid out once the population has made them.
 void BuildScoreboard(Scene& scene, SceneObject* board) {
   board->AddComponent<Canvas>()->sortingOrder = kBoardOrder;
-  SceneObject* plate = Pinned(scene, "Plate", board, {1.0f, 0.0f}, {-18.0f, 18.0f}, {300.0f, 60.0f});
+  SceneObject* plate = Pinned(scene, "Plate", board, {1.0f, 0.0f}, {-18.0f, 18.0f}, {kBoardWidth, 60.0f});
   Decor(plate, kPanelSoft, 20.0f);
-  PinnedCaption(scene, "Title", plate, {0.5f, 0.0f}, {0.0f, 10.0f}, {260.0f, 34.0f}, "LEADERS", 26, kGold);
+  PinnedCaption(scene, "Title", plate, {0.5f, 0.0f}, {0.0f, 10.0f}, {kBoardWidth - 40.0f, 34.0f}, "LEADERS", 26,
+                kGold);
 }
 
 // The balance, top left, with a coin.
@@ -261,16 +297,7 @@ FactoryScreens BuildScreens(Scene& scene, GameManager& game) {
   // The review dialog: no operation opens its first panel.
   BuildReviewDialog(scene, game);
 
-  // The duel's screens, all hidden until a duel opens.
-  SceneObject* duel = Screen(scene, "duelModeObject", nullptr, false);
-  game.duelModeObject = duel;
-  game.duelTimer = Screen(scene, "duelTimer", duel, false);
-  game.duelReadyCount = Screen(scene, "duelReadyCount", duel, false);
-  SceneObject* duelResult = Screen(scene, "gameOverDuelCanvas", nullptr, false);
-  game.gameOverDuelCanvas = duelResult;
-  game.gameOverImage = Screen(scene, "gameOverImage", duelResult, true);
-  game.duelWonImage = Screen(scene, "duelWonImage", duelResult, false);
-  game.scoreboardCanvas_Duel = Screen(scene, "scoreboardCanvas_Duel", nullptr, false);
+  // The duel's screens come with the duel (scene/duel).
 
   // Over everything: the advertising stand-in's adverts.
   BuildAdOverlay(scene);
@@ -284,6 +311,28 @@ void LayOutScoreboardRows(Scene& scene, GameManager& game) {
   auto* look = board->AddComponent<ScoreboardLook>();
   look->rowHeight = kRowHeight;
   look->plateBase = 74.0f;
+  // Rank, name and points in columns of their own, a gap between name and points.
+  auto layOut = [&](SceneObject* o, Text* rank, Text* name, Text* score, int row, bool own) {
+    const float y = 66.0f + static_cast<float>(row) * kRowHeight;
+    o->AddComponent<UIRect>()->Pin({1.0f, 0.0f}, {-18.0f, y}, {kBoardWidth, kRowHeight});
+    if (own) {
+      Decor(o, {0.30f, 0.55f, 1.0f, 0.22f}, 12.0f);
+    } else if (row % 2 == 0) {
+      Decor(o, {1.0f, 1.0f, 1.0f, 0.05f}, 12.0f);
+    }
+    rank->gameObject().AddComponent<UIRect>()->Pin({0.0f, 0.5f}, {8.0f, 0.0f}, {40.0f, kRowHeight});
+    name->gameObject().AddComponent<UIRect>()->Pin({0.0f, 0.5f}, {50.0f, 0.0f}, {198.0f, kRowHeight});
+    score->gameObject().AddComponent<UIRect>()->Pin({1.0f, 0.5f}, {-12.0f, 0.0f}, {72.0f, kRowHeight});
+    for (Text* t : {rank, name, score}) {
+      t->fontSize = 22;
+      t->shadow = true;
+    }
+    rank->color = row == 0 ? kGold : kMuted;
+    name->alignment = Text::Alignment::Left;
+    name->color = row == 0 ? kGold : Color::white;
+    score->alignment = Text::Alignment::Right;
+    score->color = kMuted;
+  };
   int row = 0;
   for (size_t i = 0; i < board->childCount(); ++i) {
     SceneObject* o = board->GetChild(i);
@@ -296,22 +345,23 @@ void LayOutScoreboardRows(Scene& scene, GameManager& game) {
     }
     if (!name || !score || o->GetComponent<UIRect>()) continue;
     look->rows.push_back({o, name});
-    const float y = 66.0f + static_cast<float>(row) * kRowHeight;
-    o->AddComponent<UIRect>()->Pin({1.0f, 0.0f}, {-18.0f, y}, {300.0f, kRowHeight});
-    if (row % 2 == 0) Decor(o, {1.0f, 1.0f, 1.0f, 0.05f}, 12.0f);
+    Text* rank = scene.CreateObject("Rank", o)->AddComponent<Text>();
+    rank->text = std::to_string(row + 1);
+    layOut(o, rank, name, score, row, false);
     ++row;
-    PinnedCaption(scene, "Rank", o, {0.0f, 0.5f}, {10.0f, 0.0f}, {34.0f, kRowHeight}, std::to_string(row), 22,
-                  row == 1 ? kGold : kMuted);
-    name->gameObject().AddComponent<UIRect>()->Pin({0.0f, 0.5f}, {46.0f, 0.0f}, {170.0f, kRowHeight});
-    name->fontSize = 22;
-    name->alignment = Text::Alignment::Left;
-    name->shadow = true;
-    name->color = row == 1 ? kGold : Color::white;
-    score->gameObject().AddComponent<UIRect>()->Pin({1.0f, 0.5f}, {-12.0f, 0.0f}, {80.0f, kRowHeight});
-    score->fontSize = 22;
-    score->alignment = Text::Alignment::Right;
-    score->shadow = true;
-    score->color = kMuted;
+  }
+  // Below the rows: the player's own place when they do not reach it.
+  if (Population* population = Population::instance.get()) {
+    SceneObject* own = scene.CreateObject("PlayerRow", board);
+    Text* rank = scene.CreateObject("Rank", own)->AddComponent<Text>();
+    Text* name = scene.CreateObject("Name", own)->AddComponent<Text>();
+    Text* score = scene.CreateObject("Score", own)->AddComponent<Text>();
+    layOut(own, rank, name, score, row, true);
+    name->color = kGold;
+    population->playerRankText = rank;
+    population->playerNameText = name;
+    population->playerScoreText = score;
+    look->rows.push_back({own, name});
   }
   // The plate behind the title grows with the rows that have a name.
   for (size_t i = 0; i < board->childCount(); ++i) {

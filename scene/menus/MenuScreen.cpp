@@ -35,7 +35,8 @@ constexpr int kMenuSortingOrder = 10;
 constexpr int kBannerSortingOrder = 30;
 constexpr int kTermsSortingOrder = 40;
 
-const Color kCard{0.06f, 0.09f, 0.22f, 0.78f};
+// Opaque: the rivals' name labels, drawn with the arena, must not show through.
+const Color kCard{0.06f, 0.09f, 0.22f, 1.0f};
 const Color kField{0.02f, 0.03f, 0.10f, 0.85f};
 const Color kTitle{0.62f, 0.96f, 0.48f, 1.0f};
 const Color kSoft{0.80f, 0.86f, 1.0f, 1.0f};
@@ -54,13 +55,15 @@ void BuildTips(Scene& scene, SceneObject* menu) {
              "×", 30);
 }
 
-// The statistics panel's labels, as a small card on the left under the banner.
+// The statistics panel's labels, as a small card on the left between the
+// banner (down to 266) and the gear's tray when it is out (from 436 down).
 void LayOutStats(Scene& scene, PlayerStatsPanel& panel) {
+  constexpr float kRowStep = 29.0f;
   SceneObject* card = &panel.gameObject();
-  if (!card->GetComponent<UIRect>()) card->AddComponent<UIRect>()->Pin({0.0f, 0.5f}, {24.0f, 90.0f}, {330.0f, 210.0f});
+  if (!card->GetComponent<UIRect>()) card->AddComponent<UIRect>()->Pin({0.0f, 0.0f}, {24.0f, 276.0f}, {330.0f, 152.0f});
   if (!card->GetComponent<UIImage>()) Panel(card, kCard, 20.0f);
-  Caption(Pinned(scene, "BestHeading", card, {0.0f, 0.0f}, {112.0f, 10.0f}, {100.0f, 30.0f}), "BEST", 20, kGold);
-  Caption(Pinned(scene, "LastHeading", card, {0.0f, 0.0f}, {220.0f, 10.0f}, {100.0f, 30.0f}), "LAST", 20, kSoft);
+  Caption(Pinned(scene, "BestHeading", card, {0.0f, 0.0f}, {112.0f, 6.0f}, {100.0f, 26.0f}), "BEST", 20, kGold);
+  Caption(Pinned(scene, "LastHeading", card, {0.0f, 0.0f}, {220.0f, 6.0f}, {100.0f, 26.0f}), "LAST", 20, kSoft);
   struct Row {
     const char* name;
     Ref<Text>* best;
@@ -69,21 +72,22 @@ void LayOutStats(Scene& scene, PlayerStatsPanel& panel) {
   const Row rows[] = {{"Score", &panel._bestScore, &panel._lastScore},
                       {"Kills", &panel._bestKills, &panel._lastKills},
                       {"Time", &panel._bestTime, &panel._lastTime},
-                      {"Top", &panel._bestTopOne, &panel._lastTopOne}};
-  float y = 46.0f;
+                      // The time spent leading the board.
+                      {"Leader", &panel._bestTopOne, &panel._lastTopOne}};
+  float y = 32.0f;
   for (const Row& row : rows) {
-    Caption(Pinned(scene, "Row", card, {0.0f, 0.0f}, {16.0f, y}, {100.0f, 36.0f}), row.name, 20, kSoft)->alignment =
+    Caption(Pinned(scene, "Row", card, {0.0f, 0.0f}, {16.0f, y}, {100.0f, kRowStep}), row.name, 20, kSoft)->alignment =
         Text::Alignment::Left;
     for (auto [label, x] : {std::pair{row.best, 112.0f}, std::pair{row.last, 220.0f}}) {
       Text* t = label->get();
       if (!t) continue;
       if (!t->gameObject().GetComponent<UIRect>()) {
-        t->gameObject().AddComponent<UIRect>()->Pin({0.0f, 0.0f}, {x, y}, {100.0f, 36.0f});
+        t->gameObject().AddComponent<UIRect>()->Pin({0.0f, 0.0f}, {x, y}, {100.0f, kRowStep});
       }
-      t->fontSize = 22;
+      t->fontSize = 21;
       t->shadow = true;
     }
-    y += 38.0f;
+    y += kRowStep;
   }
 }
 
@@ -202,6 +206,7 @@ void BuildMenuPrompts(Scene& scene, const MenuConfig& config) {
       ->onClick.AddOperation("OpenLink.Open", config.termsLink);
   SceneObject* accept = LabelledButton(scene, "AcceptTermsButton", window, {0.5f, 1.0f}, {130.0f, -24.0f},
                                    {220.0f, 64.0f}, kGreen, "OpenLink.AceptTerms", "ACCEPT", 28);
+  accept->GetComponent<Button>()->defaultSelected = true;  // Enter accepts
   Ref<SceneObject> termsRef = terms;
   accept->GetComponent<Button>()->onClick.AddListener([termsRef] {
     if (SceneObject* t = termsRef.get()) t->SetActive(false);

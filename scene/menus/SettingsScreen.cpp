@@ -16,6 +16,7 @@
 #include "game/menus/AudioScript.h"
 #include "game/menus/SettingsManager.h"
 #include "game/menus/SliderAnimation.h"
+#include "scene/menus/MouseSteeringChoice.h"
 #include "scene/menus/SettingsConfig.h"
 #include "scene/art/SettingsArt.h"
 
@@ -84,7 +85,7 @@ void Label(Scene& scene, SceneObject* parent, std::string text, int size) {
 
 Button* Clickable(SceneObject* o, const char* operation) {
   auto* button = o->AddComponent<Button>();
-  button->onClick.AddOperation(operation);
+  if (operation) button->onClick.AddOperation(operation);
   return button;
 }
 
@@ -140,14 +141,29 @@ void BuildSounds(Scene& scene, SceneObject* sounds, SettingsManager& m, const Se
           "The volume follows the slider while the music is on.", 22, kHint);
 }
 
+// The desktop's row: the mouse steers (the joystick rows stay as they are).
+void BuildMouseRow(Scene& scene, SceneObject* controls, float top) {
+  RowCaption(scene, controls, "MouseCaption", top, "Mouse steering");
+  auto* choice = controls->AddComponent<MouseSteeringChoice>();
+  choice->chosenSprite = art::SettingsSprite("switch_on");
+  choice->otherSprite = art::SettingsSprite("switch_off");
+  choice->offButton = Choice(scene, "MouseOffButton", controls, 0, top, nullptr, "OFF")->GetComponent<Button>();
+  choice->onButton = Choice(scene, "MouseOnButton", controls, 1, top, nullptr, "ON")->GetComponent<Button>();
+  choice->offButton->onClick.AddOperation("MouseSteeringChoice.Choose", "false");
+  choice->onButton->onClick.AddOperation("MouseSteeringChoice.Choose", "true");
+  choice->Show();
+}
+
 void BuildControls(Scene& scene, SceneObject* controls, SettingsManager& m) {
-  RowCaption(scene, controls, "JoystickCaption", 40.0f, "Joystick");
-  m.freeJoystickButton = Choice(scene, "FreeJoystickButton", controls, 0, 40.0f,
+  // Three rows: the joystick, the hand, the mouse.
+  constexpr float kJoystickTop = 14.0f, kHandTop = 114.0f, kMouseTop = 204.0f;
+  RowCaption(scene, controls, "JoystickCaption", kJoystickTop, "Joystick");
+  m.freeJoystickButton = Choice(scene, "FreeJoystickButton", controls, 0, kJoystickTop,
                                 "SettingsManager.FreeJoyStickSelectedClicked", "FREE")->GetComponent<Button>();
-  m.fixedJoystickButton = Choice(scene, "FixedJoystickButton", controls, 1, 40.0f,
+  m.fixedJoystickButton = Choice(scene, "FixedJoystickButton", controls, 1, kJoystickTop,
                                  "SettingsManager.FixedJoyStickSelectedClicked", "FIXED")->GetComponent<Button>();
 
-  RowCaption(scene, controls, "HandCaption", 170.0f, "Hand");
+  RowCaption(scene, controls, "HandCaption", kHandTop, "Hand");
   const struct {
     const char* name;
     const char* mark;
@@ -163,7 +179,7 @@ void BuildControls(Scene& scene, SceneObject* controls, SettingsManager& m) {
   };
   for (const auto& hand : hands) {
     const float x = -kRowInset - static_cast<float>(hand.slot) * (kChoiceSize.x + kChoiceGap);
-    SceneObject* o = Pinned(scene, hand.name, controls, {1.0f, 0.0f}, {x, 170.0f}, kChoiceSize);
+    SceneObject* o = Pinned(scene, hand.name, controls, {1.0f, 0.0f}, {x, kHandTop}, kChoiceSize);
     Paint(o, kSlate, 26.0f);
     Clickable(o, hand.operation);
     Label(scene, o, hand.text, kChoiceFont);
@@ -175,7 +191,9 @@ void BuildControls(Scene& scene, SceneObject* controls, SettingsManager& m) {
     *hand.selected = mark;
   }
 
-  Caption(Pinned(scene, "ControlsHint", controls, {0.5f, 1.0f}, {0.0f, -22.0f}, {740.0f, 40.0f}),
+  BuildMouseRow(scene, controls, kMouseTop);
+
+  Caption(Pinned(scene, "ControlsHint", controls, {0.5f, 1.0f}, {0.0f, -10.0f}, {740.0f, 34.0f}),
           "Changes take effect in your next match.", 22, kHint);
 }
 

@@ -18,7 +18,12 @@ void ScoreboardLook::LateUpdate() {
   }
   if (shown == shown_) return;
   shown_ = shown;
-  if (UIRect* p = plate.get()) p->size.y = plateBase + static_cast<float>(shown) * rowHeight;
+  if (UIRect* p = plate.get()) {
+    p->size.y = plateBase + static_cast<float>(shown) * rowHeight;
+    // An empty LEADERS box (a tutorial without rivals, a start with few) looks broken.
+    SceneObject& box = p->gameObject();
+    if (box.activeSelf() != (shown > 0)) box.SetActive(shown > 0);
+  }
 }
 
 }  // namespace zk

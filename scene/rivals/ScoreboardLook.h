@@ -1,7 +1,7 @@
 #pragma once
 // Shows only the scoreboard's rows that have a name: the board is filled only
 // once more than five snakes play, and empty numbered rows look broken. The
-// plate behind the title grows with the rows shown.
+// plate behind the title grows with the rows shown and hides with none.
 #include <vector>
 
 #include "engine/scene/Component.h"

@@ -59,7 +59,7 @@ TEST(DevToolsInputTest, F1TogglesEvenWhileAFieldHasTheKeyboard) {
   rig.input.Handle(Key(SDL_SCANCODE_F1, true), rig.scene);
   rig.input.Handle(Key(SDL_SCANCODE_ESCAPE, true), rig.scene);
   EXPECT_FALSE(rig.tools->isOpen());
-  EXPECT_FALSE(rig.input.quitAsked());
+  EXPECT_FALSE(rig.scene.quitAsked());
 }
 
 TEST(DevToolsInputTest, FiveQuickClicksInTheTopRightCornerToggle) {

@@ -48,6 +48,7 @@ Picture Inspect(const fs::path& file) {
 TEST_F(ScreenshotRunTest, MenuAndMatchScreenshotsAreWrittenAndShowTheArena) {
   const fs::path menu = tmp_ / "shots" / "menu.png";
   const fs::path match = tmp_ / "match.png";
+  fs::create_directories(menu.parent_path());  // a missing folder is refused, not made
   const std::string script = "pref set int " + std::string(Keys::Tutorial.name) + " 1\n" + "pref set int " +
                              std::string(Keys::GDPR_Window.name) + " 1\n" + UntilArena() +
                              "wait 6\n"

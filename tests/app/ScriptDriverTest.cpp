@@ -1,5 +1,9 @@
 // The script driver: what it refuses before the game runs, and what it does to the store.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -33,9 +37,12 @@ TEST(ScriptDriverParse, ErrorsNameTheLine) {
       {"pref drop Tutorial", "1: 'pref' takes set or del, not 'drop'"},
       {"wait -1", "1: 'wait' takes a number of seconds, 0 or more"},
       {"axis Horizontal", "1: 'axis' takes a name and a number"},
-      {"dump now", "1: 'dump' takes no argument"},
+      {"dump now", "1: 'dump' takes nothing, 'pellets' or 'player'"},
       {"screenshot   ", "1: 'screenshot' needs a file name"},
       {"click  \t", "1: 'click' needs the name of a UI object"},
+      // Stored changed (U+FFFD) once; now refused where it was written.
+      {"wait 1\npref set text PlayerName Zo\xeb", "2: 'pref set text' takes UTF-8 text; this value is not UTF-8"},
+      {"fly\x1b[2J", "1: unknown command 'fly\\x1b[2J'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -43,6 +50,29 @@ TEST(ScriptDriverParse, ErrorsNameTheLine) {
     EXPECT_FALSE(ScriptDriver::Parse(c.script, "s.txt", error).has_value());
     EXPECT_EQ(error, std::string("script s.txt:") + c.message);
   }
+}
+
+TEST(ScriptDriverLoad, OnlySmallRegularFilesAreRead) {
+  testing::fs::path dir = testing::fs::temp_directory_path() / ("zembrak-scripts-" + std::to_string(getpid()));
+  testing::fs::create_directories(dir);
+  const testing::fs::path fifo = dir / "fifo.zs";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const testing::fs::path huge = dir / "huge.zs";
+  std::ofstream(huge) << "wait 1\n";
+  testing::fs::resize_file(huge, kMaxScriptBytes + 1);
+  const std::pair<testing::fs::path, const char*> cases[] = {
+      {fifo, "is not a regular file"},  // once blocked for ever
+      {"/dev/zero", "is not a regular file"},  // once grew to gigabytes
+      {dir, "is a folder, not a file"},  // once ran as an empty script
+      {huge, "more than the 4194304 allowed"},
+  };
+  for (const auto& [file, why] : cases) {
+    SCOPED_TRACE(file.string());
+    std::string error;
+    EXPECT_FALSE(ScriptDriver::Load(file, error).has_value());
+    EXPECT_NE(error.find(why), std::string::npos) << error;
+  }
+  testing::fs::remove_all(dir);
 }
 
 TEST(ScriptDriverParse, TextValuesKeepTheRestOfTheLine) {
@@ -85,7 +115,13 @@ TEST_F(ScriptRunTest, AFailingScriptExitsWithTwoAndSavesNothing) {
     EXPECT_EQ(r.exitCode, kExitScript) << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_FALSE(exists(DataDir() / "prefs.json"));
+    // A script that fails while reading never starts the game; one that fails
+    // later leaves the data as the game last flushed it (the look preview
+    // writes its first-start look as soon as the arena is up).
+    if (!clicks) {
+      EXPECT_FALSE(exists(DataDir() / "prefs.json"));
+    }
+    remove_all(DataDir());
   }
 }
 
@@ -153,6 +189,56 @@ TEST_F(ScriptRunTest, AMatchIsLeftByClickingTheResultScreensButtons) {
   EXPECT_EQ(dumps[1]["player"]["active"], true) << "the replay started a match";
   EXPECT_EQ(dumps[2]["screens"].get<std::vector<std::string>>(),
             (std::vector<std::string>{"mainMenuCanvas", "snakeLooknFellBoard", "CoinObject"}));
+}
+
+}  // namespace
+}  // namespace zk
+
+namespace zk {
+namespace {
+
+TEST_F(ScriptRunTest, DumpsShowRivalsTheBoardPelletsAndThePlayersPieces) {
+  testing::ProcessResult r = RunScript("pref set int Tutorial 1\npref set int GDPR_Window 1\n" + UntilArena() +
+                                       "wait 3\ncall GameManager.OnPlayButton\nwait 4\ndump\ndump player\ndump pellets\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::vector<nlohmann::json> dumps = r.JsonLinesWith("screens");
+  ASSERT_EQ(dumps.size(), 3u) << r.out;
+  const nlohmann::json& summary = dumps[0];
+  ASSERT_GE(summary["population"].size(), 2u);
+  int players = 0;
+  for (const nlohmann::json& snake : summary["population"]) {
+    for (const char* key : {"position", "yaw", "scale", "points", "pieces", "class", "dying", "loaded", "noMask",
+                            "colorTemplate", "mask", "crown"}) {
+      EXPECT_TRUE(snake.contains(key)) << key << " in " << snake.dump();
+    }
+    players += snake["player"].get<bool>() ? 1 : 0;
+  }
+  EXPECT_EQ(players, 1);
+  // The board lists the biggest first, and its leader wears the crown.
+  const nlohmann::json& rows = summary["scoreboard"]["rows"];
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0][0], summary["scoreboard"]["leader"]);
+  for (const nlohmann::json& snake : summary["population"]) {
+    if (snake["crown"].get<bool>()) {
+      EXPECT_EQ(snake["name"], summary["scoreboard"]["leader"]);
+    }
+  }
+  for (const char* key : {"lastSnakePoints", "sprinting", "match", "pelletStates"}) EXPECT_TRUE(summary.contains(key));
+  EXPECT_EQ(summary["pelletStates"]["placed"], summary["pellets"]);
+  // The summary stays small: the long lists only come when asked for.
+  EXPECT_FALSE(summary.contains("playerPieces"));
+  EXPECT_FALSE(summary.contains("pelletList"));
+
+  const nlohmann::json& pieces = dumps[1]["playerPieces"];
+  ASSERT_EQ(pieces.size(), dumps[1]["player"]["pieces"]);
+  for (const nlohmann::json& piece : pieces) {
+    for (const char* key : {"position", "alpha", "color", "glow", "order"}) EXPECT_TRUE(piece.contains(key));
+  }
+  const nlohmann::json& pellets = dumps[2]["pelletList"];
+  const nlohmann::json& states = dumps[2]["pelletStates"];
+  EXPECT_EQ(pellets.size(), states["placed"].get<size_t>() + states["flying"].get<size_t>());
+  ASSERT_FALSE(pellets.empty());
+  EXPECT_GT(pellets[0]["value"].get<double>(), 0.0);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(ScriptedMatchTest, TutorialMatchDeathResultReplayDeathMenu) {
   EXPECT_EQ(dumps[1]["population"][0]["name"], "You");
   EXPECT_GE(dumps[1]["player"]["points"].get<int>(), 250) << "lifted to the floor at once";
   const std::vector<std::string> tasksDone = {"InGameCanvas", "InGameJoystickCanvas", "inGameJoystickHomeButton",
-                                              "scoreboardCanvas", "TutorialComplete"};
+                                              "scoreboardCanvas", "SpeedBtn", "TutorialComplete"};
   EXPECT_EQ(Screens(dumps[2]), tasksDone);
   const int tutorialFood = dumps[2]["FoodPoints"];
 

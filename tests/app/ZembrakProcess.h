@@ -69,6 +69,16 @@ class ZembrakProcessTest : public ::testing::Test {
   // reach the real player's saved data; `unset` and `set` adjust the rest.
   ProcessResult Run(const std::vector<std::string>& args, const std::vector<std::string>& unset = {},
                     const std::vector<std::string>& set = {}) const {
+    ProcessResult result;
+    const pid_t pid = Spawn(args, "run", unset, set, &result.err);
+    if (pid <= 0) return result;
+    return Wait(pid, "run");
+  }
+
+  // Starts a run without waiting for it; its output goes to files named after `tag`.
+  pid_t Spawn(const std::vector<std::string>& args, const std::string& tag,
+              const std::vector<std::string>& unset = {}, const std::vector<std::string>& set = {},
+              std::string* error = nullptr) const {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
@@ -89,8 +99,8 @@ class ZembrakProcessTest : public ::testing::Test {
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    const fs::path outFile = tmp_ / "stdout.txt";
-    const fs::path errFile = tmp_ / "stderr.txt";
+    const fs::path outFile = tmp_ / (tag + ".stdout.txt");
+    const fs::path errFile = tmp_ / (tag + ".stderr.txt");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -99,16 +109,21 @@ class ZembrakProcessTest : public ::testing::Test {
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, bin_.c_str(), &actions, nullptr, argvp.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    ProcessResult result;
     if (spawned != 0) {
-      result.err = std::string("posix_spawn failed: ") + std::strerror(spawned);
-      return result;
+      if (error) *error = std::string("posix_spawn failed: ") + std::strerror(spawned);
+      return -1;
     }
+    return pid;
+  }
+
+  // Waits for a run that Spawn started with `tag`.
+  ProcessResult Wait(pid_t pid, const std::string& tag) const {
+    ProcessResult result;
     int status = 0;
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = ReadAll(outFile);
-    result.err = ReadAll(errFile);
+    result.out = ReadAll(tmp_ / (tag + ".stdout.txt"));
+    result.err = ReadAll(tmp_ / (tag + ".stderr.txt"));
     return result;
   }
 

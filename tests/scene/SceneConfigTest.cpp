@@ -49,6 +49,8 @@ TEST(SceneConfigTest, BadValuesNameTheirField) {
   const std::vector<Case> cases = {
       {"wrong type", [](nlohmann::json& d) { d["snake"]["speed"] = "fast"; },
        {"field \"snake.speed\"", "got \"fast\""}},
+      {"more rival copies than the factory keeps", [](nlohmann::json& d) { d["snakeManager"]["totalSnakes"] = 36; },
+       {"scene.json", "field \"snakeManager.totalSnakes\"", "at most 35", "got 36"}},
       {"scale of zero", [](nlohmann::json& d) { d["snake"]["referenceScale"] = 0; },
        {"field \"snake.referenceScale\"", "between 0.05 and 10"}},
       {"largest pellet below the smallest", [](nlohmann::json& d) { d["food"]["staticFoodMaxSize"] = 1.5; },

@@ -114,13 +114,22 @@ TEST(ColorTest, FromTextAcceptsOtherDecimalForms) {
 
 TEST(ColorTest, FromTextRejectsMalformedText) {
   const char* bad[] = {
-      "",          "1,2,3",       "1,2,3,4,5", "1,,2,3",      ",1,2,3",      "1,2,3,",
+      "",          "1,2,3",       "1,,2,3",      ",1,2,3",      "1,2,3,",
       "a,b,c,d",   "1, 2,3,4",    " 1,2,3,4",  "1,2,3,4 ",    "1,2,3,nan",   "inf,0,0,0",
       "0,5;0,5",   "1.0.0,1,1,1", "1e999,0,0,0", "0x1,0,0,0", "1,2,3,4\n",   "+1,0,0,0",
   };
   for (const char* text : bad) {
     EXPECT_FALSE(ColorFromText(text).has_value()) << '"' << text << '"';
   }
+}
+
+TEST(ColorTest, FromTextReadsTheFirstFourParts) {
+  for (const char* text : {"1,0.5,0,1,9", "1,0.5,0,1,", "1,0.5,0,1,junk,more"}) {
+    std::optional<Color> color = ColorFromText(text);
+    ASSERT_TRUE(color.has_value()) << text;
+    EXPECT_EQ(*color, Color(1.0f, 0.5f, 0.0f, 1.0f)) << text;
+  }
+  EXPECT_FALSE(ColorFromText("1,0.5,0,x,1").has_value());
 }
 
 }  // namespace

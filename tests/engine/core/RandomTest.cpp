@@ -54,8 +54,20 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   const std::pair<double, double> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2},
                                              {3.5, 4}, {66.5, 66}, {26.5, 26}, {2.49, 2}, {2.51, 3}, {-2.6, -3}};
   for (auto [x, expected] : cases) EXPECT_EQ(RoundHalfEven(x), expected) << x;
-  // The product is single precision, then widened: 2.5f * 5.3f is not exactly 13.25.
-  EXPECT_EQ(RoundToInt(static_cast<double>(2.5f * 13.3f)), 33);
+  // A pellet's gain rounds the single-precision product, widened. 5 x 5.3f and
+  // 5 x 13.3f come out as exact halves and go to the even neighbour;
+  // 2.5f x 5.3f and 2.5f x 13.3f are exactly 13.25 and 33.25.
+  struct Product {
+    float value, factor;
+    int rounded;
+  };
+  const Product products[] = {{5.0f, 5.3f, 26}, {5.0f, 13.3f, 66}, {2.5f, 5.3f, 13}, {2.5f, 13.3f, 33}};
+  for (const Product& p : products) {
+    const float product = p.value * p.factor;
+    EXPECT_EQ(RoundToInt(static_cast<double>(product)), p.rounded) << p.value << " x " << p.factor;
+  }
+  EXPECT_EQ(2.5f * 5.3f, 13.25f);
+  EXPECT_EQ(5.0f * 5.3f, 26.5f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -148,6 +149,39 @@ TEST(SceneDataTest, BadDocumentsAreReportedWithTheirPlace) {
   }
 }
 
+TEST(SceneDataTest, FloatLimitsAreComparedAsTheValueIsStored) {
+  // 0.1 in the file is the double nearest 0.1, just below the float limit 0.1f.
+  const SceneData d = SceneData::Parse(R"({"low": 0.1, "high": 1000, "third": 0.3333333, "under": 0.0999,
+                                           "huge": 1e300})",
+                                       kSource);
+  EXPECT_EQ(d.GetFloat("low", 0.1f, 1000.0f), 0.1f);
+  EXPECT_EQ(d.GetFloat("high", 0.1f, 1000.0f), 1000.0f);
+  EXPECT_EQ(d.GetFloat("third", 0.3333333f, 1.0f), 0.3333333f);
+  EXPECT_NE(ErrorOf([&] { d.GetFloat("under", 0.1f, 1000.0f); }), "(no error)");
+  EXPECT_NE(ErrorOf([&] { d.GetFloat("huge", -3.0e38f, 3.0e38f); }), "(no error)");
+}
+
+TEST(SceneDataTest, HostileDocumentsAreRefusedWithTheirField) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> pieces;
+  };
+  const std::vector<Case> cases = {
+      {"100,000 nested lists", R"({"arena": {"radius": )" + std::string(100000, '[') + std::string(100000, ']') + "}}",
+       {"data/test.json: not valid JSON", "nested deeper than 64 levels", "arena.radius[0][0]"}},
+      {"a number too large for a double", "{\"arena\": {\"radius\": 1e400}}",
+       {"data/test.json: not valid JSON at line 1, column", "field \"arena.radius\"", "1e400"}},
+      {"a key that drives the terminal", "{\"\\u001b[2J\": 1e400}", {"field \"\\x1b[2J\""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string message = ErrorOf([&] { SceneData::Parse(c.text, kSource); });
+    EXPECT_LT(message.size(), 400u) << message;
+    for (const std::string& piece : c.pieces) EXPECT_NE(message.find(piece), std::string::npos) << message;
+  }
+}
+
 TEST(SceneDataTest, FilesThatCannotBeReadAreReported) {
   std::string pattern = (std::filesystem::temp_directory_path() / "zembrak-scenedata-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -161,6 +195,15 @@ TEST(SceneDataTest, FilesThatCannotBeReadAreReported) {
   EXPECT_EQ(ErrorOf([&] { SceneData::LoadFile(missing); }),
             missing.string() + ": the scene data file was not found");
   EXPECT_EQ(ErrorOf([&] { SceneData::LoadFile(dir); }), dir.string() + ": is a folder, not a scene data file");
+  // A FIFO once blocked the start for ever, and /dev/zero grew without end.
+  const std::filesystem::path fifo = dir / "fifo.json";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const std::filesystem::path huge = dir / "huge.json";
+  std::ofstream(huge) << "{";
+  std::filesystem::resize_file(huge, SceneData::kMaxSceneDataBytes + 1);
+  EXPECT_NE(ErrorOf([&] { SceneData::LoadFile(fifo); }).find("is not a regular file"), std::string::npos);
+  EXPECT_NE(ErrorOf([&] { SceneData::LoadFile("/dev/zero"); }).find("is not a regular file"), std::string::npos);
+  EXPECT_NE(ErrorOf([&] { SceneData::LoadFile(huge); }).find("more than the 16777216 allowed"), std::string::npos);
   std::filesystem::remove_all(dir);
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,14 @@ TEST_F(LocalNotificationsTest, AnUnusableFileIsSetAsideAndTheScheduleStartsEmpty
       {"no list", R"({"version":1})"},
       {"a colour part above 255", std::string(good).replace(good.find("[1,2,3,4]"), 9, "[1,2,300,4]")},
       {"a flag that is text", std::string(good).replace(good.find("\"sound\":true"), 12, "\"sound\":\"yes\"")},
+      // Once a signed overflow at every launch (the sanitizer build aborted).
+      {"the smallest time there is",
+       std::string(good).replace(good.find("1800000000"), 10, "-9223372036854775808")},
+      {"a time beyond 64 bits", std::string(good).replace(good.find("1800000000"), 10, "18446744073709551615")},
+      {"a number too large for a double", std::string(good).replace(good.find("\"delaySeconds\":5"), 16,
+                                                                     "\"delaySeconds\":1e400")},
+      {"nested 100,000 deep", R"({"version":1,"notifications":)" + std::string(100000, '[') +
+                                  std::string(100000, ']') + "}"},
   };
   {
     std::ofstream(dir_ / LocalNotifications::kFileName) << good;
@@ -124,6 +133,26 @@ TEST_F(LocalNotificationsTest, AnUnusableFileIsSetAsideAndTheScheduleStartsEmpty
     notes.Schedule(Request(1, 10.0, "fresh"));
     EXPECT_EQ(Launch().Pending().size(), 1u);
   }
+}
+
+TEST_F(LocalNotificationsTest, TextFromTheFileReachesTheLogEscapedAndCut) {
+  std::string title = "line\n[2026-01-01 00:00:00.000] [error] forged\x1b[2J" + std::string(100000, 't');
+  std::string entry = R"({"version":1,"notifications":[{"id":1,"fireAt":1600000000,"delaySeconds":5,"title":)" +
+                      nlohmann::json(title).dump() +
+                      R"(,"message":"m","backgroundColor":[1,2,3,4],"sound":true,"vibration":true,"lights":true,)"
+                      R"("largeIcon":"i","inexact":true}]})";
+  std::ofstream(dir_ / LocalNotifications::kFileName) << entry;
+  Log::ClearRecent();
+  LocalNotifications notes = Launch();
+  ASSERT_EQ(notes.deliveredAtStart().size(), 1u);
+  const std::vector<LogLine> lines = Log::Recent();
+  ASSERT_FALSE(lines.empty());
+  for (const LogLine& line : lines) {
+    EXPECT_LT(line.text.size(), 2100u);
+    EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find('\x1b'), std::string::npos) << line.text;
+  }
+  EXPECT_NE(lines.back().text.find("line\\x0a[2026"), std::string::npos) << lines.back().text;
 }
 
 }  // namespace

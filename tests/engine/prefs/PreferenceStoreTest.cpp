@@ -1,6 +1,7 @@
 #include "engine/prefs/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -39,6 +40,16 @@ std::vector<fs::path> SetAsideFiles(const fs::path& dir) {
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(dir)) {
     if (entry.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(entry.path());
+  }
+  return found;
+}
+
+std::vector<fs::path> TempFiles(const fs::path& dir) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().filename().string().rfind(std::string(PreferenceStore::kFileName) + ".tmp", 0) == 0) {
+      found.push_back(entry.path());
+    }
   }
   return found;
 }
@@ -183,15 +194,15 @@ TEST_F(PreferenceStoreDeathTest, CrashInTheMiddleOfAFlushKeepsTheOldFile) {
       ::testing::ExitedWithCode(3), "");
 
   EXPECT_EQ(ReadBytes(file_), before);
-  const fs::path tmp = file_.string() + ".tmp";
-  ASSERT_TRUE(fs::exists(tmp)) << "the crash should have left a half-written temporary file";
-  EXPECT_GT(fs::file_size(tmp), 0u);
+  const std::vector<fs::path> temps = TempFiles(dir_);
+  ASSERT_EQ(temps.size(), 1u) << "the crash should have left a half-written temporary file";
+  EXPECT_GT(fs::file_size(temps[0]), 0u);
 
   PreferenceStore store(file_);
   EXPECT_EQ(store.GetInt("coins"), 10);
   EXPECT_EQ(store.GetString("name"), "old");
   EXPECT_FALSE(store.setAside().has_value());
-  EXPECT_FALSE(fs::exists(tmp));
+  EXPECT_TRUE(TempFiles(dir_).empty());
   EXPECT_EQ(Log::Count(LogLevel::Error), 0u);
 }
 
@@ -200,19 +211,18 @@ TEST_F(PreferenceStoreTest, CorruptFileIsSetAsideAndTheStoreStartsEmpty) {
     const char* name;
     std::string bytes;
   };
+  std::string deep = R"({"version":1,"values":{"a":{"int":1},"deep":)";
+  deep += std::string(100000, '[') + std::string(100000, ']') + "}}";
   const std::vector<Case> cases = {
       {"garbage bytes", std::string("\x00\xff\xfe\x01 not json", 13)},
       {"truncated json", R"({"version":1,"values":{"PlayerCoins":{"int":)"},
       {"empty file", ""},
-      {"text where an int belongs", R"({"version":1,"values":{"PlayerCoins":{"int":"12"}}})"},
-      {"fraction where an int belongs", R"({"version":1,"values":{"PlayerCoins":{"int":1.5}}})"},
-      {"int beyond 32 bits", R"({"version":1,"values":{"PlayerCoins":{"int":2147483648}}})"},
-      {"float beyond 32 bits", R"({"version":1,"values":{"T":{"float":1e300}}})"},
-      {"unknown value kind", R"({"version":1,"values":{"a":{"int":1},"b":{"bool":true}}})"},
-      {"two kinds in one value", R"({"version":1,"values":{"a":{"int":1,"text":"x"}}})"},
       {"values not an object", R"({"version":1,"values":[1,2]})"},
       {"no version", R"({"values":{}})"},
       {"text not UTF-8", "{\"version\":1,\"values\":{\"a\":{\"text\":\"\xff\"}}}"},
+      // Hostile files: each once stopped every launch.
+      {"100,000 nested lists", deep},
+      {"a number too large for a double", R"({"version":1,"values":{"a":{"int":1},"b":{"float":1e400}}})"},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
@@ -244,6 +254,75 @@ TEST_F(PreferenceStoreTest, CorruptFileIsSetAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(reloaded.GetInt("PlayerCoins"), 3);
     EXPECT_FALSE(reloaded.setAside().has_value());
   }
+}
+
+TEST_F(PreferenceStoreTest, BadEntriesAreDroppedAndTheRestKept) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"text where an int belongs", R"({"int":"12"})"},
+      {"fraction where an int belongs", R"({"int":1.5})"},
+      {"a whole float where an int belongs", R"({"int":5.0})"},
+      {"int beyond 32 bits", R"({"int":2147483648})"},
+      {"float beyond 32 bits", R"({"float":1e300})"},
+      {"unknown value kind", R"({"bool":true})"},
+      {"two kinds in one value", R"({"int":1,"text":"x"})"},
+      {"not an object", R"([1,2,3])"},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].first);
+    const fs::path dir = dir_ / ("case" + std::to_string(i));
+    const fs::path file = dir / PreferenceStore::kFileName;
+    const std::string bytes = R"({"version":1,"values":{"PlayerCoins":{"int":1234},"Bad":)" + cases[i].second +
+                              R"(,"Name":{"text":"Ann"}}})";
+    WriteBytes(file, bytes);
+    Log::ClearRecent();
+
+    PreferenceStore store(file);
+    EXPECT_EQ(store.GetInt("PlayerCoins"), 1234);
+    EXPECT_EQ(store.GetString("Name"), "Ann");
+    EXPECT_FALSE(store.HasKey("Bad"));
+    EXPECT_TRUE(fs::exists(file));
+    ASSERT_TRUE(store.setAside().has_value());
+    EXPECT_EQ(ReadBytes(*store.setAside()), bytes);
+    EXPECT_EQ(Log::Count(LogLevel::Error), 2u);  // the entry, then what was kept
+    // The next save writes what was kept.
+    ASSERT_TRUE(store.Flush());
+    PreferenceStore reloaded(file);
+    EXPECT_EQ(reloaded.GetInt("PlayerCoins"), 1234);
+    EXPECT_FALSE(reloaded.setAside().has_value());
+  }
+}
+
+TEST_F(PreferenceStoreTest, FilesThatAreNotSmallRegularFilesAreSetAsideUnread) {
+  const fs::path fifo = dir_ / "fifo" / PreferenceStore::kFileName;
+  fs::create_directories(fifo.parent_path());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const fs::path huge = dir_ / "huge" / PreferenceStore::kFileName;
+  WriteBytes(huge, "{");
+  fs::resize_file(huge, PreferenceStore::kMaxFileBytes + 1);  // sparse: no time spent writing it
+  for (const fs::path& file : {fifo, huge}) {
+    SCOPED_TRACE(file.string());
+    PreferenceStore store(file);  // a FIFO once blocked here for ever
+    EXPECT_TRUE(store.values().empty());
+    EXPECT_TRUE(store.setAside().has_value());
+    EXPECT_FALSE(fs::exists(file));
+  }
+}
+
+TEST_F(PreferenceStoreTest, TwoWritersNeverTearTheFile) {
+  // Each save has its own temporary file: another save in the middle of ours
+  // can no longer rename our half-written file into place.
+  PreferenceStore first(file_);
+  PreferenceStore second(file_);
+  first.SetString("who", std::string(20000, 'a'));
+  second.SetString("who", std::string(20000, 'b'));
+  bool secondSaved = false;
+  first.onHalfWritten = [&] { secondSaved = second.Flush(); };
+  EXPECT_TRUE(first.Flush());
+  EXPECT_TRUE(secondSaved);
+  PreferenceStore reloaded(file_);
+  EXPECT_FALSE(reloaded.setAside().has_value());
+  EXPECT_EQ(reloaded.GetString("who"), std::string(20000, 'a'));
+  EXPECT_TRUE(TempFiles(dir_).empty());
 }
 
 TEST_F(PreferenceStoreTest, SecondCorruptFileGetsItsOwnName) {

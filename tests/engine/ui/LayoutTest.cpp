@@ -50,3 +50,36 @@ TEST(UIRect, BrokenValuesStayFinite) {
 
 }  // namespace
 }  // namespace zk::test
+
+namespace zk {
+namespace {
+
+TEST(LocalPoint, AScreenPointIsReadInTheRectanglesOwnReferencePixels) {
+  test::UIFixture f;
+  f.canvas->screenSize = {2560.0f, 1440.0f};  // twice the reference size
+  SceneObject* box = f.Element("box", nullptr, {0.0f, 0.0f}, {100.0f, 50.0f}, {200.0f, 100.0f});
+  EXPECT_EQ(ScreenPointToLocalPointInRectangle(*box, {200.0f, 100.0f}), vec2(0.0f, 0.0f));
+  EXPECT_EQ(ScreenPointToLocalPointInRectangle(*box, {600.0f, 300.0f}), vec2(200.0f, 100.0f));
+  EXPECT_EQ(ScreenPointToLocalPointInRectangle(*box, {100.0f, 120.0f}), vec2(-50.0f, 10.0f)) << "left of it";
+  f.canvas->zoom = 2.0f;  // a zoomed canvas: offsets, sizes and the local point all scale
+  EXPECT_EQ(ScreenPointToLocalPointInRectangle(*box, {400.0f, 200.0f}), vec2(0.0f, 0.0f));
+}
+
+TEST(FramePresses, APressTheUITakesIsStillSeenUntilTheFrameEnds) {
+  test::UIFixture f;
+  f.HitButton("button");
+  EXPECT_FALSE(f.scene.input().pointerWentDown());
+  f.Pointer(PointerPhase::Press, {640.0f, 360.0f});
+  f.ui.Process(f.scene, f.canvas->screenSize);
+  EXPECT_TRUE(f.scene.input().pointerEvents().empty()) << "the button took it";
+  EXPECT_TRUE(f.scene.input().pointerWentDown());
+  EXPECT_EQ(f.scene.input().lastPressPosition(), vec2(640.0f, 360.0f));
+  f.scene.Tick(1.0 / 60.0);
+  EXPECT_FALSE(f.scene.input().pointerWentDown()) << "the next frame has had no press";
+  f.Pointer(PointerPhase::Drag, {650.0f, 360.0f});
+  f.ui.Process(f.scene, f.canvas->screenSize);
+  EXPECT_FALSE(f.scene.input().pointerWentDown()) << "a drag is no press";
+}
+
+}  // namespace
+}  // namespace zk

@@ -90,8 +90,9 @@ TEST(ArrowControllerTest, PressDragReleaseSequences) {
   for (const SequenceCase& c : cases) {
     SCOPED_TRACE(c.what);
     ArrowRig rig(c.yaw);
-    rig.scene.input().SetAxis("Horizontal", 0.6f);
-    rig.scene.input().SetAxis("Vertical", -0.8f);
+    // The control's own previous direction.
+    rig.scene.input().SetAxis("Horizontal", 0.6f, rig.control);
+    rig.scene.input().SetAxis("Vertical", -0.8f, rig.control);
     for (const Touch& t : c.touches) {
       if (t.step == Step::Press) rig.control->OnPointerDown(t.at);
       if (t.step == Step::Drag) rig.control->OnDrag(t.at);

@@ -58,36 +58,37 @@ TEST(CameraManagerTest, AwakeTakesTheSceneSizeMinusOneAndAsksForSixtyFrames) {
 // The frame's delta sets both factors: follow 10 x dt, zoom 2 x dt, each capped
 // at 1, so a frame over 0.1 s lands on the head and one over 0.5 s on the size.
 TEST(CameraManagerTest, FollowAndZoomCloseTheirShareOfTheGapPerFrame) {
+  // From (0, 0) towards the head at (60, 30); the size from 41 towards
+  // 40 + 1.02 - 20 = 21.02. The frame's delta is capped at 1/3 s, then scaled.
   struct Row {
     double realDelta;
     float timeScale;
+    float x, z;  // where the camera ends the frame
+    float size;
   };
-  const Row rows[] = {{1.0 / 60, 1.0f}, {0.05, 1.0f}, {0.1, 1.0f}, {0.15, 1.0f},
-                      {0.25, 2.0f},     {0.3, 2.0f},  {0.3, 3.0f}};
+  const Row rows[] = {
+      {1.0 / 60, 1.0f, 10.0f, 5.0f, 40.334f},  // follow 1/6, zoom 1/30
+      {0.05, 1.0f, 30.0f, 15.0f, 39.002f},     // follow 1/2, zoom 1/10
+      {0.1, 1.0f, 60.0f, 30.0f, 37.004f},      // on the head; zoom 1/5
+      {0.15, 1.0f, 60.0f, 30.0f, 35.006f},     // zoom 3/10
+      {0.02, 2.0f, 24.0f, 12.0f, 39.4016f},    // scaled to 0.04 s: follow 0.4, zoom 0.08
+      {0.1, 0.5f, 30.0f, 15.0f, 39.002f},      // scaled to 0.05 s
+      {0.25, 2.0f, 60.0f, 30.0f, 21.02f},      // 0.5 s: on the size
+      {0.3, 2.0f, 60.0f, 30.0f, 21.02f},
+      {0.5, 3.0f, 60.0f, 30.0f, 21.02f},       // capped at 1/3 s, times 3
+  };
   for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "frame " << row.realDelta << " s at time scale " << row.timeScale);
     CameraRig rig;
     rig.manager->playerSnake = rig.snake;
     rig.manager->ZoomInValue = -20.0f;
     rig.scene.time().timeScale = row.timeScale;
     rig.scene.Tick(row.realDelta);
-
-    const float dt = rig.scene.time().deltaTime;
-    const float f = std::fmin(10.0f * dt, 1.0f);
-    const float z = std::fmin(2.0f * dt, 1.0f);
-    const float target = (kSceneSize - 1.0f) + 1.02f - 20.0f;
     const vec3 at = rig.manager->transform().position();
-    SCOPED_TRACE(testing::Message() << "dt " << dt);
-    EXPECT_NEAR(at.x, kHeadAt.x * f, 1e-3f);
-    EXPECT_NEAR(at.z, kHeadAt.z * f, 1e-3f);
+    EXPECT_NEAR(at.x, row.x, 1e-3f);
+    EXPECT_NEAR(at.z, row.z, 1e-3f);
     EXPECT_FLOAT_EQ(at.y, kCameraStart.y);  // the height never changes
-    EXPECT_NEAR(rig.camera->orthographicSize, kSceneSize + (target - kSceneSize) * z, 1e-3f);
-    if (f >= 1.0f) {
-      EXPECT_EQ(at.x, kHeadAt.x);
-      EXPECT_EQ(at.z, kHeadAt.z);
-    }
-    if (z >= 1.0f) {
-      EXPECT_EQ(rig.camera->orthographicSize, target);
-    }
+    EXPECT_NEAR(rig.camera->orthographicSize, row.size, 1e-3f);
   }
 }
 

@@ -155,5 +155,56 @@ TEST(Tutorial, SprintEndsPrepareTheRivalsOnceAndTheMenuButtonEndsIt) {
   EXPECT_FALSE(world.game->TutorialComplete);
 }
 
+// Replayed, the tutorial starts over on its first hint alone: the last
+// match's WELL DONE card (same place) does not stay on top of it.
+TEST(Tutorial, AReplayedTutorialMatchStartsOnTheFirstHintAlone) {
+  FlowOptions options;
+  options.world.tutorial = 0;
+  FlowWorld world(options);
+  world.StartMatch();
+  world.game->SnakeSpeedManager(true);
+  world.game->SnakeSpeedManager(false);
+  ASSERT_TRUE(FlowWorld::Shown(world.game->TutorialComplete));
+  ASSERT_TRUE(world.DieAndShowResult());
+  world.game->OnReplayButtonPressed();
+  ASSERT_TRUE(world.TickUntil([&] { return world.game->isPlayerActive; }, 600));
+  EXPECT_EQ(Read(world.scene.prefs(), Keys::Tutorial), 0);
+  EXPECT_TRUE(FlowWorld::Shown(world.game->Tutorial1));
+  EXPECT_FALSE(FlowWorld::Shown(world.game->TutorialComplete));
+}
+
+// Once "Tutorial" reads 1 its steps do nothing: no hint, no sprint button
+// change, no well-done panel, no second preparation of the rivals.
+TEST(Tutorial, TheStepsDoNothingOnceItIsDone) {
+  FlowOptions options;
+  options.world.tutorial = 1;
+  FlowWorld world(options);
+  world.StartMatch();
+  GameManager& game = *world.game;
+  const Ref<SceneObject>* shown[] = {&game.Tutorial1, &game.Tutorial2, &game.SpeedBtn, &game.TutorialComplete};
+  auto states = [&] {
+    std::vector<bool> out;
+    for (const Ref<SceneObject>* o : shown) out.push_back(FlowWorld::Shown(*o));
+    return out;
+  };
+  const std::vector<bool> before = states();
+  const int totalSnakes = world.factory->totalSnakes;
+  const bool loaded = world.factory->isLoaded;
+  game.Tutorial1Complete();
+  EXPECT_EQ(states(), before);
+  game.Tutorial2Complete();
+  EXPECT_EQ(states(), before);
+  for (int sprint = 0; sprint < 2; ++sprint) {  // the sprint's end reaches the second step
+    game.SnakeSpeedManager(true);
+    game.SnakeSpeedManager(false);
+    world.Frames(40);
+  }
+  EXPECT_EQ(states(), before);
+  EXPECT_FALSE(FlowWorld::Shown(game.TutorialComplete));
+  EXPECT_EQ(world.factory->totalSnakes, totalSnakes);
+  EXPECT_EQ(world.factory->isLoaded, loaded);
+  EXPECT_EQ(Read(world.scene.prefs(), Keys::Tutorial), 1);
+}
+
 }  // namespace
 }  // namespace zk::test

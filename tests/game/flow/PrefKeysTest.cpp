@@ -72,7 +72,7 @@ TEST_F(PrefKeysTest, AllKeyNamesListsEachFixedKeyOnce) {
   std::vector<std::string_view> names = AllKeyNames();
   std::set<std::string_view> unique(names.begin(), names.end());
   EXPECT_EQ(unique.size(), names.size());
-  EXPECT_EQ(names.size(), 47u);
+  EXPECT_EQ(names.size(), 49u);
   for (std::string_view name : {Keys::PlayerCoins.name, Keys::First_ColorValue.name, Keys::KEY_BEST_TOP.name,
                                 Keys::PREFS_PLAY_SECOND_TIME.name, Keys::GDPR_Window.name}) {
     EXPECT_TRUE(unique.count(name)) << name;

@@ -45,7 +45,8 @@ struct AudioRig {
 
   Scene scene{1};
   LocalGamesService games;
-  LocalNotifications notes{{}, [] { return int64_t{1'000'000}; }};
+  int64_t now = 1'000'000;  // the notifications' clock, in seconds
+  LocalNotifications notes{{}, [this] { return now; }};
 };
 
 TEST(AudioScriptTest, StartUpVolumeFromTheStore) {
@@ -131,9 +132,20 @@ TEST(AudioScriptTest, QuittingSchedulesTheReminderUnderOneIdentifier) {
   EXPECT_TRUE(r.sound && r.vibration && r.lights);
   EXPECT_EQ(r.largeIcon, "app_icon");
   EXPECT_TRUE(r.inexact);
-  // The next run's quit replaces it.
-  rig.notes.Schedule(AudioScript::Reminder());
-  EXPECT_EQ(rig.notes.Pending().size(), 1u);
+  // The next run of the game, an hour later: its quit replaces the reminder.
+  rig.now += 3600;
+  AudioScript::instance = nullptr;  // a new process starts without a holder
+  Scene next(2);
+  next.platform().games = &rig.games;
+  next.platform().notifications = &rig.notes;
+  next.RegisterScene("first", [&rig](Scene& s) { rig.Holder(s); });
+  next.LoadSceneNow("first");
+  next.Tick(kFrame);
+  next.Quit();
+  const std::vector<PendingNotification> after = rig.notes.Pending();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0].request.id, 1);
+  EXPECT_EQ(after[0].fireAt, 1'000'000 + 3600 + 82800);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
+#include "game/menus/MainMenuGUI.h"
 #include "game/menus/TextEffect.h"
 #include "game/snakes/Snake.h"
 #include "tests/game/progression/ProgressionFixture.h"
@@ -172,6 +174,88 @@ TEST(AchievementManagerTest, PointsAchievements) {
     ProgressionWorld world;
     world.achievements->CheckPointsAchievements(row.points);
     EXPECT_EQ(world.games.reported, row.reported) << row.points;
+  }
+}
+
+// The look-edited achievement needs a mask number other than -1 and the two
+// stored colour texts to differ (an absent one reads as empty).
+TEST(AchievementManagerTest, ALookEditReportsOnlyWithAMaskAndAChangedColour) {
+  struct Case {
+    int mask;
+    const char* current;  // null: absent
+    const char* initial;
+    bool reported;
+  };
+  const Case cases[] = {
+      {-1, "1,0,0,1", "0,1,0,1", false}, {0, "1,0,0,1", "0,1,0,1", true}, {4, "1,0,0,1", "1,0,0,1", false},
+      {0, nullptr, nullptr, false},       {2, "1,0,0,1", nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mask " << c.mask << ", " << (c.current ? c.current : "absent") << " from "
+                                    << (c.initial ? c.initial : "absent"));
+    ProgressionWorld world;
+    auto* game = world.scene.CreateObject("GameManager", nullptr, false)->AddComponent<GameManager>();
+    GameManager::instance = game;
+    game->playerMaskNo = c.mask;
+    if (c.current) Write(world.scene.prefs(), Keys::PREFS_CURRENT_SNAKE_COLOUR, c.current);
+    if (c.initial) Write(world.scene.prefs(), Keys::PREFS_INITIAL_SNAKE_COLOUR, c.initial);
+    world.achievements->CheckIfColorAndMaskChanged();
+    EXPECT_EQ(world.games.reported, c.reported ? Ids{"edit"} : Ids{});
+    GameManager::instance = nullptr;
+  }
+}
+
+// Each counted play adds one; the first already reports the second-play
+// achievement, and once it is confirmed no play reports it again.
+TEST(AchievementManagerTest, TheFirstCountedPlayAlreadyReportsTheSecondPlay) {
+  ProgressionWorld world;
+  world.achievements->PlaySessionCount();
+  EXPECT_EQ(Read(world.scene.prefs(), Keys::PREFS_SECOND_PLAY), 1);
+  EXPECT_EQ(world.games.reported, Ids{"second"});
+  world.games.Answer();
+  EXPECT_TRUE(world.scene.prefs().HasKey(Keys::PREFS_PLAY_SECOND_TIME.name));
+  world.achievements->PlaySessionCount();
+  EXPECT_EQ(Read(world.scene.prefs(), Keys::PREFS_SECOND_PLAY), 2);
+  EXPECT_EQ(world.games.reported, Ids{"second"});
+}
+
+// The menu's achievement and leaderboard buttons ask for a sign-in only when
+// the player is not signed in, and show their screen only once signed in.
+TEST(AchievementManagerTest, TheServiceScreensSignInOnlyWhenNeeded) {
+  struct Case {
+    bool leaderboard;
+    bool signedIn;
+    bool signInSucceeds;
+    int signIns;
+    int shown;
+  };
+  const Case cases[] = {
+      {false, true, true, 0, 1}, {false, false, true, 1, 1}, {false, false, false, 1, 0},
+      {true, true, true, 0, 1},  {true, false, true, 1, 1},  {true, false, false, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.leaderboard ? "leaderboard" : "achievements") << (c.signedIn ? ", signed in" : "")
+                                    << (c.signInSucceeds ? "" : ", the sign-in fails"));
+    ProgressionWorld world;
+    auto* game = world.scene.CreateObject("GameManager", nullptr, false)->AddComponent<GameManager>();
+    GameManager::instance = game;
+    game->leaderboard = "board";
+    auto* menu = world.scene.CreateObject("Menu", nullptr, false)->AddComponent<MainMenuGUI>();
+    world.games.signedIn = c.signedIn;
+    world.games.succeed = c.signInSucceeds;
+    c.leaderboard ? menu->OnLeaderboardClick() : menu->OnAchievementButtonClicked();
+    const auto shown = [&] {
+      return c.leaderboard ? static_cast<int>(world.games.leaderboards.size()) : world.games.achievementScreens;
+    };
+    // Nothing shows while a sign-in is still open.
+    EXPECT_EQ(shown(), c.signedIn ? 1 : 0);
+    world.games.Answer();
+    EXPECT_EQ(world.games.signIns, c.signIns);
+    EXPECT_EQ(shown(), c.shown);
+    if (c.leaderboard && c.shown > 0) {
+      EXPECT_EQ(world.games.leaderboards.back(), "board");
+    }
+    GameManager::instance = nullptr;
   }
 }
 

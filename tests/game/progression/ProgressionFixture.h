@@ -22,16 +22,23 @@ namespace zk::test {
 class RecordingGamesService final : public GamesService {
  public:
   bool succeed = true;
+  bool signedIn = true;
   std::vector<std::string> reported;  // identifiers, in the order asked
+  int signIns = 0;
+  int achievementScreens = 0;
+  std::vector<std::string> leaderboards;  // the boards shown, in order
 
-  bool IsSignedIn() const override { return true; }
-  void SignIn(std::function<void(bool)> done) override { pending_.push_back(std::move(done)); }
+  bool IsSignedIn() const override { return signedIn; }
+  void SignIn(std::function<void(bool)> done) override {
+    ++signIns;
+    pending_.push_back(std::move(done));
+  }
   void ReportProgress(std::string_view id, double /*percent*/, std::function<void(bool)> done) override {
     reported.emplace_back(id);
     pending_.push_back(std::move(done));
   }
-  void ShowAchievements() override {}
-  void ShowLeaderboard(std::string_view) override {}
+  void ShowAchievements() override { ++achievementScreens; }
+  void ShowLeaderboard(std::string_view board) override { leaderboards.emplace_back(board); }
 
   // Answers every request made so far.
   void Answer() {
@@ -62,6 +69,8 @@ class ProgressionWorld {
     achievements->hundredKillsId = "hundred";
     achievements->twoHundredPointsId = "200";
     achievements->oneLakhPointsId = "100000";
+    achievements->snakeEditId = "edit";
+    achievements->playSecondTimeId = "second";
 
     panelObject = scene.CreateObject("StatsPanel", nullptr, false);
     panel = panelObject->AddComponent<PlayerStatsPanel>();

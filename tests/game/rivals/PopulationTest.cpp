@@ -31,7 +31,7 @@ TEST(Population, ThePlayerTakesOneOfTheMaxPopulationPlaces) {
   EXPECT_EQ(world.factory->usedSnakes.size(), 4u);
 
   // A rival that dies leaves a place that a small one fills.
-  Snake* gone = world.population->allSnakes.front().get();
+  Snake* gone = world.population->allSnakes.back().get();
   ASSERT_NE(gone, world.player);
   world.game->DestroySnake(gone);
   EXPECT_TRUE(world.TickUntil([&] { return world.population->allSnakes.size() == 5; }, 40));

@@ -42,6 +42,28 @@ TEST_F(Scoreboard, FiveOrFewerListedSnakesLeaveBoardAndCrownsAlone) {
   EXPECT_FALSE(world.Crowned(*rivals[3]));
 }
 
+// Frames of 0.02 s: one physics tick each. A change in the points shows on
+// the tenth tick after a refresh, not before.
+TEST_F(Scoreboard, RefreshesOnEveryTenthPhysicsTick) {
+  world.Board(3);
+  std::vector<Snake*> rivals;
+  for (int i = 0; i < 6; ++i) rivals.push_back(world.ListedRival("r" + std::to_string(i), 1000 * (i + 1)));
+  int ticks = 0;
+  while (world.names[0]->text == "old" && ticks < 20) {
+    world.Frames(1, Time::kFixedDeltaTime);
+    ++ticks;
+  }
+  ASSERT_EQ(world.names[0]->text, "r5");
+  rivals[0]->points = 100000;
+  for (int i = 1; i < 10; ++i) {
+    world.Frames(1, Time::kFixedDeltaTime);
+    EXPECT_EQ(world.names[0]->text, "r5") << "tick " << i << " after the refresh";
+  }
+  world.Frames(1, Time::kFixedDeltaTime);
+  EXPECT_EQ(world.names[0]->text, "r0");
+  EXPECT_EQ(world.scores[0]->text, "100000");
+}
+
 TEST_F(Scoreboard, ARivalNamedLikeThePlayerSharesOneRowAndTheCrown) {
   world.Board(6);
   Snake* player = world.LoadedPlayer(9000);
@@ -95,6 +117,39 @@ TEST_F(Scoreboard, FewerRankedNamesThanRowsBlankTheRestAndStillCrownTheLeader) {
   EXPECT_EQ(population.topperName, "r5");
   EXPECT_EQ(population.lastTopperName, "r5");
   EXPECT_TRUE(world.Crowned(*rivals[5]));
+}
+
+// Below the rows, the player's own place and points, only while the rows do
+// not reach it; the best place held this match is kept for the result screen.
+TEST_F(Scoreboard, ThePlayersOwnRowShowsItsPlaceOnlyBelowTheRows) {
+  world.Board(3);
+  Text* rank = world.Rows("ownRank", 1, "")[0];
+  Text* name = world.Rows("ownName", 1, "")[0];
+  Text* score = world.Rows("ownScore", 1, "")[0];
+  population.playerRankText = rank;
+  population.playerNameText = name;
+  population.playerScoreText = score;
+  Snake* player = world.LoadedPlayer(500);
+  population.AddSnake(player, "Zed");
+  for (int i = 0; i < 5; ++i) world.ListedRival("r" + std::to_string(i), 1000 * (i + 1));
+  Refresh();
+  EXPECT_EQ(Column(world.names), (std::vector<std::string>{"r4", "r3", "r2"}));
+  EXPECT_EQ(rank->text, "6");
+  EXPECT_EQ(name->text, "Zed");
+  EXPECT_EQ(score->text, "500");
+  EXPECT_EQ(population.playerBestRank, 6);
+
+  player->points = 3500;  // third: on the board itself
+  Refresh();
+  EXPECT_EQ(world.names[2]->text, "Zed");
+  EXPECT_EQ(name->text, "");
+  EXPECT_EQ(population.playerRank, 3);
+  player->points = 10;  // and down again: the best place stays
+  Refresh();
+  EXPECT_EQ(rank->text, "6");
+  EXPECT_EQ(population.playerBestRank, 3);
+  population.ResetPlayerRank();
+  EXPECT_EQ(population.playerBestRank, 0);
 }
 
 }  // namespace

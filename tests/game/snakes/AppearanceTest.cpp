@@ -35,7 +35,8 @@ TEST(Appearance, OutsideStoredLookValuesAreClampedAndLogged) {
   ASSERT_TRUE(world.Settle(player));
   EXPECT_EQ(player.GetColorTemplate(), world.templates[0]);
   EXPECT_FLOAT_EQ(Must(Must(player.snakePieces[0]).spriteRenderer).color.a, 0.0f);
-  EXPECT_EQ(Log::Count(LogLevel::Warning) - warnings, 2u);  // once each, not once per piece
+  // Once each, not once per piece; the character screen says so once more for the character.
+  EXPECT_EQ(Log::Count(LogLevel::Warning) - warnings, 3u);
 }
 
 TEST(Appearance, DrawingOrdersRunFromTheBodyLengthDownToOne) {
@@ -191,6 +192,8 @@ TEST(PatternSkins, RivalsWearThemAsTheyGrowAndShedThemAsTheyShrinkThePlayerNever
     EXPECT_EQ(patterns.snakeSegments[i].get(), Must(rival.snakePieces[i]).pattern.get()) << i;
   }
 
+  // Away from the rival at the origin: a head on its body would die there and grow no more.
+  world.spawnPoint->transform().SetPosition(vec3(-40.0f, 0.0f, 0.0f));
   Snake& player = *world.LoadedPlayer(300);
   ASSERT_TRUE(world.Settle(player));
   const auto& own = Must(player.gameObject().GetComponent<SnakePatternController>());

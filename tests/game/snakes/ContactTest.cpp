@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "tests/game/flow/FlowFixture.h"
 
@@ -129,16 +130,32 @@ TEST(SnakeContact, AHeadOnABodyDiesAndOnlyTouchingThePlayerCountsAKill) {
   }
 }
 
+// The toucher has more points than the dying snake, so a head-on contact
+// would kill it: only the fade rule keeps it alive. In the death's own step
+// the dying head still meets others as a snake.
 TEST(SnakeContact, DeadBodiesAndFadingHeadsNoLongerKill) {
-  ContactWorld world;
-  Snake& dead = world.Rival(400, -30.0f);
-  Snake& other = world.Rival(300, 30.0f);
-  dead.DeathRoutine();
-  world.Frames(1);
-  // A later step: the fading head is untagged, the pieces have no collider left.
-  EXPECT_FALSE(PieceCollider(dead, 1).enabled());
-  Must(other.snakeHead).OnTriggerEnter(HeadCollider(dead));
-  EXPECT_FALSE(other.dieing);
+  {
+    ContactWorld world;
+    Snake& dead = world.Rival(400, -30.0f);
+    Snake& other = world.Rival(500, 30.0f);
+    world.DuringPhysics([&] { dead.DeathRoutine(); });
+    // A later step: the fading head is untagged, the pieces have no collider left.
+    EXPECT_FALSE(PieceCollider(dead, 1).enabled());
+    world.DuringPhysics([&] { Must(other.snakeHead).OnTriggerEnter(HeadCollider(dead)); });
+    EXPECT_FALSE(other.dieing);
+    Must(other.snakeHead).OnTriggerEnter(HeadCollider(dead));  // outside a physics step too
+    EXPECT_FALSE(other.dieing);
+  }
+  {
+    ContactWorld world;
+    Snake& dead = world.Rival(400, -30.0f);
+    Snake& other = world.Rival(500, 30.0f);
+    world.DuringPhysics([&] {
+      dead.DeathRoutine();
+      Must(other.snakeHead).OnTriggerEnter(HeadCollider(dead));
+    });
+    EXPECT_TRUE(other.dieing);
+  }
 }
 
 // --- food contacts ---------------------------------------------------------------------
@@ -212,6 +229,40 @@ TEST(Death, EachPieceLeavesOnePelletNearIt) {
   // A second request while dying changes nothing.
   rival.DeathRoutine();
   EXPECT_EQ(world.LyingPellets(), before + 13);
+}
+
+// Few points per piece leave smaller pellets: k is drawn from ⌊⌊p/2⌋/n⌋ down
+// to ⌊⌊p/3⌋/n⌋ and sized 5 from 5 up, 2 to 4 as they are, 1 below. The run
+// is seeded, so every size the range allows shows among the 13 pellets.
+TEST(Death, FewPointsPerPieceLeaveTheSmallerPellets) {
+  struct Case {
+    int32_t points;
+    std::set<float> sizes;
+  };
+  const Case cases[] = {
+      {20, {1.0f}},             // a = b = 0
+      {45, {1.0f}},             // a = b = 1
+      {60, {1.0f, 2.0f}},       // k 1..2
+      {100, {2.0f, 3.0f}},      // k 2..3
+      {120, {3.0f, 4.0f}},      // k 3..4
+      {130, {3.0f, 4.0f, 5.0f}},  // k 3..5
+      {250, {5.0f}},            // k 6..9
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.points << " points over 13 pieces");
+    ContactWorld world;
+    Snake& rival = world.Rival(250, 40.0f);
+    ASSERT_EQ(rival.snakePieces.size(), 13u);
+    rival.points = c.points;
+    const SceneObject& root = world.field->gameObject();
+    const size_t children = root.childCount();
+    const size_t before = world.LyingPellets();
+    rival.DeathRoutine();
+    ASSERT_EQ(world.LyingPellets(), before + 13);
+    std::set<float> sizes;
+    for (size_t i = children; i < root.childCount(); ++i) sizes.insert(Must(root.GetChild(i)->GetComponent<Food>()).foodValue);
+    EXPECT_EQ(sizes, c.sizes);
+  }
 }
 
 TEST(Death, ASnakeWithoutPiecesLeavesNoFood) {

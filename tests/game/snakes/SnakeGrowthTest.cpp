@@ -140,6 +140,21 @@ TEST(SnakeGrowth, NextLifeStartsWithAnEmptyBodyAndReturnsForgottenPieces) {
 
 // --- sprint ------------------------------------------------------------------
 
+// A big rival grows for seconds; killed meanwhile, its fading body takes no new
+// piece (one would sit at the frozen head with its collider on, never food).
+TEST(SnakeGrowth, ADyingSnakeGrowsNoMore) {
+  SnakeWorld world;
+  Snake& rival = Must(world.LoadedRival(4000));
+  world.Frames(20);
+  ASSERT_LT(static_cast<int>(rival.snakePieces.size()), rival.GetSnakeParts()) << "still growing";
+  rival.DeathRoutine();
+  const size_t pieces = rival.snakePieces.size();
+  world.Frames(20);  // within the half-second fade
+  ASSERT_TRUE(rival.gameObject().activeSelf());
+  EXPECT_EQ(rival.snakePieces.size(), pieces);
+  for (const Ref<Piece>& piece : rival.snakePieces) EXPECT_FALSE(Must(Must(piece).sc).enabled());
+}
+
 TEST(SnakeSprint, FourSecondsOfSprintAt1000PointsCost80) {
   SnakeWorld world;
   world.WaitForFactory();

@@ -157,5 +157,68 @@ TEST(BodyFollowing, PieceSpacingSettlesAtTheFollowersReachOfSpeedTimesFrameOverT
   }
 }
 
+// The same snake is as long at any frame rate: a 250-point body used to
+// trail 165, 95 and 65 px at 30, 60 and 120 frames per second.
+TEST(BodyFollowing, TheBodyIsAsLongAtThirtySixtyAndAHundredAndTwentyFramesPerSecond) {
+  auto length = [](int fps) {
+    SnakeWorld world;
+    Snake& player = *world.LoadedPlayer(250);
+    const double dt = 1.0 / fps;
+    EXPECT_TRUE(world.TickUntil([&] { return player.snakePieces.size() == 13u; }, 4000, dt));
+    world.Frames(3 * fps, dt);  // straight on, 5 units per second
+    const vec3 head = Must(player.snakeHead).transform().position();
+    return glm::length(head - Must(player.snakePieces.back()).transform().position());
+  };
+  const float at60 = length(60);
+  // Twelve gaps of 5/60 x (1 - 0.3) / 0.3 and one head step: what a fixed share per frame gave at 60.
+  EXPECT_NEAR(at60, 13.0f * (5.0f / 60.0f) * (1.0f - 0.3f) / 0.3f, 0.1f);
+  for (int fps : {30, 120}) {
+    SCOPED_TRACE(fps);
+    EXPECT_NEAR(length(fps), at60, 0.03f * at60);
+  }
+}
+
+TEST(BodyFollowing, TheShareForAFrameIsTheTunedOneAtTheTunedRate) {
+  for (float share : {0.28f, 0.3f, 0.38f, 0.4f}) {
+    EXPECT_EQ(ShareForFrame(share, 1.0f / 60.0f, 60.0f), share) << "bit for bit at the tuned rate";
+    // Two frames at 30 fps close what two at 60 fps did not quite: the gap behind a steady leader stays.
+    const float at30 = ShareForFrame(share, 1.0f / 30.0f, 60.0f);
+    const float at120 = ShareForFrame(share, 1.0f / 120.0f, 60.0f);
+    EXPECT_NEAR((1.0f - at30) / at30 * 2.0f, (1.0f - share) / share, 1e-4f);
+    EXPECT_NEAR((1.0f - at120) / at120 * 0.5f, (1.0f - share) / share, 1e-4f);
+  }
+  EXPECT_EQ(ShareForFrame(0.3f, 0.0f, 60.0f), 0.0f) << "no time, no move";
+  EXPECT_EQ(ShareForFrame(0.3f, -1.0f, 60.0f), 0.0f);
+  EXPECT_EQ(ShareForFrame(1.5f, 1.0f / 60.0f, 60.0f), 1.0f);
+  EXPECT_EQ(ShareForFrame(0.3f, 10.0f, 60.0f) <= 1.0f, true);
+}
+
+// Each Euler angle covers the share t of its gap as a plain number in
+// [0, 360): across north the piece swings the long way round. t is clamped
+// for the angles only; the position takes it as it is.
+TEST(BodyFollowing, APieceBlendsTheAnglesOfThePartAheadAsPlainNumbers) {
+  struct Case {
+    float own, ahead, t, expected;
+  };
+  const Case cases[] = {
+      {20.0f, 80.0f, 0.3f, 38.0f},     {80.0f, 20.0f, 0.4f, 56.0f},
+      {350.0f, 10.0f, 0.3f, 248.0f},   {10.0f, 350.0f, 0.28f, 105.2f},
+      {100.0f, 200.0f, 1.5f, 200.0f},  {100.0f, 200.0f, -0.5f, 100.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.own << " towards " << c.ahead << " by " << c.t);
+    Scene scene(1);
+    SceneObject* ahead = scene.CreateObject("ahead");
+    ahead->transform().SetEulerAngles({0.0f, c.ahead, 0.0f});
+    ahead->transform().SetPosition({10.0f, 0.0f, 0.0f});
+    Piece* piece = scene.CreateObject("piece")->AddComponent<Piece>();
+    piece->transform().SetEulerAngles({0.0f, c.own, 0.0f});
+    piece->reference = ahead;
+    piece->Move(c.t);
+    EXPECT_NEAR(piece->transform().eulerAngles().y, c.expected, 0.01f);
+    EXPECT_NEAR(piece->transform().position().x, 10.0f * c.t, 1e-4f);
+  }
+}
+
 }  // namespace
 }  // namespace zk::test

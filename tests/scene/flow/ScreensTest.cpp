@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/input/OnScreenJoystick.h"
@@ -11,6 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/controls/JoyStickManager.h"
 #include "game/flow/GameManager.h"
@@ -144,6 +147,45 @@ TEST(ScreensTest, TheResultScreenFocusesReplayAndAnAdvertTakesTheFocusWhileItSho
   focus = g.ui.KeyboardFocus(g.scene);
   ASSERT_NE(focus, nullptr);
   EXPECT_EQ(focus->gameObject().name(), "ReplayButton");
+}
+
+// The rewarded video counts down 5, 4, 3, 2, 1, each once, and the close
+// button that comes after two seconds never covers the count.
+TEST(ScreensTest, TheRewardedCountdownRunsFiveToOneInSightOfThePlayer) {
+  LocalAdSettings settings;
+  settings.waitForClose = true;
+  GameScene g(settings);
+  GameManager::instance->RewardCoins();
+  std::vector<std::string> seen;
+  const Text& count = *g.Find("Seconds").GetComponent<Text>();
+  for (int i = 0; i < 6 * 60; ++i) {
+    g.Frames(1);
+    if (!count.gameObject().activeInHierarchy() || count.text.empty()) continue;
+    if (seen.empty() || seen.back() != count.text) seen.push_back(count.text);
+    SceneObject& close = g.Find("AdCloseButton");
+    if (close.activeInHierarchy()) {
+      const ScreenRect a = ScreenRectOf(g.Find("Countdown"));
+      const ScreenRect b = ScreenRectOf(close);
+      const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+      EXPECT_TRUE(apart) << "covered at " << count.text;
+    }
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+}
+
+// With no video to give, asking for one says so for a moment instead of nothing.
+TEST(ScreensTest, AVideoAskedForWithNoFillIsAnsweredWithANotice) {
+  LocalAdSettings settings = LocalAdSettings::Headless();
+  settings.noFill = true;
+  GameScene g(settings);
+  SceneObject& notice = g.Find("NoVideoNotice");
+  EXPECT_FALSE(notice.activeInHierarchy());
+  GameManager::instance->GetDoubleCoins();
+  g.Frames(2);
+  EXPECT_TRUE(notice.activeInHierarchy());
+  EXPECT_FALSE(g.Find("AdContent").activeInHierarchy()) << "the game goes on under it";
+  g.Frames(3 * 60);
+  EXPECT_FALSE(notice.activeInHierarchy());
 }
 
 }  // namespace

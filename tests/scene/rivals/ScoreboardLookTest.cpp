@@ -1,4 +1,5 @@
-// The scoreboard shows the rows that have a name, and its plate fits them.
+// The scoreboard shows the rows that have a name, and its plate fits them
+// (and hides with none).
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
@@ -26,12 +27,13 @@ TEST(ScoreboardLookTest, RowsShowWhenNamedAndThePlateFitsThem) {
   }
   scene.Tick(1.0 / 60.0);
   for (const auto& r : look->rows) EXPECT_FALSE(r.row->activeSelf()) << "no names yet";
-  EXPECT_FLOAT_EQ(plate->size.y, 74.0f);
+  EXPECT_FALSE(plate->gameObject().activeSelf()) << "no empty LEADERS box";
 
   for (int i = 0; i < 5; ++i) names[static_cast<size_t>(i)]->text = i < 3 ? "snake" : "";
   scene.Tick(1.0 / 60.0);
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(look->rows[i].row->activeSelf(), i < 3) << i;
   EXPECT_FLOAT_EQ(plate->size.y, 74.0f + 3 * 34.0f);
+  EXPECT_TRUE(plate->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,317 @@
+// zembrak in a browser: the same scene, drawing and input as in a desktop
+// window, driven by the page's animation frames instead of a loop of our own.
+// The saved data lives in IndexedDB and is read in before the scene starts.
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/Window.h"
+#include "app/WindowInput.h"
+#include "app/render/UIRenderer.h"
+#include "app/render/WorldRenderer.h"
+#include "app/web/WebData.h"
+#include "app/web/WebLinkOpener.h"
+#include "app/web/WebMusic.h"
+#include "engine/core/Log.h"
+#include "engine/data/SceneData.h"
+#include "engine/platform/LocalAdService.h"
+#include "engine/platform/LocalGamesService.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/input/OnScreenJoystick.h"
+#include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIRect.h"
+#include "scene/SceneBuilder.h"
+#include "scene/SceneConfig.h"
+#include "scene/StateDump.h"
+
+namespace zk {
+namespace {
+
+// Packed with the page (see the web build's CMake).
+constexpr const char* kSceneData = "/assets/scene.json";
+// Frame costs kept for the page's figures.
+constexpr size_t kFrameSamples = 1024;
+constexpr double kFlushEveryMs = 1000.0;
+
+uint64_t FreshSeed() {
+  std::random_device device;
+  return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+// Everything the page keeps between animation frames.
+struct WebGame {
+  SceneConfig config;
+  std::unique_ptr<Window> window;
+  std::unique_ptr<PreferenceStore> store;
+  std::unique_ptr<LocalAdService> ads;
+  std::unique_ptr<LocalGamesService> games;
+  WebLinkOpener links;
+  std::unique_ptr<LocalNotifications> notifications;
+  std::unique_ptr<Scene> scene;
+  WebData data;
+  std::unique_ptr<WebMusic> music;
+  bool soundTried = false;
+
+  WorldRenderer world;
+  WorldRenderer::Style style;
+  UIRenderer uiDrawing;
+  UIEventSystem ui;
+  WindowInput input;
+  double last = 0.0;
+  double lastFlush = 0.0;
+
+  std::array<float, kFrameSamples> frameMs{};
+  size_t frames = 0;
+  std::string text;  // the last answer handed to the page
+};
+
+WebGame* game = nullptr;
+
+// To the log and the page's console; the page shows the console's last error.
+void Fatal(const std::string& message) {
+  Log::Error("{}", message);
+  EM_ASM(
+      {
+        console.error('Zembrak stopped: ' + UTF8ToString($0));
+        if (Module.zkFatal) Module.zkFatal(UTF8ToString($0));
+      },
+      message.c_str());
+}
+
+vec2 Output(WebGame& g) {
+  int w = 0, h = 0, ww = 0, wh = 0;
+  g.window->OutputSize(w, h);
+  g.window->WindowSize(ww, wh);
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  g.input.SetOutput(ww > 0 ? fw / static_cast<float>(ww) : 1.0f, wh > 0 ? fh / static_cast<float>(wh) : 1.0f, fw, fh);
+  return vec2{fw, fh};
+}
+
+void Draw(WebGame& g) {
+  int w = 0, h = 0;
+  g.window->OutputSize(w, h);
+  if (Camera* camera = g.world.FindCamera(*g.scene); camera && w > 0 && h > 0) {
+    camera->screenSize = {static_cast<float>(w), static_cast<float>(h)};
+  }
+  if (w > 0 && h > 0 && g.uiDrawing.CoversScreen(*g.scene)) {
+    g.world.Clear(g.window->renderer(), g.style);
+  } else {
+    g.world.Draw(*g.scene, g.window->renderer(), g.style);
+  }
+  if (w > 0 && h > 0) g.uiDrawing.Draw(*g.scene, g.window->renderer(), w, h, g.ui.KeyboardFocus(*g.scene));
+  g.window->Present();
+}
+
+bool IsGesture(const SDL_Event& e) {
+  return e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN;
+}
+
+void Frame() {
+  WebGame& g = *game;
+  const double frameStart = emscripten_get_now();
+  Output(g);
+  // The page never closes the game from inside: quitting is closing the tab.
+  g.window->PumpEvents([&g](const SDL_Event& e) {
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) g.world.ForgetFloor();
+    if (!g.soundTried && IsGesture(e)) {
+      // Browsers keep a page silent until the player touches, clicks or types.
+      g.soundTried = true;
+      g.music = WebMusic::Open();
+    }
+    g.input.Handle(e, *g.scene);
+  });
+  g.input.Apply(*g.scene);
+  g.ui.Process(*g.scene, Output(g));
+  g.scene->Tick(g.last > 0.0 ? (frameStart - g.last) / 1000.0 : 0.0);
+  g.scene->input().ClearPointerEvents();
+  g.last = frameStart;
+  // The game flushes its store at a few moments only and counts on the flush
+  // at quit; a tab can be closed without one, so what changed is kept within a second.
+  if (g.store->dirty() && frameStart - g.lastFlush >= kFlushEveryMs) {
+    g.store->Flush();
+    g.lastFlush = frameStart;
+  }
+  g.data.AfterFrame();
+  g.frameMs[g.frames % kFrameSamples] = static_cast<float>(emscripten_get_now() - frameStart);
+  ++g.frames;
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+  // A phone may drop a hidden page without a word: keep what there is.
+  if (game && game->scene && event->hidden) {
+    game->store->Flush();
+    game->data.AfterFrame();
+    WebData::Persist();
+  }
+  return EM_FALSE;
+}
+
+void Start() {
+  WebGame& g = *game;
+  const std::filesystem::path dataDir = WebData::kFolder;
+  const uint64_t seed = FreshSeed();
+  Log::Info("Seed: {}", seed);
+  g.data.Baseline();
+  g.store = std::make_unique<PreferenceStore>(dataDir / PreferenceStore::kFileName);
+  LocalAdSettings adSettings;
+  adSettings.waitForClose = true;  // the player closes each advert, as in a window
+  g.ads = std::make_unique<LocalAdService>(adSettings);
+  g.games = std::make_unique<LocalGamesService>(dataDir, LocalGamesSettings{});
+  g.notifications = std::make_unique<LocalNotifications>(dataDir);
+
+  g.scene = std::make_unique<Scene>(seed);
+  Scene& scene = *g.scene;
+  scene.SetPrefs(g.store.get());
+  scene.platform().ads = g.ads.get();
+  scene.platform().games = g.games.get();
+  scene.platform().links = &g.links;
+  scene.platform().notifications = g.notifications.get();
+  scene.AddFrameListener([&g](double realDelta) {
+    g.ads->Tick(realDelta);
+    g.games->Tick();
+    if (g.music) g.music->Follow(*g.scene);
+  });
+  g.style.floor = g.config.backgroundColor;
+  g.input.SetUI(&g.ui);
+  scene.SetDrawHook([&g] { Draw(g); });
+  RegisterScenes(scene, g.config);
+  StartScenes(scene);
+  // Whatever starting the scenes wrote goes back at once.
+  g.data.AfterFrame();
+
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
+  EM_ASM({
+    if (Module.zkStarted) Module.zkStarted();
+  });
+  emscripten_set_main_loop(Frame, 0, 0);
+}
+
+}  // namespace
+}  // namespace zk
+
+namespace {
+
+// The page's CSS pixels per output pixel (1 / the device's pixel ratio).
+float CssPerPixel() {
+  int w = 0, h = 0, ww = 0, wh = 0;
+  zk::game->window->OutputSize(w, h);
+  zk::game->window->WindowSize(ww, wh);
+  return w > 0 && ww > 0 ? static_cast<float>(ww) / static_cast<float>(w) : 1.0f;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The page is going away (closed, reloaded, left): what a desktop quit does, then the write-back.
+EMSCRIPTEN_KEEPALIVE void zk_web_page_hide() {
+  using zk::game;
+  if (!game || !game->scene) return;
+  game->scene->Quit();
+  game->store->Flush();
+  game->data.Baseline();
+  zk::WebData::PersistNow();
+}
+
+// The game's state as the script driver's dump gives it, as one JSON text.
+EMSCRIPTEN_KEEPALIVE const char* zk_web_state() {
+  using zk::game;
+  if (!game || !game->scene) return "null";
+  game->text =
+      zk::DumpState(*game->scene).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  return game->text.c_str();
+}
+
+// What the last frames cost inside the game (events, tick, drawing), in
+// milliseconds, oldest first, as a JSON array.
+EMSCRIPTEN_KEEPALIVE const char* zk_web_frame_costs() {
+  using zk::game;
+  if (!game) return "[]";
+  const size_t n = std::min(game->frames, zk::kFrameSamples);
+  std::string out = "[";
+  for (size_t i = 0; i < n; ++i) {
+    const size_t at = (game->frames - n + i) % zk::kFrameSamples;
+    if (i > 0) out += ',';
+    out += std::to_string(game->frameMs[at]);
+  }
+  out += ']';
+  game->text = std::move(out);
+  return game->text.c_str();
+}
+
+// Where the UI object of that name (active) is, in the page's CSS pixels, as
+// {"x","y","width","height"}; null when there is none. For the page's own tests.
+EMSCRIPTEN_KEEPALIVE const char* zk_web_rect(const char* name) {
+  using zk::game;
+  if (!game || !game->scene || !name) return "null";
+  zk::SceneObject* object = game->scene->Find(name);
+  if (!object) return "null";
+  const zk::ScreenRect r = zk::ScreenRectOf(*object);
+  const float css = CssPerPixel();
+  game->text = fmt::format(R"({{"x":{},"y":{},"width":{},"height":{}}})", r.x * css, r.y * css, r.width * css,
+                           r.height * css);
+  return game->text.c_str();
+}
+
+// The on-screen joystick that shows, as {"x","y","radius"} of its resting base
+// in CSS pixels; null when none shows.
+EMSCRIPTEN_KEEPALIVE const char* zk_web_joystick() {
+  using zk::game;
+  if (!game || !game->scene) return "null";
+  std::vector<zk::OnScreenJoystick*> sticks;
+  game->scene->FindObjectsOfType(sticks);
+  for (const zk::OnScreenJoystick* stick : sticks) {
+    if (!stick->isActiveAndEnabled()) continue;
+    const zk::vec2 at = stick->restPosition();
+    const float css = CssPerPixel();
+    game->text =
+        fmt::format(R"({{"x":{},"y":{},"radius":{}}})", at.x * css, at.y * css, stick->baseRadius * css);
+    return game->text.c_str();
+  }
+  return "null";
+}
+
+}  // extern "C"
+
+int main() {
+  using namespace zk;
+  game = new WebGame();
+  try {
+    game->config = ReadSceneConfig(SceneData::LoadFile(kSceneData));
+  } catch (const SceneDataError& e) {
+    Fatal(e.what());
+    return kExitBadSceneData;
+  }
+  // The page is the display.
+  setenv("SDL_VIDEODRIVER", "emscripten", 1);
+  std::string error;
+  game->window = Window::Open(error);
+  if (!game->window) {
+    Fatal(error);
+    return kExitFailure;
+  }
+  WebData::Load([] {
+    try {
+      Start();
+    } catch (const SceneDataError& e) {
+      Fatal(e.what());
+    } catch (const std::exception& e) {
+      Fatal(std::string("unexpected error: ") + e.what());
+    }
+  });
+  return kExitOk;
+}

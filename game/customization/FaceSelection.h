@@ -1,0 +1,50 @@
+#pragma once
+// The face shop: every face (a mask number) with its price, buy button,
+// select button and selected mark. Buying a face also puts it on. Face 0 is
+// always owned.
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace zk {
+
+class SceneObject;
+class Text;
+
+class FaceSelection : public Component {
+ public:
+  static inline Ref<FaceSelection> instance;
+  static constexpr const char* kTooFewCoins = "Not enough coins";
+
+  // Parallel, one entry per face; index = mask number.
+  std::vector<int> playerPrices;
+  std::vector<bool> playerLockStatus;  // still for sale in this run
+  std::vector<Ref<SceneObject>> BuyButtons, SelectButtons, SelectedButtons;
+  std::vector<Ref<Text>> PlayerPriceText;
+  std::vector<Ref<SceneObject>> playerDisplays;  // a carousel, one shown at a time
+  int currentIndex = 0;
+  // Tells the player why a purchase did not go through.
+  Ref<Text> shopMessage;
+
+  void Start() override;
+  void OnEnable() override;
+
+  void SelectPlayer(int select);
+  void BuyCurrentPlayer(int currentBtnClick);
+  void LoadPlayerLockStatus();
+  void UpdatePriceAndButtons();
+  void NextPlayer();
+  void PreviousPlayer();
+  void FinalizeSelection();
+
+  int faceCount() const { return static_cast<int>(playerLockStatus.size()); }
+
+ private:
+  void ShowCarousel(int index, bool shown);
+  void Say(std::string_view line);
+  // The worn face shows on the look-and-feel preview at once.
+  void ShowOnPreview(int face);
+};
+
+}  // namespace zk

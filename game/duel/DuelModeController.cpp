@@ -1,0 +1,125 @@
+#include "game/duel/DuelModeController.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "game/controls/CameraManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/PrefKeys.h"
+#include "game/food/FoodManager.h"
+#include "game/rivals/Population.h"
+#include "game/snakes/Snake.h"
+#include "game/snakes/SnakeManager.h"
+
+namespace zk {
+
+namespace {
+
+void Show(const Ref<SceneObject>& object, bool active) {
+  if (SceneObject* o = object.get()) o->SetActive(active);
+}
+
+Snake* SnakeOf(const Ref<SceneObject>& object) {
+  SceneObject* o = object.get();
+  return o ? o->GetComponent<Snake>() : nullptr;
+}
+
+}  // namespace
+
+void DuelModeController::OnEnable() {
+  GameManager* game = GameManager::instance.get();
+  if (game) game->DuelModeClicked();
+  Write(scene().prefs(), Keys::points, kDuelPoints);
+  Show(lookingForPlayersPanel, true);
+
+  Population* population = Population::instance.get();
+  if (population) population->StopSnakeLoading();
+  SnakeManager* factory = SnakeManager::instance.get();
+  // A player's snake still out in the arena leaves it first: its activation
+  // at the placing must begin a life in the duel.
+  if (SceneObject* player = playerSnake.get(); player && player->activeSelf()) {
+    if (factory) {
+      factory->DestroyCompleteSnake(SnakeOf(playerSnake));
+    } else {
+      player->SetActive(false);
+    }
+  }
+  if (factory) factory->DestroyAllSnakes();
+  if (population) population->allSnakes.clear();
+  // After the duel flag: the fill reads it and covers the duel's view.
+  if (FoodManager* field = FoodManager::instance.get()) field->Initialize();
+
+  // A set-up begun again must not run the last one's steps as well.
+  CancelInvoke("SetSnakesDuel");
+  CancelInvoke("StartDuel");
+  Invoke("SetSnakesDuel", kSetSnakesDelay, [this] { SetSnakesDuel(); });
+  Invoke("StartDuel", scene().random().Range(kStartDuelEarliest, kStartDuelLatest), [this] { StartDuel(); });
+
+  if (SceneObject* view = camera.get()) {
+    if (CameraManager* follow = view->GetComponent<CameraManager>()) follow->SetEnabled(false);
+    view->transform().SetPosition(kCameraPosition);
+    if (Camera* lens = view->GetComponent<Camera>()) lens->orthographicSize = kCameraOrthographicSize;
+  }
+  if (SceneObject* head = playerHead.get()) head->transform().SetLocalScale(vec3(1.0f));
+}
+
+void DuelModeController::SetSnakesDuel() {
+  Population* population = Population::instance.get();
+  if (population) population->AddSnakesDuel();
+  Show(playerSnake, true);
+  if (GameManager* game = GameManager::instance.get()) game->AddPlayer();
+  if (SceneObject* player = playerSnake.get()) {
+    if (population) player->transform().SetPosition(population->duelPlayer_position);
+    if (player->childCount() > 0) player->GetChild(0)->transform().SetLocalPosition(vec3(0.0f));
+  }
+  if (Snake* record = SnakeOf(playerSnake)) {
+    record->isLoaded = false;
+    record->points = 0;
+  }
+}
+
+void DuelModeController::StartDuel() {
+  if (GameManager* game = GameManager::instance.get()) game->StartDuelMode();
+  Show(lookingForPlayersPanel, false);
+  Show(readyCountText, true);
+}
+
+void DuelModeController::ActivateSnakes() {
+  if (Snake* record = SnakeOf(playerSnake)) record->isLoaded = true;
+  if (SnakeManager* factory = SnakeManager::instance.get()) factory->ActivateSnakesAI_Duel();
+}
+
+void DuelModeController::OnDisable() {
+  // Steps still scheduled would bring the duel back over the menu.
+  CancelInvoke("SetSnakesDuel");
+  CancelInvoke("StartDuel");
+  Show(lookingForPlayersPanel, false);
+
+  if (SceneObject* view = camera.get()) {
+    if (CameraManager* follow = view->GetComponent<CameraManager>()) follow->SetEnabled(true);
+  }
+  GameManager* game = GameManager::instance.get();
+  if (game) game->isDuelModeOn = false;
+  Snake* record = SnakeOf(playerSnake);
+  if (record) record->SetEnabled(true);
+  if (SnakeManager* factory = SnakeManager::instance.get()) {
+    factory->DestroyCompleteSnake(record);
+  } else {
+    Show(playerSnake, false);
+  }
+  if (game) Show(game->scoreboardCanvas_Duel, false);
+  if (record) {
+    record->points = 0;
+    record->snakePieces.clear();
+  }
+  if (game) {
+    game->lastSnakePoints = 0;
+    // The duel's player is out of the match as after an arena death: in the
+    // menu no spawn keeps away from it, no refill lists it, and the duel's
+    // clock on top is not carried into the next match.
+    game->isPlayerActive = false;
+    game->_isTopOneTrackingEnabled = false;
+  }
+}
+
+}  // namespace zk

@@ -1,0 +1,21 @@
+// The player's death in a duel: the lost result instead of the arena's fade.
+#include "engine/scene/SceneObject.h"
+#include "game/flow/GameManager.h"
+#include "game/snakes/Snake.h"
+#include "game/snakes/SnakeManager.h"
+
+namespace zk {
+
+void Snake::PlayerDeathDuel() {
+  SceneObject* maskObject = mask.get();
+  SceneObject* hatObject = hat.get();
+  if (maskObject && hatObject) {
+    maskObject->SetActive(false);
+    hatObject->SetActive(false);
+  }
+  if (SnakeManager* factory = SnakeManager::instance.get()) factory->isPlayerDead = true;
+  points = 0;
+  if (GameManager* game = GameManager::instance.get()) game->GameOverDuel();
+}
+
+}  // namespace zk

@@ -1,0 +1,24 @@
+#include "scene/duel/DuelConfig.h"
+
+#include "scene/ConfigReads.h"
+
+namespace zk {
+namespace {
+
+constexpr float kMaxCountdown = 60.0f;
+constexpr float kMaxTimer = 3600.0f;
+// Far enough for any view; a negative offset would start the snakes off the screen.
+constexpr float kMaxOffset = 1000.0f;
+
+}  // namespace
+
+DuelConfig ReadDuelConfig(const SceneData& data) {
+  const SceneData d = data.Child("duel");
+  DuelConfig c;
+  c.countdownValue = d.GetFloat("countdownValue", 0.0f, kMaxCountdown);
+  c.timerCount = d.GetFloat("timerCount", 0.0f, kMaxTimer);
+  c.duelScreenOffsetPosition = ReadVec3(d, "duelScreenOffsetPosition", 0.0f, kMaxOffset);
+  return c;
+}
+
+}  // namespace zk

@@ -1,0 +1,207 @@
+#include "scene/duel/DuelObjects.h"
+
+#include <string>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "engine/render/Camera.h"
+#include "game/duel/DuelModeController.h"
+#include "game/duel/DuelReadyCountdown.h"
+#include "game/duel/TimerCountdown.h"
+#include "game/flow/GameManager.h"
+#include "game/menus/UpdateUIImageOverSprite.h"
+#include "game/rivals/Population.h"
+#include "game/snakes/Snake.h"
+#include "game/snakes/SnakeHead.h"
+#include "scene/ScreenStyle.h"
+#include "scene/art/DuelArt.h"
+#include "scene/menus/LoadingSweep.h"
+
+namespace zk {
+namespace {
+
+using namespace style;
+
+// One row for each of the four duellists.
+constexpr int kBoardRows = 4;
+constexpr float kRowHeight = 34.0f;
+const Color kDuelRed{0.93f, 0.42f, 0.30f, 1.0f};
+
+UIImage* Decor(SceneObject* o, const Color& color, float radius) {
+  UIImage* image = Panel(o, color, radius);
+  image->raycastTarget = false;
+  return image;
+}
+
+// The pretended search for opponents, over the menu until the duel starts.
+SceneObject* BuildSearchingPanel(Scene& scene) {
+  SceneObject* screen = CanvasScreen(scene, "lookingForPlayersPanel", nullptr, false, kPromptOrder);
+  Backdrop(scene, screen, {0.01f, 0.02f, 0.08f, 0.82f});
+  SceneObject* panel = Pinned(scene, "Panel", screen, {0.5f, 0.5f}, {}, {620.0f, 280.0f});
+  Panel(panel, kPanel, 30.0f);
+  PinnedCaption(scene, "Title", panel, {0.5f, 0.0f}, {0.0f, 34.0f}, {560.0f, 60.0f}, "LOOKING FOR PLAYERS", 44, kGold);
+  PinnedCaption(scene, "Line", panel, {0.5f, 0.0f}, {0.0f, 104.0f}, {560.0f, 40.0f}, "You against three rivals",
+                28, Color::white);
+  SceneObject* bar = Pinned(scene, "Bar", panel, {0.5f, 0.0f}, {0.0f, 172.0f}, {360.0f, 14.0f});
+  Decor(bar, kSlate, 7.0f);
+  SceneObject* glow = Pinned(scene, "Glow", bar, {0.0f, 0.5f}, {}, {120.0f, 14.0f});
+  Decor(glow, kDuelRed, 7.0f);
+  glow->AddComponent<LoadingSweep>()->travel = 360.0f - 120.0f;
+  PinnedCaption(scene, "Hint", panel, {0.5f, 1.0f}, {0.0f, -28.0f}, {560.0f, 30.0f},
+                "Outlive them, or lead on points when the time is up", 20, kMuted)
+      ->shadow = false;
+  return screen;
+}
+
+// The big number of the ready countdown, in the middle of the view.
+SceneObject* BuildReadyCountdown(Scene& scene, SceneObject* duel, const DuelConfig& config,
+                                 DuelModeController* controller) {
+  SceneObject* ready = scene.CreateObject("duelReadyCount", duel, false);
+  ready->AddComponent<UIRect>()->Pin({0.5f, 0.5f}, {0.0f, -20.0f}, {360.0f, 260.0f});
+  PinnedCaption(scene, "Caption", ready, {0.5f, 0.0f}, {0.0f, 0.0f}, {360.0f, 50.0f}, "GET READY", 40, kGold);
+  auto* countdown = ready->AddComponent<DuelReadyCountdown>();
+  countdown->duelModeController = controller;
+  countdown->countdownValue = config.countdownValue;
+  countdown->countdownText =
+      Caption(Pinned(scene, "countdownText", ready, {0.5f, 1.0f}, {}, {360.0f, 200.0f}), "", 180, Color::white);
+  return ready;
+}
+
+// The seconds left, top centre.
+SceneObject* BuildTimer(Scene& scene, SceneObject* duel, const DuelConfig& config) {
+  SceneObject* timer = Pinned(scene, "duelTimer", duel, {0.5f, 0.0f}, {0.0f, 18.0f}, {200.0f, 86.0f});
+  timer->SetActive(false);
+  Decor(timer, kPanelSoft, 24.0f);
+  PinnedCaption(scene, "Caption", timer, {0.5f, 0.0f}, {0.0f, 6.0f}, {180.0f, 24.0f}, "TIME", 20, kMuted)->shadow =
+      false;
+  auto* countdown = timer->AddComponent<TimerCountdown>();
+  countdown->timerCount = config.timerCount;
+  countdown->timerText =
+      Caption(Pinned(scene, "timerText", timer, {0.5f, 1.0f}, {0.0f, -6.0f}, {180.0f, 56.0f}), "", 50, Color::white);
+  return timer;
+}
+
+// "YOU" over the player's head: the duel's view is wide and the snakes small.
+void BuildPlayerMarker(Scene& scene, SceneObject* duel, GameManager& game) {
+  SceneObject* marker = scene.CreateObject("PlayerMarker", duel);
+  auto* rect = marker->AddComponent<UIRect>();
+  rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
+  rect->pivot = {0.5f, 1.0f};
+  rect->size = {80.0f, 40.0f};
+  PinnedCaption(scene, "Label", marker, {0.5f, 0.0f}, {}, {80.0f, 26.0f}, "YOU", 20, kGold);
+  PinnedCaption(scene, "Arrow", marker, {0.5f, 1.0f}, {}, {40.0f, 18.0f}, "▼", 16, kGold);
+  auto* follow = marker->AddComponent<UpdateUIImageOverSprite>();
+  follow->offsetAmount = 24.0f;  // above the name the snake wears
+  follow->uiTransform = marker;
+  follow->canvas = duel->GetComponent<Canvas>();
+  const SceneObject* player = game.playerSnake.get();
+  const Snake* record = player ? player->GetComponent<Snake>() : nullptr;
+  if (SnakeHead* head = record ? record->snakeHead.get() : nullptr) follow->targetTransform = &head->gameObject();
+}
+
+// The four duellists by points, top left.
+SceneObject* BuildBoard(Scene& scene, Population* population) {
+  // Over the result screen's dimming: the final standings are part of that screen.
+  SceneObject* board = CanvasScreen(scene, "scoreboardCanvas_Duel", nullptr, false, kResultOrder + 1);
+  const vec2 plateSize{300.0f, 60.0f + kRowHeight * kBoardRows};
+  SceneObject* plate = Pinned(scene, "Plate", board, {0.0f, 0.0f}, {18.0f, 18.0f}, plateSize);
+  Decor(plate, kPanelSoft, 20.0f);
+  PinnedCaption(scene, "Title", plate, {0.5f, 0.0f}, {0.0f, 10.0f}, {260.0f, 34.0f}, "DUEL", 26, kDuelRed);
+  for (int r = 0; r < kBoardRows; ++r) {
+    const float y = 52.0f + static_cast<float>(r) * kRowHeight;
+    SceneObject* row = Pinned(scene, ("Row " + std::to_string(r + 1)).c_str(), plate, {0.0f, 0.0f}, {0.0f, y},
+                              {300.0f, kRowHeight});
+    if (r % 2 == 0) Decor(row, {1.0f, 1.0f, 1.0f, 0.05f}, 12.0f);
+    PinnedCaption(scene, "Rank", row, {0.0f, 0.5f}, {10.0f, 0.0f}, {34.0f, kRowHeight}, std::to_string(r + 1), 22,
+                  r == 0 ? kGold : kMuted);
+    Text* name = PinnedCaption(scene, "Name", row, {0.0f, 0.5f}, {46.0f, 0.0f}, {170.0f, kRowHeight}, "", 22,
+                               r == 0 ? kGold : Color::white);
+    name->alignment = Text::Alignment::Left;
+    Text* score = PinnedCaption(scene, "Score", row, {1.0f, 0.5f}, {-12.0f, 0.0f}, {80.0f, kRowHeight}, "", 22, kMuted);
+    score->alignment = Text::Alignment::Right;
+    if (population) {
+      population->nameTextDuel.emplace_back(name);
+      population->scoreTextDuel.emplace_back(score);
+    }
+  }
+  return board;
+}
+
+// One result picture with its word, in the panel's top half.
+SceneObject* ResultPicture(Scene& scene, const char* name, SceneObject* panel, const char* picture, const char* word,
+                           const Color& color, bool active) {
+  SceneObject* o = Pinned(scene, name, panel, {0.5f, 0.0f}, {0.0f, 24.0f}, {500.0f, 250.0f});
+  o->SetActive(active);
+  SceneObject* image = Pinned(scene, "Picture", o, {0.5f, 0.0f}, {}, {170.0f, 170.0f});
+  auto* ui = image->AddComponent<UIImage>();
+  ui->sprite = art::DuelSprite(picture);
+  ui->raycastTarget = false;
+  PinnedCaption(scene, "Word", o, {0.5f, 1.0f}, {}, {500.0f, 76.0f}, word, 64, color);
+  return o;
+}
+
+// The duel's result: won or lost, and the ways out. A duel pays no coins, so
+// the video button only leads back to the menu.
+SceneObject* BuildResultScreen(Scene& scene, GameManager& game) {
+  SceneObject* result = CanvasScreen(scene, "gameOverDuelCanvas", nullptr, false, kResultOrder);
+  SceneObject* dim = Stretched(scene, "Dim", result);
+  Panel(dim, kDim, 0.0f);  // also keeps presses off the arena behind
+  SceneObject* panel = Pinned(scene, "Panel", result, {0.5f, 0.5f}, {}, {560.0f, 480.0f});
+  Panel(panel, kPanel, 30.0f);
+  game.gameOverImage = ResultPicture(scene, "gameOverImage", panel, "duel_lost", "YOU LOST", kRed, true);
+  game.duelWonImage = ResultPicture(scene, "duelWonImage", panel, "duel_won", "YOU WON!", kGold, false);
+
+  SceneObject* video = ResultButton(scene, "DuelVideoButton", panel, {0.0f, 282.0f}, {420.0f, 72.0f}, kGreen,
+                                    "GameManager.GetDoubleCoins");
+  Caption(Pinned(scene, "Label", video, {0.5f, 0.5f}, {}, {400.0f, 60.0f}), "▶ WATCH A VIDEO", 30, Color::white);
+  SceneObject* menu = ResultButton(scene, "DuelMenuButton", panel, {-110.0f, 374.0f}, {200.0f, 84.0f}, kSlate,
+                                   "GameManager.OnGameOverPlayButton");
+  Caption(Pinned(scene, "Label", menu, {0.5f, 0.5f}, {}, {180.0f, 70.0f}), "MENU", 34, Color::white);
+  menu->GetComponent<Button>()->cancel = true;  // Escape and the gamepad's east leave to the menu
+  SceneObject* again = ResultButton(scene, "DuelReplayButton", panel, {110.0f, 374.0f}, {200.0f, 84.0f}, kBlue,
+                                    "GameManager.OnReplayButtonPressed");
+  again->GetComponent<Button>()->defaultSelected = true;  // Enter duels again
+  Caption(Pinned(scene, "Label", again, {0.5f, 0.5f}, {}, {180.0f, 70.0f}), "REPLAY", 34, Color::white);
+  return result;
+}
+
+}  // namespace
+
+void BuildDuelObjects(Scene& scene, const DuelConfig& config, GameManager& game, Population* population) {
+  game.duelScreenOffsetPosition = config.duelScreenOffsetPosition;
+
+  SceneObject* duel = scene.CreateObject("duelModeObject", nullptr, false);
+  duel->AddComponent<Canvas>()->sortingOrder = kBoardOrder;
+  auto* controller = duel->AddComponent<DuelModeController>();
+  game.duelModeObject = duel;
+  if (const Camera* camera = game.cam.get()) controller->camera = &camera->gameObject();
+  controller->playerSnake = game.playerSnake;
+  const SceneObject* player = game.playerSnake.get();
+  const Snake* record = player ? player->GetComponent<Snake>() : nullptr;
+  if (SnakeHead* head = record ? record->snakeHead.get() : nullptr) controller->playerHead = &head->gameObject();
+  controller->lookingForPlayersPanel = BuildSearchingPanel(scene);
+
+  SceneObject* ready = BuildReadyCountdown(scene, duel, config, controller);
+  controller->readyCountText = ready;
+  game.duelReadyCount = ready;
+  SceneObject* timer = BuildTimer(scene, duel, config);
+  game.duelTimer = timer;
+  ready->GetComponent<DuelReadyCountdown>()->timer = timer;
+  BuildPlayerMarker(scene, duel, game);
+
+  game.scoreboardCanvas_Duel = BuildBoard(scene, population);
+  game.gameOverDuelCanvas = BuildResultScreen(scene, game);
+
+  // The menu's way in: between the title and the name card.
+  if (SceneObject* menu = game.mainMenuCanvas.get()) {
+    LabelledButton(scene, "DuelButton", menu, {0.5f, 0.0f}, {0.0f, 258.0f}, {240.0f, 64.0f}, kDuelRed,
+                   "GameManager.EnableDuelObject", "DUEL", 32);
+  }
+}
+
+}  // namespace zk

@@ -1,0 +1,513 @@
+// The customization screens as the shipped scene data builds them, reached
+// from the menu with a player's clicks: what each stores, and what the
+// look-and-feel preview shows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/LocalAdService.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/controls/ArrowController.h"
+#include "game/customization/ColorSelectionManager.h"
+#include "game/customization/FaceSelection.h"
+#include "game/customization/LooknFeelDisplay.h"
+#include "game/customization/MaskGUIScript.h"
+#include "game/customization/MaskManager.h"
+#include "game/customization/PlayerSelection.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/PrefKeys.h"
+#include "scene/SceneBuilder.h"
+#include "scene/art/Art.h"
+#include "scene/customization/CustomizationArt.h"
+#include "tests/scene/ThroughLoading.h"
+
+namespace zk {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+bool Logged(std::string_view text) {
+  for (const LogLine& line : Log::Recent()) {
+    if (line.text == text) return true;
+  }
+  return false;
+}
+
+// One run of the game on `store`; a second World on the same store is a restart.
+struct World {
+  explicit World(PreferenceStore& store) : ads(Settings()) {
+    config = ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath()));
+    scene.SetPrefs(&store);
+    scene.platform().ads = &ads;
+    scene.AddFrameListener([this](double delta) { ads.Tick(delta); });
+    RegisterScenes(scene, config);
+    StartScenes(scene);
+    ok = test::TickThroughLoading(scene);
+    game = GameManager::instance.get();
+    for (int frames = 0; ok && frames < 1200 && !game->mainMenuCanvas->activeSelf(); ++frames) scene.Tick(kFrame);
+    ok = ok && game && game->mainMenuCanvas->activeSelf();
+    CloseAdverts();
+  }
+  // The app-open advert of the start, and any other, closed by the player once it lets them.
+  void CloseAdverts() {
+    for (int frames = 0; frames < 2000 && (ads.current().kind != AdKind::None || ads.queued() > 0 || Shown("AdContent"));
+         ++frames) {
+      if (ads.finished()) ads.Close();
+      scene.Tick(kFrame);
+    }
+  }
+  static LocalAdSettings Settings() {
+    LocalAdSettings s = LocalAdSettings::Headless();
+    s.waitForClose = true;  // the test decides when a video is closed
+    s.rewardedWatchSeconds = 3.0;
+    s.rewardedClosableAfterSeconds = 0.5;
+    return s;
+  }
+
+  void Run(double seconds) {
+    for (double t = 0.0; t < seconds; t += kFrame) scene.Tick(kFrame);
+  }
+  // A player's click on the named object; false (with the reason logged) when a player could not click it.
+  bool Click(const std::string& name) {
+    SceneObject* o = UIEventSystem::FindIncludingInactive(scene, name);
+    std::string why = "no such object";
+    const bool clicked = o && ui.Click(scene, *o, why);
+    if (!clicked) ADD_FAILURE() << "click " << name << ": " << why;
+    scene.Tick(kFrame);
+    return clicked;
+  }
+  bool Shown(const char* name) {
+    SceneObject* o = UIEventSystem::FindIncludingInactive(scene, name);
+    return o && o->activeInHierarchy();
+  }
+  // A press (and release) at a screen point, as the window delivers it.
+  void PressAt(vec2 p) {
+    ui.Handle(scene, {PointerPhase::Press, p, 0});
+    scene.Tick(kFrame);
+    ui.Handle(scene, {PointerPhase::Release, p, 0});
+  }
+  Color Tint(const char* name) {
+    SceneObject* o = UIEventSystem::FindIncludingInactive(scene, name);
+    const UIImage* image = o ? o->GetComponent<UIImage>() : nullptr;
+    return image ? image->color : Color::clear;
+  }
+  LooknFeelDisplay& preview() { return *LooknFeelDisplay::instance.get(); }
+  ColorSelectionManager& colours() { return *ColorSelectionManager::instance.get(); }
+  Color Segment(int i) {
+    const Ref<UIImage>* s[] = {&preview().firstColorRenderer,  &preview().secondColorRenderer,
+                               &preview().thirdColorRenderer,  &preview().fourthColorRenderer,
+                               &preview().fifthColorRenderer,  &preview().sixthColorRenderer};
+    return s[i - 1]->get()->color;
+  }
+  PreferenceStore& prefs() { return scene.prefs(); }
+
+  SceneConfig config;
+  LocalAdService ads;
+  Scene scene{5};
+  UIEventSystem ui;
+  GameManager* game = nullptr;
+  bool ok = false;
+};
+
+class CustomizationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetStderr(false);
+    Write(store, Keys::Tutorial, 1);
+    Write(store, Keys::GDPR_Window, 1);  // no terms window over the menu
+    world = std::make_unique<World>(store);
+    ASSERT_TRUE(world->ok);
+  }
+  void TearDown() override {
+    world.reset();
+    Log::SetStderr(true);
+  }
+  void Restart() {
+    world.reset();
+    world = std::make_unique<World>(store);
+    ASSERT_TRUE(world->ok);
+  }
+
+  PreferenceStore store;
+  std::unique_ptr<World> world;
+};
+
+const Color kRed{0.95f, 0.25f, 0.25f, 1.0f};    // QuickColour0
+const Color kYellow{1.0f, 0.9f, 0.2f, 1.0f};    // QuickColour2
+const Color kSky{0.2f, 0.8f, 1.0f, 1.0f};       // QuickColour4
+
+TEST_F(CustomizationTest, AFreshInstallWritesTheFirstLookAndTheRingFlags) {
+  World& w = *world;
+  const Color ring1 = w.config.appearance.customization.defaultSkinColor;
+  const std::string text = ColorToText(ring1);
+  EXPECT_EQ(w.prefs().GetString("First_ColorValue"), text);
+  EXPECT_EQ(w.prefs().GetString("PREFS_INITIAL_SNAKE_COLOUR"), text + text + text);
+  EXPECT_EQ(w.prefs().GetString("PREFS_CURRENT_SNAKE_COLOUR"), text + text + text);
+  EXPECT_EQ(w.prefs().GetFloat("PlayerTransparency", -1.0f), 0.0f);
+  EXPECT_EQ(w.prefs().GetInt("PlayerMask", 9), -1);
+  EXPECT_TRUE(w.preview().eyes->activeSelf());
+  EXPECT_EQ(w.preview().maskRenderer->color, ring1) << "the plain head takes ring 1";
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(w.Segment(i), ring1) << i;
+
+  EXPECT_FALSE(w.prefs().HasKey("SecondColorAvailability"));
+  ASSERT_TRUE(w.Click("ColoursButton"));
+  EXPECT_EQ(w.prefs().GetInt("SecondColorAvailability", 9), 0);
+  EXPECT_EQ(w.prefs().GetInt("ThirdColorAvailability", 9), 0);
+  EXPECT_EQ(w.colours().messageToUser->text, "Select Color Ring from Right Box");
+  ASSERT_TRUE(w.Click("RingSwatch1"));
+  EXPECT_EQ(w.colours().messageToUser->text, "Tap/Drag to select color");
+  EXPECT_TRUE(w.colours().ring1->activeSelf()) << "the marker of ring 1";
+}
+
+TEST_F(CustomizationTest, RingTwoOffWhileThreeIsOnSwitchesBothOffAndKeepsTheirColours) {
+  World& w = *world;
+  ASSERT_TRUE(w.Click("ColoursButton"));
+  ASSERT_TRUE(w.Click("RingSwatch1"));
+  ASSERT_TRUE(w.Click("QuickColour0"));
+  ASSERT_TRUE(w.Click("SecondRingToggle"));
+  ASSERT_TRUE(w.Click("RingSwatch2"));
+  ASSERT_TRUE(w.Click("QuickColour4"));
+  ASSERT_TRUE(w.Click("ThirdRingToggle"));
+  ASSERT_TRUE(w.Click("RingSwatch3"));
+  ASSERT_TRUE(w.Click("QuickColour2"));
+  EXPECT_EQ(w.preview().color3, kYellow);
+  const Color shown[] = {kRed, kSky, kYellow, kRed, kSky, kYellow};
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(w.Segment(i), shown[i - 1]) << i;
+  EXPECT_EQ(ColorFromText(w.prefs().GetString("Third_ColorValue")), kYellow) << "the text reads back to the same floats";
+
+  ASSERT_TRUE(w.Click("SecondRingToggle"));
+  EXPECT_EQ(w.prefs().GetInt("SecondColorAvailability", 9), 0);
+  EXPECT_EQ(w.prefs().GetInt("ThirdColorAvailability", 9), 0);
+  EXPECT_EQ(w.colours().selectedColorRing.get(), nullptr) << "ring 3 was being edited";
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(w.Segment(i), kRed) << i;
+  EXPECT_EQ(ColorFromText(w.prefs().GetString("Second_ColorValue")), kSky) << "kept in the store";
+  EXPECT_TRUE(w.prefs().HasKey("Third_ColorValue"));
+
+  // Reopened with ring 2 off, swatch 2 shows ring 1; switching it on uses that tint.
+  ASSERT_TRUE(w.Click("ColoursBackButton"));
+  ASSERT_TRUE(w.Click("ColoursButton"));
+  EXPECT_EQ(w.Tint("RingSwatch2"), kRed);
+  ASSERT_TRUE(w.Click("SecondRingToggle"));
+  EXPECT_EQ(w.preview().color2, kRed) << "not the stored second colour";
+  // A tap on ring 3's toggle while ring 2 is off changes nothing.
+  ASSERT_TRUE(w.Click("SecondRingToggle"));
+  ASSERT_TRUE(w.Click("ThirdRingToggle"));
+  EXPECT_EQ(w.prefs().GetInt("ThirdColorAvailability", 9), 0);
+}
+
+TEST_F(CustomizationTest, TheSliderIsRestoredOnOpeningAndStoredOnLeaving) {
+  World& w = *world;
+  ASSERT_TRUE(w.Click("ColoursButton"));
+  ASSERT_TRUE(w.Click("MoreTransparent"));
+  const float value = w.colours().transparencySlider->value();
+  EXPECT_GT(value, 0.0f);
+  EXPECT_EQ(w.prefs().GetFloat("PlayerTransparency"), 0.0f) << "stored only when the screen closes";
+  EXPECT_FLOAT_EQ(w.Segment(1).a, 1.0f - value) << "the preview shows it at once";
+  ASSERT_TRUE(w.Click("ColoursBackButton"));
+  EXPECT_EQ(w.prefs().GetFloat("PlayerTransparency"), value);
+
+  w.prefs().SetFloat("PlayerTransparency", 0.375f);
+  ASSERT_TRUE(w.Click("ColoursButton"));
+  EXPECT_EQ(w.colours().transparencySlider->value(), 0.375f);
+  EXPECT_EQ(w.colours().transparencyValueHolder->text, "38%");
+  w.prefs().DeleteKey("PlayerTransparency");
+  ASSERT_TRUE(w.Click("ColoursBackButton"));
+  EXPECT_EQ(w.prefs().GetFloat("PlayerTransparency", -1.0f), 0.375f) << "written back though unchanged";
+}
+
+TEST(ColourScreen, ThePercentageIsWholeAndHalvesGoToEven) {
+  const std::pair<float, const char*> cases[] = {
+      {0.0f, "0%"}, {0.125f, "12%"}, {0.375f, "38%"}, {0.625f, "62%"}, {0.875f, "88%"}, {0.8f, "80%"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(ColorSelectionManager::PercentText(value), text) << value;
+}
+
+TEST(Palette, KnownPointsOfTheGeneratedPalette) {
+  const Image& image = *art::Palette()->image;
+  const float field = static_cast<float>(art::kPaletteWidth - art::kPaletteStripWidth) / art::kPaletteWidth;
+  struct Case {
+    const char* what;
+    float u, v;
+    Color want;
+  };
+  const Case cases[] = {
+      {"top-left: pure red", 0.0f, 0.0f, {1, 0, 0, 1}},
+      {"a third across the field, at the top: green", field / 3.0f, 0.0f, {0, 1, 0, 1}},
+      {"the strip's top: white", 1.0f, 0.0f, {1, 1, 1, 1}},
+      {"the strip's bottom: black", 1.0f, 1.0f, {0, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Color> got = SampleBilinear(image, c.u, c.v, WrapMode::Border);
+    ASSERT_TRUE(got) << c.what;
+    EXPECT_NEAR(got->r, c.want.r, 0.03f) << c.what;
+    EXPECT_NEAR(got->g, c.want.g, 0.03f) << c.what;
+    EXPECT_NEAR(got->b, c.want.b, 0.03f) << c.what;
+  }
+}
+
+TEST_F(CustomizationTest, APressPicksOnlyOnThePaletteAndOnlyOnTheFrameOfThePress) {
+  World& w = *world;
+  ASSERT_TRUE(w.Click("ColoursButton"));
+  ASSERT_TRUE(w.Click("RingSwatch1"));
+  const ScreenRect palette = ScreenRectOf(*UIEventSystem::FindIncludingInactive(w.scene, "ColorPallette"));
+  const Color before = w.Tint("RingSwatch1");
+  w.PressAt({palette.x - 20.0f, palette.y + 10.0f});  // left of it, on the dimmed backdrop
+  EXPECT_EQ(w.Tint("RingSwatch1"), before) << "off the palette nothing is picked";
+
+  // The top-left corner is red; holding and dragging over yellow picks nothing more.
+  const vec2 corner{palette.x + 1.0f, palette.y + 1.0f};
+  w.ui.Handle(w.scene, {PointerPhase::Press, corner, 0});
+  w.scene.Tick(kFrame);
+  const Color picked = w.Tint("RingSwatch1");
+  EXPECT_NEAR(picked.r, 1.0f, 0.03f);
+  EXPECT_NEAR(picked.g, 0.0f, 0.03f);
+  EXPECT_EQ(ColorFromText(w.prefs().GetString("First_ColorValue")), picked);
+  for (int i = 1; i <= 10; ++i) {
+    w.ui.Handle(w.scene, {PointerPhase::Drag, corner + vec2(12.0f * i, 0.0f), 0});
+    w.scene.Tick(kFrame);
+  }
+  w.ui.Handle(w.scene, {PointerPhase::Release, corner + vec2(120.0f, 0.0f), 0});
+  w.scene.Tick(kFrame);
+  EXPECT_EQ(w.Tint("RingSwatch1"), picked);
+}
+
+TEST_F(CustomizationTest, TheMaskScreensPagesStripAndNoMask) {
+  World& w = *world;
+  ASSERT_TRUE(w.Click("MasksButton"));
+  MaskGUIScript& masks = *MaskGUIScript::instance.get();
+  EXPECT_EQ(masks.pageCount(), 2) << "eight icons";
+  EXPECT_EQ(masks.allMaskSelector.size(), 8u);
+  masks.maskEndingIndex = 8;
+  masks.AssignMasksToCategory();
+  EXPECT_EQ(masks.pageCount(), 3) << "a ninth icon opens a third page";
+  ASSERT_TRUE(w.Click("ANIMALSTab"));
+  EXPECT_EQ(masks.pageCount(), 2);
+
+  // The grid's second page, then an icon on it.
+  ASSERT_TRUE(w.Click("MaskPageNext"));
+  w.Run(0.5);
+  EXPECT_EQ(masks.scrollRect->currentPage(), 1);
+  ASSERT_TRUE(w.Click("MaskIcon5"));
+  EXPECT_EQ(w.prefs().GetInt("PlayerMask"), 5);
+  EXPECT_EQ(w.game->playerMaskNo, 5);
+  EXPECT_FALSE(w.preview().eyes->activeSelf());
+  EXPECT_EQ(w.preview().maskRenderer->sprite, MaskManager::instance->masks[5]);
+  ASSERT_TRUE(w.Click("NoMaskButton"));
+  EXPECT_EQ(w.prefs().GetInt("PlayerMask"), -1);
+  EXPECT_TRUE(w.preview().eyes->activeSelf());
+  EXPECT_EQ(w.preview().maskRenderer->color, w.preview().color1);
+
+  // The strip pages by four; with a catalogue of eight a second step right does nothing.
+  MaskManager& catalogue = *MaskManager::instance.get();
+  catalogue.masks.resize(8);
+  masks.currIndex = 0;
+  ASSERT_TRUE(w.Click("StripRight"));
+  EXPECT_EQ(masks.currIndex, 4);
+  ASSERT_TRUE(w.Click("StripRight"));
+  EXPECT_EQ(masks.currIndex, 4);
+  ASSERT_TRUE(w.Click("StripLeft"));
+  EXPECT_EQ(masks.currIndex, 0);
+  ASSERT_TRUE(w.Click("MasksBackButton"));
+  EXPECT_TRUE(w.game->mainMenuCanvas->activeSelf());
+}
+
+TEST_F(CustomizationTest, ACharacterCostsItsPriceToTheLastCoinAndAVideoOneAWatchedVideo) {
+  World& w = *world;
+  const int price = w.config.appearance.customization.characterPrices[1];
+  ASSERT_GT(price, 0);
+  Write(w.prefs(), Keys::PlayerCoins, price - 1);
+  ASSERT_TRUE(w.Click("SkinsButton"));
+  EXPECT_TRUE(w.Shown("SelectedCharacterMark")) << "character 0 is owned and worn";
+  EXPECT_FALSE(PlayerSelection::instance->LeftButton->interactable);
+  ASSERT_TRUE(w.Click("CharacterRight"));
+  EXPECT_FALSE(w.Shown("SelectedCharacterMark"));
+  EXPECT_EQ(PlayerSelection::instance->priceText->text, std::to_string(price));
+
+  Log::ClearRecent();
+  ASSERT_TRUE(w.Click("BuyCharacterButton"));
+  EXPECT_TRUE(Logged("Not enough coins to buy this character."));
+  EXPECT_EQ(Read(w.prefs(), Keys::PlayerCoins), price - 1) << "one coin short: nothing changes";
+  EXPECT_FALSE(w.prefs().HasKey("CharacterUnlocked_1"));
+  EXPECT_EQ(PlayerSelection::instance->shopMessage->text, "Not enough coins");
+  EXPECT_TRUE(w.Shown("BuyCharacterButton"));
+
+  Write(w.prefs(), Keys::PlayerCoins, price);
+  ASSERT_TRUE(w.Click("BuyCharacterButton"));
+  EXPECT_EQ(Read(w.prefs(), Keys::PlayerCoins), 0);
+  EXPECT_EQ(w.prefs().GetInt(std::string(PlayerSelection::UNLOCK_PREFIX) + "1"), 1);
+  EXPECT_EQ(w.game->CoinText->text, "0");
+  ASSERT_TRUE(w.Click("SelectCharacterButton"));
+  EXPECT_EQ(w.prefs().GetInt("CurrentSnake"), 1);
+  EXPECT_EQ(w.prefs().GetInt("SelectedCharacter"), 1);
+  EXPECT_TRUE(w.Shown("SelectedCharacterMark"));
+
+  // A video character: closed early it stays locked; watched to the end it unlocks.
+  const std::vector<bool>& video = w.config.appearance.customization.rewardedCharacters;
+  int v = 0;
+  while (v < static_cast<int>(video.size()) && !video[static_cast<size_t>(v)]) ++v;
+  ASSERT_LT(v, static_cast<int>(video.size()));
+  while (PlayerSelection::instance->Index < v) ASSERT_TRUE(w.Click("CharacterRight"));
+  const std::string key = "CharacterUnlocked_" + std::to_string(v);
+  ASSERT_TRUE(w.Click("VideoCharacterButton"));
+  while (!w.ads.closable()) w.scene.Tick(kFrame);
+  w.ads.Close();
+  w.Run(1.0);
+  EXPECT_FALSE(w.prefs().HasKey(key)) << "closed early: nothing";
+  ASSERT_TRUE(w.Click("VideoCharacterButton"));
+  while (!w.ads.finished()) w.scene.Tick(kFrame);
+  w.ads.Close();
+  w.scene.Tick(kFrame);
+  EXPECT_EQ(w.prefs().GetInt(key), 1);
+  EXPECT_TRUE(w.Shown("SelectCharacterButton"));
+
+  ASSERT_TRUE(w.Click("CharactersBackButton"));
+  EXPECT_TRUE(w.game->mainMenuCanvas->activeSelf());
+  EXPECT_EQ(w.game->snakeLooknFellBoard->transform().localPosition(), w.game->snakeLooknFeel_DefaultPos);
+
+  // The choice survives a restart.
+  Restart();
+  EXPECT_EQ(PlayerSelection::instance->Index, 1);
+  EXPECT_EQ(PlayerSelection::instance->CurrentSnakeTemplate.get(), PlayerSelection::instance->SnakeTemplates[1].get());
+}
+
+TEST_F(CustomizationTest, BuyingAFacePutsItOnAndMovesTheMark) {
+  World& w = *world;
+  const int price = w.config.appearance.customization.facePrices[3];
+  Write(w.prefs(), Keys::PlayerCoins, price - 1);
+  ASSERT_TRUE(w.Click("ShopButton"));
+  w.CloseAdverts();  // the short loading screen
+  Log::ClearRecent();
+  ASSERT_TRUE(w.Click("BuyFace3"));
+  EXPECT_TRUE(Logged("Not Enough Coins"));
+  EXPECT_EQ(Read(w.prefs(), Keys::PlayerCoins), price - 1);
+  EXPECT_FALSE(w.prefs().HasKey("PlayerLockStatus3"));
+  EXPECT_EQ(FaceSelection::instance->shopMessage->text, "Not enough coins");
+
+  Write(w.prefs(), Keys::PlayerCoins, price);
+  ASSERT_TRUE(w.Click("BuyFace3"));
+  EXPECT_EQ(Read(w.prefs(), Keys::PlayerCoins), 0);
+  EXPECT_EQ(w.prefs().GetInt("PlayerLockStatus3"), 1);
+  EXPECT_EQ(w.prefs().GetInt("PlayerMask"), 3);
+  EXPECT_EQ(w.game->playerMaskNo, 3);
+  EXPECT_TRUE(w.Shown("SelectedFace3"));
+  EXPECT_FALSE(w.Shown("BuyFace3"));
+  EXPECT_TRUE(w.Shown("SelectFace3"));
+  EXPECT_EQ(w.preview().maskRenderer->sprite, MaskManager::instance->masks[3]) << "on the preview at once";
+  ASSERT_TRUE(w.Click("SelectFace0"));
+  EXPECT_TRUE(w.Shown("SelectedFace0"));
+  EXPECT_FALSE(w.Shown("SelectedFace3"));
+  EXPECT_EQ(w.prefs().GetInt("PlayerMask"), 0);
+  ASSERT_TRUE(w.Click("ShopBackButton"));
+  EXPECT_TRUE(w.game->mainMenuCanvas->activeSelf());
+}
+
+TEST_F(CustomizationTest, TheStoredLookIsCheckedWhenThePreviewStarts) {
+  // A second colour whose ring is off, a mask number one past the catalogue, a lost duel.
+  Write(store, Keys::Second_ColorValue, Color(0.1f, 0.2f, 0.3f, 1.0f));
+  Write(store, Keys::SecondColorAvailability, 0);
+  Write(store, Keys::PlayerMask, art::MaskCount());
+  Write(store, Keys::PlayerWon, 0);
+  Restart();
+  World& w = *world;
+  const Color ring1 = w.preview().color1;
+  EXPECT_EQ(w.Segment(2), ring1);
+  EXPECT_EQ(w.Segment(5), ring1);
+  EXPECT_EQ(w.prefs().GetInt("PlayerMask"), 0);
+  EXPECT_EQ(w.preview().maskRenderer->sprite, MaskManager::instance->masks[0]);
+  EXPECT_FALSE(w.preview().hatRenderer->gameObject().activeSelf()) << "no hat after a lost duel";
+
+  // A hat as the mask after a won duel: the hat shows over the plain head.
+  const int hat = MaskManager::instance->length() - 1;
+  Write(store, Keys::PlayerWon, 1);
+  Write(store, Keys::PlayerMask, hat);
+  Restart();
+  EXPECT_TRUE(world->preview().hatRenderer->gameObject().activeSelf());
+  EXPECT_EQ(world->preview().hatRenderer->sprite, MaskManager::instance->masks[static_cast<size_t>(hat)]);
+  EXPECT_TRUE(world->preview().eyes->activeSelf());
+}
+
+TEST_F(CustomizationTest, TamperedStoredLookValuesShowTheDefaultsWithOneWarningEach) {
+  store.SetString("First_ColorValue", "red,green");
+  Write(store, Keys::CurrentSnake, 99);
+  Write(store, Keys::SelectedCharacter, -5);
+  Write(store, Keys::PlayerMask, -7);
+  Log::ClearRecent();
+  Restart();
+  World& w = *world;
+  const Color ring1 = w.config.appearance.customization.defaultSkinColor;
+  EXPECT_EQ(w.Segment(1), ring1);
+  EXPECT_EQ(w.prefs().GetString("First_ColorValue"), "red,green") << "not rewritten where nothing writes it";
+  EXPECT_TRUE(w.preview().eyes->activeSelf()) << "a negative mask number is no mask";
+  ASSERT_TRUE(w.Click("SkinsButton"));
+  ASSERT_TRUE(w.Click("CharacterRight"));
+  ASSERT_TRUE(w.Click("CharacterLeft"));
+  EXPECT_EQ(PlayerSelection::instance->Index, 0);
+  EXPECT_TRUE(w.Shown("SelectedCharacterMark")) << "character 0 stands in for the selection";
+  size_t colourWarnings = 0, characterWarnings = 0, selectedWarnings = 0;
+  for (const LogLine& line : Log::Recent()) {
+    if (line.level != LogLevel::Warning) continue;
+    colourWarnings += line.text.find("'red,green'") != std::string::npos;
+    characterWarnings += line.text.find("CurrentSnake 99") != std::string::npos;
+    selectedWarnings += line.text.find("SelectedCharacter -5") != std::string::npos;
+  }
+  EXPECT_EQ(colourWarnings, 1u);
+  EXPECT_EQ(characterWarnings, 1u);
+  EXPECT_EQ(selectedWarnings, 1u) << "not once per refresh of the buttons";
+}
+
+TEST_F(CustomizationTest, EveryScreenIsReachedAndLeftWithTheKeyboardAlone) {
+  World& w = *world;
+  // Tab to the menu's button, Enter; the screen's focus starts on its way back, Enter again.
+  const std::pair<const char*, const char*> screens[] = {{"ColoursButton", "colorCanvas"},
+                                                         {"MasksButton", "maskCanvas"},
+                                                         {"SkinsButton", "skinsCanvas"},
+                                                         {"ShopButton", "faceShopCanvas"}};
+  for (const auto& [button, screen] : screens) {
+    SCOPED_TRACE(button);
+    Button* target = UIEventSystem::FindIncludingInactive(w.scene, button)->GetComponent<Button>();
+    for (int tabs = 0; tabs < 40 && w.ui.KeyboardFocus(w.scene) != target; ++tabs) w.ui.MoveFocus(w.scene, 1);
+    ASSERT_EQ(w.ui.KeyboardFocus(w.scene), target);
+    ASSERT_TRUE(w.ui.ClickFocused(w.scene));
+    w.scene.Tick(kFrame);
+    w.CloseAdverts();
+    EXPECT_TRUE(w.Shown(screen));
+    EXPECT_FALSE(w.game->mainMenuCanvas->activeSelf());
+    Button* back = w.ui.KeyboardFocus(w.scene);
+    ASSERT_NE(back, nullptr);
+    EXPECT_NE(back->gameObject().name().find("Back"), std::string::npos) << back->gameObject().name();
+    ASSERT_TRUE(w.ui.ClickFocused(w.scene));
+    w.scene.Tick(kFrame);
+    EXPECT_FALSE(w.Shown(screen));
+    EXPECT_TRUE(w.game->mainMenuCanvas->activeSelf());
+  }
+}
+
+TEST_F(CustomizationTest, TheFreeModeArrowWearsRingOnesColour) {
+  World& w = *world;
+  ASSERT_TRUE(w.Click("ColoursButton"));
+  ASSERT_TRUE(w.Click("RingSwatch1"));
+  ASSERT_TRUE(w.Click("QuickColour2"));
+  ASSERT_TRUE(w.Click("ColoursBackButton"));
+  Write(w.prefs(), Keys::PREFS_JOYSTICK_CONTROL_MODE, 0);  // free mode
+  ASSERT_TRUE(w.Click("PlayButton"));
+  w.Run(0.5);
+  std::vector<ArrowController*> arrows;
+  w.scene.FindObjectsOfType(arrows);
+  ASSERT_FALSE(arrows.empty());
+  const Color marker = arrows[0]->_arrowSprite->color;
+  EXPECT_EQ(marker.WithAlpha(1.0f), kYellow);
+}
+
+}  // namespace
+}  // namespace zk

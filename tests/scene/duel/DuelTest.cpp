@@ -1,0 +1,474 @@
+// The duel as the shipped scene data builds it, from the menu's DUEL button to
+// each way out of its result screen, and the arena it leaves behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/platform/AdService.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "game/controls/CameraManager.h"
+#include "game/duel/TimerCountdown.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/PrefKeys.h"
+#include "game/food/Food.h"
+#include "game/food/FoodManager.h"
+#include "game/rivals/AI.h"
+#include "game/rivals/Population.h"
+#include "game/snakes/Snake.h"
+#include "game/snakes/SnakeHead.h"
+#include "game/snakes/SnakeManager.h"
+#include "scene/SceneBuilder.h"
+#include "tests/scene/ThroughLoading.h"
+
+namespace zk {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// Rewarded videos end when the test says so.
+class TestAds : public AdService {
+ public:
+  void ShowInterstitial() override {}
+  void ShowRewardedVideo(std::function<void()> done) override { pending.push_back(std::move(done)); }
+  void ShowLoadingScreen(bool) override {}
+  void ShowAppOpen() override {}
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  std::vector<std::function<void()>> pending;
+};
+
+bool Shown(const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
+
+class DuelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetStderr(false);
+    config_ = ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath()));
+    Write(scene_.prefs(), Keys::Tutorial, 1);
+    Write(scene_.prefs(), Keys::GDPR_Window, 1);
+    scene_.platform().ads = &ads_;
+    RegisterScenes(scene_, config_);
+    StartScenes(scene_);
+    ASSERT_TRUE(test::TickThroughLoading(scene_, kFrame));
+    ASSERT_TRUE(Until([&] { return Shown(Game().mainMenuCanvas); }, 20.0)) << "the menu never came";
+  }
+  void TearDown() override { Log::SetStderr(true); }
+
+  GameManager& Game() { return *GameManager::instance.get(); }
+  SnakeManager& Factory() { return *SnakeManager::instance.get(); }
+  Population& Spawner() { return *Population::instance.get(); }
+  FoodManager& Field() { return *FoodManager::instance.get(); }
+  Snake& Player() { return *Game().playerSnake->GetComponent<Snake>(); }
+  Camera& Cam() { return *Game().cam.get(); }
+
+  void Run(double seconds) {
+    for (double t = 0.0; t < seconds - 1e-9; t += kFrame) scene_.Tick(kFrame);
+  }
+  bool Until(const std::function<bool()>& done, double limit) {
+    for (double t = 0.0; t < limit; t += kFrame) {
+      if (done()) return true;
+      scene_.Tick(kFrame);
+    }
+    return done();
+  }
+  double Now() const { return scene_.time().time; }
+
+  std::vector<Snake*> Rivals() {
+    std::vector<Snake*> out;
+    for (const Ref<SceneObject>& ref : Factory().usedSnakes) {
+      if (SceneObject* o = ref.get()) out.push_back(o->GetComponent<Snake>());
+    }
+    return out;
+  }
+  TimerCountdown& Timer() { return *Game().duelTimer->GetComponent<TimerCountdown>(); }
+
+  // From the menu to the fight: the ready countdown over, everyone moving.
+  void StartFight() {
+    Game().EnableDuelObject();
+    ASSERT_TRUE(Until([&] { return Factory().isDuelOn; }, 10.0));
+  }
+  // The player's own death: the lost result.
+  void Die() {
+    Player().DeathRoutine();
+    scene_.Tick(kFrame);
+    ASSERT_TRUE(Shown(Game().gameOverDuelCanvas));
+  }
+  // Ends the timer now, as its count falling below 1 would.
+  void EndTimer() {
+    Timer().count = 0.5f;
+    scene_.Tick(kFrame);  // the timer's tick sets the flag...
+    scene_.Tick(kFrame);  // ...the game controller decides on its next one
+  }
+
+  SceneConfig config_;
+  Scene scene_{11};
+  TestAds ads_;
+};
+
+TEST_F(DuelTest, SearchThenPlacedAndStillThenReadyCountdownThenTheTimer) {
+  Game().EnableDuelObject();
+  const double t0 = Now();
+  // Searching: the arena is cleared; the duel's view and field take over.
+  Run(1.4);
+  EXPECT_TRUE(Game().isDuelModeOn);
+  EXPECT_TRUE(Shown(Game().duelModeObject));
+  EXPECT_FALSE(Game().playerSnake->activeSelf());
+  EXPECT_TRUE(Factory().usedSnakes.empty()) << "the arena's rivals are taken back one per frame";
+  EXPECT_EQ(Field().lyingCount(), 60u);
+  EXPECT_FALSE(CameraManager::instance->enabled());
+  EXPECT_EQ(Cam().transform().position(), vec3(0.0f, 50.0f, 0.0f));
+  EXPECT_EQ(Cam().orthographicSize, 50.0f);
+
+  // Placed at 1.5 s, standing still until the duel starts.
+  Run(0.2);
+  ASSERT_EQ(Rivals().size(), 3u);
+  ASSERT_TRUE(Game().playerSnake->activeSelf());
+  std::vector<vec3> heads;
+  for (Snake* s : Rivals()) heads.push_back(s->snakeHead->transform().position());
+  heads.push_back(Player().snakeHead->transform().position());
+  EXPECT_EQ(heads.back(), Spawner().duelPlayer_position);
+  EXPECT_EQ(Spawner().allSnakes.size(), 4u);
+
+  ASSERT_TRUE(Until([&] { return Shown(Game().duelReadyCount); }, 3.0));
+  const double readyAt = Now() - t0;
+  EXPECT_GE(readyAt, 3.0 - kFrame);
+  EXPECT_LE(readyAt, 4.0 + kFrame);
+  std::vector<vec3> still;
+  for (Snake* s : Rivals()) still.push_back(s->snakeHead->transform().position());
+  still.push_back(Player().snakeHead->transform().position());
+  EXPECT_EQ(still, heads) << "nobody moves before the countdown ends";
+  EXPECT_EQ(Player().points, 250) << "lifted to the floor, and no sprint paid while waiting";
+
+  // The ready countdown: its numbers, then everyone moves and the timer runs.
+  Text* countdownText = nullptr;
+  for (size_t i = 0; i < Game().duelReadyCount->childCount(); ++i) {
+    SceneObject* c = Game().duelReadyCount->GetChild(i);
+    if (c->name() == "countdownText") countdownText = c->GetComponent<Text>();
+  }
+  ASSERT_NE(countdownText, nullptr);
+  std::vector<std::string> shown;
+  const double countStart = Now();
+  while (Shown(Game().duelReadyCount) && Now() - countStart < 10.0) {
+    scene_.Tick(kFrame);
+    if (shown.empty() || shown.back() != countdownText->text) shown.push_back(countdownText->text);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+  EXPECT_NEAR(Now() - countStart, config_.duel.countdownValue - 1.0, 2 * kFrame);
+  EXPECT_TRUE(Factory().isDuelOn);
+  EXPECT_TRUE(Player().isLoaded);
+  for (Snake* s : Rivals()) EXPECT_TRUE(s->isLoaded);
+  ASSERT_TRUE(Shown(Game().duelTimer));
+
+  // The timer of 60 shows 60 down to 1 and ends about 59 s later. The player
+  // touches nothing meanwhile, so that only the timer can end the fight.
+  Player().snakeHead->sc->SetEnabled(false);
+  Text& timerText = *Timer().timerText.get();
+  std::set<std::string> seen;
+  const double timerStart = Now();
+  int first = -1, last = -1;
+  while (Now() - timerStart < 70.0) {
+    scene_.Tick(kFrame);
+    if (!Shown(Game().duelTimer)) break;
+    const int value = std::stoi(timerText.text);
+    if (first < 0) first = value;
+    last = value;
+    seen.insert(timerText.text);
+  }
+  EXPECT_EQ(first, 60);
+  EXPECT_EQ(last, 1);
+  EXPECT_EQ(seen.size(), 60u);
+  EXPECT_NEAR(Now() - timerStart, config_.duel.timerCount - 1.0, 2 * kFrame);
+  scene_.Tick(kFrame);
+  EXPECT_TRUE(Shown(Game().gameOverDuelCanvas));
+  EXPECT_FALSE(Game().isDuelTimerOver) << "the controller consumed the flag";
+}
+
+// Who is left and what shows when the timer runs out, by the points at that moment.
+TEST_F(DuelTest, TimerDecisionByPoints) {
+  struct Case {
+    const char* name;
+    int32_t player;
+    std::vector<int32_t> rivals;
+    bool won;
+    int keptRival;  // index of the rival that stays on a loss, -1 for none
+  };
+  const Case cases[] = {
+      {"a tie goes to the player", 400, {400, 300, 260}, true, -1},
+      {"one rival above", 400, {401, 300, 260}, false, 0},
+      {"two above: the leader stays", 400, {500, 900, 260}, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartFight();
+    std::vector<Snake*> rivals = Rivals();
+    ASSERT_EQ(rivals.size(), 3u);
+    Player().points = c.player;
+    for (size_t i = 0; i < rivals.size(); ++i) rivals[i]->points = c.rivals[i];
+    std::vector<Ref<SceneObject>> objects;
+    for (Snake* s : rivals) objects.emplace_back(&s->gameObject());
+    Spawner().UpdateScoreBoard();
+    EndTimer();
+
+    ASSERT_TRUE(Shown(Game().gameOverDuelCanvas));
+    EXPECT_EQ(Shown(Game().duelWonImage), c.won);
+    EXPECT_EQ(Shown(Game().gameOverImage), !c.won);
+    EXPECT_FALSE(Shown(Game().duelTimer));
+    EXPECT_EQ(Read(scene_.prefs(), Keys::PlayerWon), c.won ? 1 : 0);
+    EXPECT_EQ(Game().playerSnake->activeSelf(), c.won) << "a loss ends the player's snake";
+    scene_.Tick(kFrame);  // destruction is at the end of a frame
+    for (size_t i = 0; i < objects.size(); ++i) {
+      EXPECT_EQ(static_cast<bool>(objects[i]), static_cast<int>(i) == c.keptRival) << "rival " << i;
+    }
+    // Back to the menu for the next case.
+    Game().OnGameOverPlayButton();
+    Run(1.0);
+    ASSERT_TRUE(Shown(Game().mainMenuCanvas));
+  }
+}
+
+TEST_F(DuelTest, AllRivalsDeadBeforeTheEndWinsOnTheFactorysNextTick) {
+  StartFight();
+  for (Snake* s : Rivals()) s->DeathRoutine();
+  ASSERT_TRUE(Until([&] { return Factory().usedSnakes.empty() || Shown(Game().gameOverDuelCanvas); }, 3.0));
+  if (!Shown(Game().gameOverDuelCanvas)) scene_.Tick(kFrame);
+  EXPECT_TRUE(Shown(Game().duelWonImage));
+  EXPECT_FALSE(Shown(Game().duelTimer));
+  EXPECT_EQ(Read(scene_.prefs(), Keys::PlayerWon), 1);
+  EXPECT_FALSE(Factory().isDuelOn);
+  EXPECT_TRUE(Game().playerSnake->activeSelf());
+}
+
+TEST_F(DuelTest, PlayerDyingInTheLastSecondLosesWithNoTimerDecisionAfter) {
+  StartFight();
+  Timer().count = 1.5f;
+  const std::vector<Snake*> rivals = Rivals();
+  std::vector<Ref<SceneObject>> objects;
+  for (Snake* s : rivals) objects.emplace_back(&s->gameObject());
+  for (Snake* s : rivals) s->points = 1000;  // a timer decision would destroy two of them
+  Spawner().UpdateScoreBoard();
+  Die();
+  EXPECT_TRUE(Shown(Game().gameOverImage));
+  EXPECT_FALSE(Shown(Game().duelTimer));
+  EXPECT_EQ(Player().points, 0);
+  EXPECT_TRUE(Factory().isPlayerDead);
+  EXPECT_FALSE(Game().playerSnake->activeSelf());
+  Run(3.0);
+  EXPECT_FALSE(Game().isDuelTimerOver);
+  EXPECT_FALSE(Shown(Game().duelWonImage));
+  for (const Ref<SceneObject>& o : objects) EXPECT_TRUE(o && o->activeSelf()) << "the rivals go on behind the screen";
+}
+
+TEST_F(DuelTest, StartingPlacesComeFromTheStartUpViewsCornersOnce) {
+  const float halfH = config_.arena.orthographicSize;
+  const float halfW = halfH * 1280.0f / 720.0f;
+  const vec3 o = config_.duel.duelScreenOffsetPosition;
+  const Population& p = Spawner();
+  const auto near = [](vec3 a, vec3 b) { return glm::distance(a, b) < 1e-3f; };
+  EXPECT_PRED2(near, p.duelPlayer_position, vec3(-halfW + o.x, 0.0f, -halfH + o.z));
+  EXPECT_PRED2(near, p.duelBot1_position, vec3(halfW - o.x, 0.0f, -halfH + o.z));
+  EXPECT_PRED2(near, p.duelBot2_position, vec3(halfW - o.x, 0.0f, halfH - o.z));
+  EXPECT_PRED2(near, p.duelBot3_position, vec3(-halfW + o.x, 0.0f, halfH - o.z));
+
+  // A second duel, with the camera in the duel's pose, uses the same places.
+  const vec3 before[] = {p.duelPlayer_position, p.duelBot1_position, p.duelBot2_position, p.duelBot3_position};
+  for (int duel = 0; duel < 2; ++duel) {
+    Game().EnableDuelObject();
+    Run(1.6);
+    std::vector<Snake*> rivals = Rivals();
+    ASSERT_EQ(rivals.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_PRED2(near, rivals[i]->transform().position(), before[i + 1]);
+    EXPECT_PRED2(near, Player().snakeHead->transform().position(), before[0]);
+    Run(3.0);
+    Die();
+    Game().OnGameOverPlayButton();
+    Run(1.0);
+  }
+  EXPECT_EQ(p.duelPlayer_position, before[0]);
+  EXPECT_EQ(p.duelBot2_position, before[2]);
+}
+
+// Each way out of the result screen: what it pays and stores, and where it leads.
+TEST_F(DuelTest, WaysOutOfTheResultScreen) {
+  enum class Way { Menu, Replay, DoubleCoins };
+  struct Case {
+    const char* name;
+    Way way;
+    bool storesStats;
+  };
+  for (const Case& c : {Case{"menu", Way::Menu, false}, Case{"replay", Way::Replay, true},
+                        Case{"double coins", Way::DoubleCoins, false}}) {
+    SCOPED_TRACE(c.name);
+    scene_.prefs().DeleteKey(Keys::KEY_LAST_KILLS.name);
+    StartFight();
+    Game().FoodPoints = 7;
+    Game().PlayerKills = 2;
+    const int32_t coins = Read(scene_.prefs(), Keys::PlayerCoins);
+    Die();
+    switch (c.way) {
+      case Way::Menu: Game().OnGameOverPlayButton(); break;
+      case Way::Replay: Game().OnReplayButtonPressed(); break;
+      case Way::DoubleCoins:
+        Game().GetDoubleCoins();
+        ASSERT_EQ(ads_.pending.size(), 1u);
+        ads_.pending.front()();
+        ads_.pending.clear();
+        break;
+    }
+    EXPECT_EQ(Read(scene_.prefs(), Keys::PlayerCoins), coins) << "a duel pays nothing";
+    EXPECT_EQ(Game().FoodPoints, 7) << "its food waits for the arena";
+    EXPECT_EQ(Has(scene_.prefs(), Keys::KEY_LAST_KILLS), c.storesStats);
+    EXPECT_EQ(Game().PlayerKills, c.storesStats ? 0 : 2);
+    EXPECT_FALSE(Shown(Game().gameOverDuelCanvas));
+    EXPECT_FALSE(Factory().isDuelOn);
+    EXPECT_EQ(Game().lastSnakePoints, 0);
+    EXPECT_TRUE(Shown(Game().loadingGUI));
+    Run(0.6);
+    EXPECT_FALSE(Shown(Game().loadingGUI)) << "the loading screen goes after half a second";
+    if (c.way == Way::Replay) {
+      EXPECT_TRUE(Game().isDuelModeOn) << "a new duel is set up";
+      EXPECT_TRUE(Shown(Game().duelModeObject));
+      Run(1.2);
+      EXPECT_EQ(Rivals().size(), 3u);
+      Run(3.0);
+      Die();
+      Game().OnGameOverPlayButton();
+    } else {
+      EXPECT_TRUE(Shown(Game().mainMenuCanvas));
+    }
+    Run(1.0);
+    ASSERT_TRUE(Shown(Game().mainMenuCanvas));
+  }
+  Game().FoodPoints = 0;
+  Game().PlayerKills = 0;
+
+  // The arena afterwards, as a match expects it.
+  EXPECT_FALSE(Game().isDuelModeOn);
+  EXPECT_FALSE(Shown(Game().duelModeObject));
+  EXPECT_FALSE(Game().isPlayerActive);
+  EXPECT_TRUE(CameraManager::instance->enabled());
+  EXPECT_FALSE(Field().isduelModeOn);
+  EXPECT_EQ(Field().lyingCount(), 600u);
+  const auto listed = [&] { return static_cast<int>(Spawner().allSnakes.size()); };
+  const int full = config_.population.MaxPopulation;
+  ASSERT_TRUE(Until([&] { return listed() == full - 1; }, 30.0)) << "the population fills up again";
+  Game().OnPlayButton();
+  ASSERT_TRUE(Until([&] { return Player().isLoaded; }, 3.0));
+  EXPECT_FALSE(Player().isDuelOn);
+  EXPECT_EQ(Player().points, 250) << "from lastSnakePoints 0, lifted to the floor";
+  const vec3 at = Player().transform().position();
+  bool atSpawnPoint = false;
+  for (const vec3& p : config_.arena.playerSpawnPoints) atSpawnPoint = atSpawnPoint || glm::distance(p, at) < 1e-3f;
+  EXPECT_TRUE(atSpawnPoint);
+  EXPECT_TRUE(Until([&] { return listed() == full; }, 5.0)) << "the player takes the last place";
+  Run(1.0);
+  EXPECT_LT(Cam().orthographicSize, 20.0f) << "the match's zoom";
+  const vec3 view = Cam().transform().position();
+  const vec3 head = Player().snakeHead->transform().position();
+  EXPECT_LT(glm::distance(vec2(view.x, view.z), vec2(head.x, head.z)), 3.0f) << "the camera follows the player again";
+}
+
+// A duel entered while an arena match still runs (a script's call) starts the
+// player's snake over in the duel; the marker keeps over its head.
+TEST_F(DuelTest, AMatchStillRunningGivesWayAndTheMarkerFollowsThePlayer) {
+  Game().OnPlayButton();
+  ASSERT_TRUE(Until([&] { return Player().isLoaded; }, 3.0));
+  StartFight();
+  EXPECT_TRUE(Player().isDuelOn);
+  const SceneObject* marker = nullptr;
+  for (size_t i = 0; i < Game().duelModeObject->childCount(); ++i) {
+    if (Game().duelModeObject->GetChild(i)->name() == "PlayerMarker") marker = Game().duelModeObject->GetChild(i);
+  }
+  ASSERT_NE(marker, nullptr);
+  Run(1.0);
+  const vec3 screen = Cam().WorldToScreenPoint(Player().snakeHead->transform().position());
+  const ScreenRect at = ScreenRectOf(*marker);
+  EXPECT_NEAR(at.x + at.width * 0.5f, screen.x, 1.0f);
+  EXPECT_LT(at.y + at.height, Cam().screenSize.y - screen.y) << "above the head, y counting down the screen";
+  EXPECT_GT(at.y + at.height, Cam().screenSize.y - screen.y - 40.0f);
+}
+
+// The duel's field: every eaten pellet comes back, and all lie on the visible rectangle.
+TEST_F(DuelTest, PelletsAreReplacedAndStayOnTheView) {
+  StartFight();
+  const vec3 corner = Cam().ScreenToWorldPoint(vec3(Cam().screenSize.x, 0.0f, 0.0f));
+  const float halfW = std::abs(corner.x), halfH = std::abs(corner.z);
+  int32_t eaten = 0;
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    scene_.Tick(kFrame);
+    bool someoneDied = false;
+    for (Snake* s : Rivals()) someoneDied = someoneDied || s->dieing;
+    if (someoneDied || Player().dieing || !Factory().isDuelOn) break;  // a body's pellets lie where it died
+    std::vector<Food*> food;
+    scene_.FindObjectsOfType(food);
+    size_t lying = 0, flying = 0;
+    for (Food* f : food) {
+      if (!f->enabled()) continue;
+      if (f->isFlying()) {
+        ++flying;
+        continue;
+      }
+      ++lying;
+      const vec3 p = f->transform().position();
+      ASSERT_LE(std::abs(p.x), halfW + 1e-3f);
+      ASSERT_LE(std::abs(p.z), halfH + 1e-3f);
+    }
+    ASSERT_EQ(lying + flying, 60u) << "frame " << frame;
+    eaten = 0;
+    for (Snake* s : Rivals()) eaten += s->points - 250;
+  }
+  EXPECT_GT(eaten, 0) << "the rivals ate meanwhile";
+}
+
+// In the duel a head turns back at the margin of the view, whatever steers it.
+TEST_F(DuelTest, HeadsTurnBackAtTheMargin) {
+  StartFight();
+  Snake& rival = *Rivals().front();
+  struct Case {
+    const char* name;
+    Snake* snake;
+    vec3 at;       // where the head is put, heading east
+    bool turnsToCentre;
+  };
+  const vec3 corner = Cam().ScreenToWorldPoint(vec3(Cam().screenSize.x, 0.0f, 0.0f));
+  const float edge = std::abs(corner.x);  // world x of the view's right edge
+  const float margin = 18.0f * edge * 2.0f / Cam().screenSize.x;
+  const Case cases[] = {
+      {"player inside follows the stick", &Player(), {edge - 2.0f * margin, 0.0f, 10.0f}, false},
+      {"player in the margin turns back", &Player(), {edge - 0.5f * margin, 0.0f, 10.0f}, true},
+      {"rival inside follows its pilot", &rival, {edge - 2.0f * margin, 0.0f, 10.0f}, false},
+      {"rival in the margin turns back", &rival, {edge - 0.5f * margin, 0.0f, 10.0f}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SnakeHead& head = *c.snake->snakeHead.get();
+    head.transform().SetPosition(c.at);
+    head.transform().SetEulerAngles(vec3(0.0f, 90.0f, 0.0f));
+    head.targetEulerY = 90.0f;
+    // Both steer north: the stick and the pilot.
+    scene_.input().SetAxis("Horizontal", 0.0f);
+    scene_.input().SetAxis("Vertical", 1.0f);
+    if (AI* pilot = rival.aiModule.get()) pilot->direction = vec3(0.0f, 0.0f, 1.0f);
+    head.Duel_HeadUpdate();
+    const float yaw = head.transform().eulerAngles().y;
+    // East is 90; north is 0 (less); the centre lies south-west (more than 90).
+    if (c.turnsToCentre) {
+      EXPECT_GT(yaw, 90.0f);
+    } else {
+      EXPECT_LT(yaw, 90.0f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zk

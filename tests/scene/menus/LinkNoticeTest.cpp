@@ -1,0 +1,89 @@
+// A link the desktop cannot open comes back to the player as a notice with
+// its address, which closes with OK, Escape's way back, or by itself.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/data/SceneData.h"
+#include "engine/platform/LocalLinkOpener.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIEventSystem.h"
+#include "game/flow/PrefKeys.h"
+#include "game/menus/MainMenuGUI.h"
+#include "scene/SceneBuilder.h"
+#include "scene/menus/LinkNotice.h"
+#include "tests/scene/ThroughLoading.h"
+
+namespace zk {
+namespace {
+
+struct NoticeWorld {
+  explicit NoticeWorld(bool opensLinks) {
+    Log::SetStderr(false);
+    if (opensLinks) {
+      links = std::make_unique<LocalLinkOpener>();
+    } else {
+      // A desktop without an opener: nothing starts.
+      links = std::make_unique<LocalLinkOpener>([](const std::vector<std::string>&) { return pid_t{-1}; },
+                                                [](pid_t) { return true; });
+    }
+    scene.platform().links = links.get();
+    RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
+    scene.prefs().SetInt(Keys::GDPR_Window.name, 1);
+    scene.prefs().SetInt(Keys::Tutorial.name, 1);
+    StartScenes(scene);
+    EXPECT_TRUE(test::TickThroughLoading(scene));
+    Frames(450);  // the factory's copies, then the menu
+  }
+  ~NoticeWorld() { Log::SetStderr(true); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) scene.Tick(1.0 / 60.0);
+  }
+  SceneObject* Object(const char* name) { return UIEventSystem::FindIncludingInactive(scene, name); }
+  bool NoticeShown() { return Object("LinkNotice")->activeInHierarchy(); }
+
+  std::unique_ptr<LocalLinkOpener> links;
+  Scene scene{2};
+};
+
+TEST(LinkNoticeTest, ALinkThatCannotBeOpenedShowsItsAddress) {
+  NoticeWorld world(false);
+  ASSERT_EQ(world.scene.operations().Call("MainMenuGUI.OnRateButtonClick"), "");
+  world.Frames(1);
+  ASSERT_TRUE(world.NoticeShown());
+  const std::string link = MainMenuGUI::instance->androidNewAppLink;
+  ASSERT_FALSE(link.empty());
+  EXPECT_EQ(world.Object("Address")->GetComponent<Text>()->text, LinkNotice::Shown(link));
+
+  // Escape's way back is its OK.
+  UIEventSystem ui;
+  EXPECT_TRUE(ui.ClickCancel(world.scene));
+  EXPECT_FALSE(world.NoticeShown());
+
+  // Again: it closes by itself after its seconds of real time.
+  world.scene.operations().Call("MainMenuGUI.OnClickNewGame");
+  world.Frames(1);
+  EXPECT_TRUE(world.NoticeShown());
+  world.Frames(static_cast<int>(LinkNotice::kShownSeconds * 60) - 10);
+  EXPECT_TRUE(world.NoticeShown());
+  world.Frames(20);
+  EXPECT_FALSE(world.NoticeShown());
+}
+
+TEST(LinkNoticeTest, AnOpenedLinkShowsNothingAndLongAddressesAreCut) {
+  NoticeWorld world(true);
+  world.scene.operations().Call("MainMenuGUI.OnRateButtonClick");
+  world.Frames(2);
+  EXPECT_FALSE(world.NoticeShown());
+  const std::string longLink = "https://example.org/" + std::string(200, 'a');
+  const std::string shown = LinkNotice::Shown(longLink);
+  EXPECT_EQ(shown.size(), LinkNotice::kShownLength);
+  EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+  EXPECT_EQ(LinkNotice::Shown("https://example.org/x"), "https://example.org/x");
+}
+
+}  // namespace
+}  // namespace zk
