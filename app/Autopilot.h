@@ -38,7 +38,8 @@ class Autopilot : public HeadlessDriver {
     int64_t firstRssKb = 0, lastRssKb = 0;
   };
 
-  explicit Autopilot(std::ostream& out) : out_(out) {}
+  // Room for a crowded look around, so steering allocates nothing in play.
+  explicit Autopilot(std::ostream& out) : out_(out) { nearby_.reserve(4096); }
 
   bool BeforeFrame(Scene& scene) override;
   // Prints the summary line; call once after the run.

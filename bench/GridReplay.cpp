@@ -40,8 +40,15 @@ class GridReplay : public Replay {
     for (size_t i = rec_.tickStart[tick]; i < rec_.tickStart[tick + 1]; ++i) {
       const ColliderState& s = rec_.states[i];
       Slot& slot = slots_[s.key];
-      slot.object->transform().SetPosition({s.x, s.y, s.z});
-      slot.collider->radius = s.r;
+      // As the tree side: only what moved is touched.
+      if (!slot.seen || s.x != slot.x || s.y != slot.y || s.z != slot.z || s.r != slot.r) {
+        slot.object->transform().SetPosition({s.x, s.y, s.z});
+        slot.collider->radius = s.r;
+        slot.x = s.x;
+        slot.y = s.y;
+        slot.z = s.z;
+        slot.r = s.r;
+      }
       if (!slot.seen || slot.serial != s.serial) {
         if (slot.seen) slot.collider->SetEnabled(false);
         slot.collider->SetEnabled(true);
@@ -76,6 +83,7 @@ class GridReplay : public Replay {
     SphereCollider* collider = nullptr;
     uint32_t serial = 0;
     uint32_t stamp = 0;
+    float x = 0.0f, y = 0.0f, z = 0.0f, r = 0.0f;
     bool seen = false;
   };
 

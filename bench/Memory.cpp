@@ -1,5 +1,8 @@
 #include "bench/Memory.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -9,15 +12,30 @@
 namespace {
 
 std::atomic<uint64_t> allocations{0};
+std::atomic<bool> tracing{false};
+
+// Where an allocation came from, straight to stderr: backtrace_symbols_fd
+// does not allocate, so it can run inside operator new.
+void Trace(std::size_t size) {
+  if (!tracing.exchange(false)) return;
+  char line[64];
+  const int n = std::snprintf(line, sizeof line, "bench: allocation of %zu bytes\n", size);
+  if (n > 0) (void)!write(2, line, static_cast<size_t>(n));
+  void* frames[24];
+  backtrace_symbols_fd(frames, backtrace(frames, 24), 2);
+  tracing = true;
+}
 
 void* Allocate(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  Trace(size);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  Trace(size);
   const auto a = static_cast<std::size_t>(align);
   if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
   throw std::bad_alloc();
@@ -47,10 +65,12 @@ void* operator new(std::size_t size, std::align_val_t align) { return AllocateAl
 void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  Trace(size);
   return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  Trace(size);
   return std::malloc(size ? size : 1);
 }
 void operator delete(void* p) noexcept { std::free(p); }
@@ -65,6 +85,7 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 namespace zk::bench {
 
 uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+void TraceAllocations(bool on) { tracing = on; }
 uint64_t ResidentBytes() { return StatusKiB("VmRSS:") * 1024; }
 uint64_t PeakResidentBytes() { return StatusKiB("VmHWM:") * 1024; }
 

@@ -7,6 +7,8 @@ namespace zk::bench {
 
 // Every operator new in this process so far.
 uint64_t AllocationCount();
+// While on, each allocation prints its call stack to stderr.
+void TraceAllocations(bool on);
 // Current and peak resident set, in bytes (0 where /proc is not readable).
 uint64_t ResidentBytes();
 uint64_t PeakResidentBytes();

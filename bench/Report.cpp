@@ -16,10 +16,24 @@ const TriggerFigures* AtScale(const Figures& f, int scale) {
   return nullptr;
 }
 
-double LinearGrowth(const Figures& f) {
+// The game's ns per collider at `scale` over that at 1x.
+double LinearGrowth(const Figures& f, int scale) {
   const TriggerFigures* a = AtScale(f, 1);
-  const TriggerFigures* b = AtScale(f, 16);
+  const TriggerFigures* b = AtScale(f, scale);
   return a && b && a->gridNsPerCollider() > 0 ? b->gridNsPerCollider() / a->gridNsPerCollider() : 0.0;
+}
+
+double FrameTarget(int scale) { return scale == 1 ? 0.3 : (scale == 16 ? 5.0 : 0.0); }
+
+struct Share {
+  const char* name;
+  double seconds;
+};
+std::vector<Share> Shares(const FrameFigures& fr) {
+  const FramePhases& p = fr.phases;
+  return {{"fixed_steps", p.fixedSteps}, {"trigger", p.trigger},       {"update", p.update},
+          {"routines", p.routines},      {"late_update", p.lateUpdate}, {"autopilot", fr.autopilotSeconds()},
+          {"rest", p.rest}};
 }
 
 double HeadlessSpeed(const LongRunFigures& r) { return r.wallSeconds > 0 ? r.gameSeconds / r.wallSeconds : 0.0; }
@@ -32,6 +46,13 @@ const char* Mark(bool met) { return met ? "met" : "MISSED"; }
 
 }  // namespace
 
+const FrameFigures* Figures::FramesAt(int scale) const {
+  for (const FrameFigures& fr : frames) {
+    if (fr.scale == scale) return &fr;
+  }
+  return nullptr;
+}
+
 void PrintTable(std::ostream& out, const Figures& f) {
   std::string s;
   s += fmt::format("Zembrak bench on {}\n\n", f.machine);
@@ -40,27 +61,44 @@ void PrintTable(std::ostream& out, const Figures& f) {
                    "colliders", "bodies", "enters", "game ns/tick", "b2d ns/tick", "game ns/c", "b2d ns/c", "ratio",
                    "target");
   for (const TriggerFigures& t : f.trigger) {
-    const double target = t.scale >= 16 ? 10.0 : (t.scale == 1 ? 5.0 : 0.0);
+    const double target = t.scale == 16 ? 10.0 : (t.scale == 1 ? 5.0 : 0.0);
     s += fmt::format("{:>4}x {:>6} {:>9.0f} {:>7.0f} {:>8} {:>12.0f} {:>12.0f} {:>9.2f} {:>9.2f} {:>6.1f}x {:>7}\n",
                      t.scale, t.ticks, t.colliders, t.bodies, t.enters, t.gridNsPerTick, t.treeNsPerTick,
                      t.gridNsPerCollider(), t.treeNsPerCollider(), t.ratio(),
                      target > 0 ? fmt::format(">={:.0f}x {}", target, t.ratio() >= target ? "ok" : "MISS")
                                 : std::string("-"));
   }
-  const double growth = LinearGrowth(f);
-  s += fmt::format("   game ns per collider at 16x / 1x: {:.2f} (target <= 1.25: {})\n\n", growth,
-                   Mark(growth > 0 && growth <= 1.25));
+  for (auto [scale, target] : {std::pair{16, 1.25}, std::pair{64, 1.5}}) {
+    if (!AtScale(f, scale)) continue;
+    const double growth = LinearGrowth(f, scale);
+    s += fmt::format("   game ns per collider at {}x / 1x: {:.2f} (target <= {}: {})\n", scale, growth, target,
+                     Mark(growth > 0 && growth <= target));
+  }
+  s += "\n";
 
   s += "2. Whole headless frame of a full match (fixed steps, ticks, routines, delayed calls)\n";
   s += fmt::format("{:>5} {:>7} {:>7} {:>8} {:>10} {:>9} {:>13} {:>16}\n", "scale", "snakes", "pieces", "pellets",
                    "median ms", "p99 ms", "allocs/frame", "frames allocing");
-  for (auto [scale, fr, target] : {std::tuple{1, &f.frame1, 0.3}, std::tuple{16, &f.frame16, 5.0}}) {
-    s += fmt::format("{:>4}x {:>7} {:>7} {:>8} {:>10.3f} {:>9.3f} {:>13.2f} {:>9}/{:<6} median <= {} ms: {}\n",
-                     scale, fr->snakes, fr->pieces, fr->pellets, fr->medianMs, fr->p99Ms, fr->allocationsPerFrame,
-                     fr->framesAllocating, fr->frames, target, Mark(fr->medianMs <= target));
+  for (const FrameFigures& fr : f.frames) {
+    const double target = FrameTarget(fr.scale);
+    std::string mark = "-";
+    if (fr.scale == 16) {
+      mark = fmt::format("median <= 5 ms: {}; p99 <= 8 ms: {}", Mark(fr.medianMs <= 5.0), Mark(fr.p99Ms <= 8.0));
+    } else if (target > 0) {
+      mark = fmt::format("median <= {} ms: {}", target, Mark(fr.medianMs <= target));
+    }
+    s += fmt::format("{:>4}x {:>7} {:>7} {:>8} {:>10.3f} {:>9.3f} {:>13.2f} {:>9}/{:<6} {}\n", fr.scale, fr.snakes,
+                     fr.pieces, fr.pellets, fr.medianMs, fr.p99Ms, fr.allocationsPerFrame, fr.framesAllocating,
+                     fr.frames, mark);
   }
-  s += fmt::format("   matches refilled untimed after the player's death: {} at 1x, {} at 16x\n", f.frame1.rewarms,
-                   f.frame16.rewarms);
+  for (const FrameFigures& fr : f.frames) {
+    s += fmt::format("   {}x: matches refilled untimed after the player's death: {}; share of the frame:", fr.scale,
+                     fr.rewarms);
+    for (const Share& share : Shares(fr)) {
+      s += fmt::format(" {} {:.1f}%", share.name, fr.totalSeconds > 0 ? 100.0 * share.seconds / fr.totalSeconds : 0.0);
+    }
+    s += "\n";
+  }
   s += "\n3. Headless speed (--headless --autopilot at 1x, from start-up)\n";
   // A shortened run (--frames-only, --trigger-only) leaves the long run out.
   const bool longRun = f.longRun.wallSeconds > 0.0;
@@ -81,9 +119,10 @@ void PrintTable(std::ostream& out, const Figures& f) {
   } else {
     s += "   long run not run\n";
   }
-  s += fmt::format("   heap allocations per steady-state frame at 1x: {:.2f} ({} of {} frames allocate; target 0: {})\n",
-                   f.frame1.allocationsPerFrame, f.frame1.framesAllocating, f.frame1.frames,
-                   Mark(f.frame1.framesAllocating == 0));
+  for (const FrameFigures& fr : f.frames) {
+    s += fmt::format("   heap allocations per steady-state frame at {}x: {:.2f} ({} of {} frames allocate; target 0: {})\n",
+                     fr.scale, fr.allocationsPerFrame, fr.framesAllocating, fr.frames, Mark(fr.framesAllocating == 0));
+  }
   out << s;
 }
 
@@ -103,18 +142,22 @@ void PrintJson(std::ostream& out, const Figures& f) {
     j[k + "box2d_ns_per_collider"] = t.treeNsPerCollider();
     j[k + "ratio"] = t.ratio();
   }
-  j["trigger_ns_per_collider_16x_over_1x"] = LinearGrowth(f);
-  for (auto [name, fr] : {std::pair{"frame_1x_", &f.frame1}, std::pair{"frame_16x_", &f.frame16}}) {
-    const std::string k = name;
-    j[k + "median_ms"] = fr->medianMs;
-    j[k + "p99_ms"] = fr->p99Ms;
-    j[k + "allocations_per_frame"] = fr->allocationsPerFrame;
-    j[k + "frames_allocating"] = fr->framesAllocating;
-    j[k + "frames"] = fr->frames;
-    j[k + "rewarms"] = fr->rewarms;
-    j[k + "snakes"] = fr->snakes;
-    j[k + "pieces"] = fr->pieces;
-    j[k + "pellets"] = fr->pellets;
+  j["trigger_ns_per_collider_16x_over_1x"] = LinearGrowth(f, 16);
+  j["trigger_ns_per_collider_64x_over_1x"] = LinearGrowth(f, 64);
+  for (const FrameFigures& fr : f.frames) {
+    const std::string k = fmt::format("frame_{}x_", fr.scale);
+    j[k + "median_ms"] = fr.medianMs;
+    j[k + "p99_ms"] = fr.p99Ms;
+    j[k + "allocations_per_frame"] = fr.allocationsPerFrame;
+    j[k + "frames_allocating"] = fr.framesAllocating;
+    j[k + "frames"] = fr.frames;
+    j[k + "rewarms"] = fr.rewarms;
+    j[k + "snakes"] = fr.snakes;
+    j[k + "pieces"] = fr.pieces;
+    j[k + "pellets"] = fr.pellets;
+    for (const Share& share : Shares(fr)) {
+      j[k + "share_" + share.name] = fr.totalSeconds > 0 ? share.seconds / fr.totalSeconds : 0.0;
+    }
   }
   j["headless_game_seconds"] = f.longRun.gameSeconds;
   j["headless_wall_seconds"] = f.longRun.wallSeconds;
@@ -125,7 +168,8 @@ void PrintJson(std::ostream& out, const Figures& f) {
   j["rss_minute10_over_minute1"] = f.longRun.rssMinute1 ? static_cast<double>(f.longRun.rssMinute10) /
                                                               static_cast<double>(f.longRun.rssMinute1)
                                                         : 0.0;
-  j["steady_frame_allocations"] = f.frame1.allocationsPerFrame;
+  const FrameFigures* one = f.FramesAt(1);
+  j["steady_frame_allocations"] = one ? one->allocationsPerFrame : 0.0;
   out << j.dump() << "\n";
 }
 

@@ -25,7 +25,8 @@ struct TriggerFigures {
 
 struct Figures {
   std::vector<TriggerFigures> trigger;
-  FrameFigures frame1, frame16;
+  std::vector<FrameFigures> frames;  // by scale, 1x first
+  const FrameFigures* FramesAt(int scale) const;
   LongRunFigures longRun;
   std::string machine;
 };

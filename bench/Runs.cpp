@@ -50,12 +50,13 @@ CheckResult CheckEnters(const Recording& recording) {
   return result;
 }
 
-FrameFigures MeasureFrames(int scale, int frames, uint64_t seed) {
+FrameFigures MeasureFrames(int scale, int frames, uint64_t seed, bool traceAllocations) {
   Arena arena(scale, seed);
   arena.WarmUp();
   std::vector<double> ms;
   ms.reserve(static_cast<size_t>(frames));
   FrameFigures f;
+  f.scale = scale;
   uint64_t allocations = 0;
   // Only frames of a full match count: when the player's snake dies, the
   // next match is crowded and grown again first, untimed.
@@ -66,13 +67,18 @@ FrameFigures MeasureFrames(int scale, int frames, uint64_t seed) {
       continue;
     }
     const uint64_t before = AllocationCount();
+    TraceAllocations(traceAllocations);
+    arena.scene().SetPhaseTimes(&f.phases);
     const auto start = Clock::now();
     arena.Frame();
     const auto end = Clock::now();
+    arena.scene().SetPhaseTimes(nullptr);
+    TraceAllocations(false);
     const uint64_t n = AllocationCount() - before;
     allocations += n;
     if (n > 0) ++f.framesAllocating;
     ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    f.totalSeconds += std::chrono::duration<double>(end - start).count();
   }
   std::sort(ms.begin(), ms.end());
   f.frames = frames;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bench/Recording.h"
+#include "engine/scene/Scene.h"
 
 namespace zk::bench {
 
@@ -18,6 +19,7 @@ struct CheckResult {
 CheckResult CheckEnters(const Recording& recording);
 
 struct FrameFigures {
+  int scale = 1;
   double medianMs = 0.0;
   double p99Ms = 0.0;
   double allocationsPerFrame = 0.0;  // mean over the timed frames
@@ -25,10 +27,19 @@ struct FrameFigures {
   int64_t frames = 0;
   int64_t rewarms = 0;  // matches that ended during the timing and were refilled untimed
   int64_t snakes = 0, pieces = 0, pellets = 0;
+  // Wall time of the timed frames, whole and by phase; the rest of a frame
+  // is the autopilot's steering before the tick.
+  double totalSeconds = 0.0;
+  FramePhases phases;
+  double autopilotSeconds() const {
+    return totalSeconds - (phases.fixedSteps + phases.trigger + phases.update + phases.routines + phases.lateUpdate +
+                           phases.rest);
+  }
 };
 
-// Whole headless frames of a warmed-up arena at `scale`, in play only.
-FrameFigures MeasureFrames(int scale, int frames, uint64_t seed);
+// Whole headless frames of a warmed-up arena at `scale`, in play only; with
+// `traceAllocations`, each allocation in a timed frame prints its call stack.
+FrameFigures MeasureFrames(int scale, int frames, uint64_t seed, bool traceAllocations = false);
 
 struct LongRunFigures {
   double gameSeconds = 0.0;

@@ -2,6 +2,7 @@
 // frames, headless speed and memory, printed as one table (or --json).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -89,7 +90,9 @@ int Main(int argc, char** argv) {
   bool json = false;
   bool triggerOnly = false;
   bool framesOnly = false;
-  std::vector<int> scales{1, 4, 16};
+  bool traceAllocations = false;
+  std::vector<int> scales{1, 4, 16, 64};
+  std::vector<int> frameScales;  // empty: 1x, 16x and 64x
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--json") {
@@ -98,7 +101,10 @@ int Main(int argc, char** argv) {
       triggerOnly = true;
     } else if (arg == "--frames-only") {
       framesOnly = true;
+    } else if (arg == "--trace-allocations") {
+      traceAllocations = true;
     } else if (arg.rfind("--scales=", 0) == 0) {
+      // The trigger rows, and the frame rows among 1, 16 and 64.
       scales.clear();
       for (size_t at = 9; at < arg.size();) {
         size_t comma = arg.find(',', at);
@@ -106,12 +112,14 @@ int Main(int argc, char** argv) {
         scales.push_back(std::stoi(arg.substr(at, comma - at)));
         at = comma + 1;
       }
+      frameScales = scales;
     } else if (arg == "--long-run") {
       Log::SetStderr(false);
       std::cout << LongRunJson(LongRun(kLongRunMinutes, kSeed)) << std::endl;
       return 0;
     } else {
-      std::cerr << "usage: zembrak_bench [--json] [--trigger-only | --frames-only] [--scales=1,4,16]\n";
+      std::cerr << "usage: zembrak_bench [--json] [--trigger-only | --frames-only] [--scales=1,4,16] "
+                   "[--trace-allocations]\n";
       return 64;
     }
   }
@@ -179,10 +187,12 @@ int Main(int argc, char** argv) {
   sides.clear();
 
   if (!triggerOnly) {
-  Say("timing whole frames at 1x");
-  figures.frame1 = MeasureFrames(1, 1800, kSeed);
-  Say("timing whole frames at 16x");
-  figures.frame16 = MeasureFrames(16, 600, kSeed);
+  // Fewer frames where each costs more; 64x shows the scaling past 16x.
+  for (auto [scale, count] : {std::pair{1, 1800}, std::pair{16, 600}, std::pair{64, 150}}) {
+    if (!frameScales.empty() && std::find(frameScales.begin(), frameScales.end(), scale) == frameScales.end()) continue;
+    Say("timing whole frames at " + std::to_string(scale) + "x");
+    figures.frames.push_back(MeasureFrames(scale, count, kSeed, traceAllocations));
+  }
   if (!framesOnly) {
     Say("running 10 game minutes of autopilot");
     figures.longRun = LongRunInChild();
@@ -194,7 +204,15 @@ int Main(int argc, char** argv) {
   } else {
     PrintTable(std::cout, figures);
   }
-  return 0;
+  // A steady-state frame must not allocate: the bench fails when one does.
+  bool allocating = false;
+  for (const FrameFigures& fr : figures.frames) {
+    if (fr.framesAllocating == 0) continue;
+    std::cerr << "bench: FAILED: " << fr.framesAllocating << " of " << fr.frames << " steady-state frames at "
+              << fr.scale << "x allocated (--trace-allocations shows where)" << std::endl;
+    allocating = true;
+  }
+  return allocating ? 1 : 0;
 }
 
 }  // namespace

@@ -33,17 +33,30 @@ size_t Count(LogLevel level);
 uint64_t Written();
 uint64_t Dropped();
 
+// A line without arguments or braces goes out as it stands, without building a string.
+template <typename... Args>
+void Format(LogLevel level, fmt::format_string<Args...> format, Args&&... args) {
+  if constexpr (sizeof...(Args) == 0) {
+    const fmt::string_view f = format;
+    const std::string_view text(f.data(), f.size());
+    if (text.find_first_of("{}") == std::string_view::npos) {
+      Write(level, text);
+      return;
+    }
+  }
+  Write(level, fmt::format(format, std::forward<Args>(args)...));
+}
 template <typename... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
-  Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+  Format(LogLevel::Info, format, std::forward<Args>(args)...);
 }
 template <typename... Args>
 void Warning(fmt::format_string<Args...> format, Args&&... args) {
-  Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+  Format(LogLevel::Warning, format, std::forward<Args>(args)...);
 }
 template <typename... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
-  Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+  Format(LogLevel::Error, format, std::forward<Args>(args)...);
 }
 
 }  // namespace Log

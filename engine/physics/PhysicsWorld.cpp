@@ -10,98 +10,268 @@
 
 namespace zk {
 
-void PhysicsWorld::Add(SphereCollider* collider) {
-  if (collider->slot_ >= 0) return;
-  if (collider->id_ == 0) collider->id_ = nextId_++;
-  collider->slot_ = static_cast<int32_t>(active_.size());
-  active_.push_back(collider);
-}
-
-void PhysicsWorld::Remove(SphereCollider* collider) {
-  const int32_t slot = collider->slot_;
-  if (slot < 0) return;
-  SphereCollider* last = active_.back();
-  active_[static_cast<size_t>(slot)] = last;
-  last->slot_ = slot;
-  active_.pop_back();
-  collider->slot_ = -1;
-}
+namespace {
+// Steps between exact recounts of the largest plain radius.
+constexpr uint64_t kShrinkEvery = 64;
+}  // namespace
 
 uint32_t PhysicsWorld::Bucket(int32_t cx, int32_t cz, uint32_t mask) {
   const auto h = static_cast<uint32_t>(cx) * 73856093u ^ static_cast<uint32_t>(cz) * 19349663u;
   return h & mask;
 }
 
-void PhysicsWorld::Grid::Build(const std::vector<Proxy>& proxies, const std::vector<uint32_t>& members,
-                               uint32_t minBuckets, int cellShift) {
-  // Counting sort of the members by bucket, about one bucket per cell of a
-  // member; no allocation once warm.
-  const auto n = static_cast<uint32_t>(members.size());
-  const uint32_t buckets = std::max<uint32_t>(minBuckets, std::bit_ceil((n >> (cellShift ? 2 : 0)) + 1));
-  mask = buckets - 1;
-  shift = cellShift;
-  start.assign(buckets + 1, 0);
-  for (uint32_t m : members) ++start[Bucket(proxies[m].cx >> shift, proxies[m].cz >> shift, mask)];
-  for (uint32_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
-  // Filled from the back: each bucket's end count steps down to its start.
-  cells.resize(n);
-  for (auto it = members.rbegin(); it != members.rend(); ++it) {
-    const Proxy& p = proxies[*it];
-    cells[--start[Bucket(p.cx >> shift, p.cz >> shift, mask)]] = p;
+PhysicsWorld::PhysicsWorld() {
+  // Room for a crowded arena's queries from the start.
+  overlap_.reserve(4096);
+  found_.reserve(1024);
+  enters_.reserve(1024);
+}
+
+// --- membership ---------------------------------------------------------------
+
+void PhysicsWorld::Add(SphereCollider* collider) {
+  if (collider->slot_ >= 0) return;
+  if (collider->id_ == 0) collider->id_ = nextId_++;
+  const auto slot = static_cast<uint32_t>(owners_.size());
+  collider->slot_ = static_cast<int32_t>(slot);
+  owners_.push_back(collider);
+  shapes_.push_back(Shape{&collider->transform(), collider->radius, collider->center});
+  // Its transform tells its colliders when their world values go stale.
+  Transform& t = collider->transform();
+  collider->nextOnObject_ = t.colliders_;
+  t.colliders_ = collider;
+
+  const bool body = collider->hasBody();
+  proxies_.push_back(Proxy{0, 0, 0, 0, 0, 0, collider->enableSerial_, body ? 1u : 0u, collider->id_});
+  dirtyAt_.push_back(kNone);
+  bodyAt_.push_back(kNone);
+  for (auto& tables : tables_) tables.push_back(Table{});
+  fine_.links.push_back(GridLink{});
+  coarse_.links.push_back(GridLink{});
+  if (body) {
+    bodyAt_[slot] = static_cast<uint32_t>(bodies_.size());
+    bodies_.push_back(slot);
+  } else {
+    ++plainCount_;
+    // About one bucket per plain collider: rehashed as the world grows.
+    if (plainCount_ > fine_.head.size()) Rehash(std::max(256u, std::bit_ceil(static_cast<uint32_t>(plainCount_) * 2)));
+  }
+  Refresh(slot);
+}
+
+void PhysicsWorld::Remove(SphereCollider* collider) {
+  if (collider->slot_ < 0) return;
+  const auto slot = static_cast<uint32_t>(collider->slot_);
+  // Off its transform's list.
+  Transform& t = collider->transform();
+  for (SphereCollider** at = &t.colliders_; *at; at = &(*at)->nextOnObject_) {
+    if (*at == collider) {
+      *at = collider->nextOnObject_;
+      break;
+    }
+  }
+  collider->nextOnObject_ = nullptr;
+
+  if (dirtyAt_[slot] != kNone) dirty_[dirtyAt_[slot]] = kNone;
+  if (proxies_[slot].body) {
+    const uint32_t at = bodyAt_[slot];
+    bodies_[at] = bodies_.back();
+    bodyAt_[bodies_[at]] = at;
+    bodies_.pop_back();
+  } else {
+    Unlink(fine_, slot);
+    Unlink(coarse_, slot);
+    --plainCount_;
+  }
+
+  // The last collider fills the hole.
+  const auto last = static_cast<uint32_t>(owners_.size() - 1);
+  if (slot != last) {
+    SphereCollider* moved = owners_[last];
+    owners_[slot] = moved;
+    moved->slot_ = static_cast<int32_t>(slot);
+    shapes_[slot] = shapes_[last];
+    proxies_[slot] = proxies_[last];
+    dirtyAt_[slot] = dirtyAt_[last];
+    if (dirtyAt_[slot] != kNone) dirty_[dirtyAt_[slot]] = slot;
+    bodyAt_[slot] = bodyAt_[last];
+    if (bodyAt_[slot] != kNone) bodies_[bodyAt_[slot]] = slot;
+    for (auto& tables : tables_) tables[slot] = tables[last];
+    if (!proxies_[slot].body) {
+      MoveLinks(fine_, last, slot);
+      MoveLinks(coarse_, last, slot);
+    }
+  }
+  owners_.pop_back();
+  shapes_.pop_back();
+  proxies_.pop_back();
+  dirtyAt_.pop_back();
+  bodyAt_.pop_back();
+  for (auto& tables : tables_) tables.pop_back();
+  fine_.links.pop_back();
+  coarse_.links.pop_back();
+  collider->slot_ = -1;
+}
+
+void PhysicsWorld::Reshaped(SphereCollider& collider) {
+  if (collider.slot_ < 0) return;
+  Shape& shape = shapes_[static_cast<size_t>(collider.slot_)];
+  shape.radius = collider.radius;
+  shape.center = collider.center;
+  Moved(collider);
+}
+
+void PhysicsWorld::Moved(SphereCollider& collider) {
+  if (collider.slot_ < 0) return;
+  const auto slot = static_cast<uint32_t>(collider.slot_);
+  if (dirtyAt_[slot] != kNone) return;
+  dirtyAt_[slot] = static_cast<uint32_t>(dirty_.size());
+  dirty_.push_back(slot);
+}
+
+// --- the grid, in place -------------------------------------------------------------
+
+void PhysicsWorld::Link(LinkedGrid& grid, uint32_t slot) {
+  const Proxy& p = proxies_[slot];
+  const uint32_t b = Bucket(p.cx >> grid.shift, p.cz >> grid.shift, grid.mask);
+  GridLink& l = grid.links[slot];
+  l.bucket = b;
+  l.prev = kNone;
+  l.next = grid.head[b];
+  if (l.next != kNone) grid.links[l.next].prev = slot;
+  grid.head[b] = slot;
+}
+
+void PhysicsWorld::Unlink(LinkedGrid& grid, uint32_t slot) {
+  GridLink& l = grid.links[slot];
+  if (l.bucket == kNone) return;
+  if (l.prev != kNone) {
+    grid.links[l.prev].next = l.next;
+  } else {
+    grid.head[l.bucket] = l.next;
+  }
+  if (l.next != kNone) grid.links[l.next].prev = l.prev;
+  l = GridLink{};
+}
+
+void PhysicsWorld::Relink(LinkedGrid& grid, uint32_t slot) {
+  const Proxy& p = proxies_[slot];
+  const uint32_t b = Bucket(p.cx >> grid.shift, p.cz >> grid.shift, grid.mask);
+  if (grid.links[slot].bucket == b) return;  // same bucket: nothing moves
+  Unlink(grid, slot);
+  Link(grid, slot);
+}
+
+void PhysicsWorld::MoveLinks(LinkedGrid& grid, uint32_t from, uint32_t to) {
+  GridLink l = grid.links[from];
+  grid.links[to] = l;
+  grid.links[from] = GridLink{};
+  if (l.bucket == kNone) return;
+  if (l.prev != kNone) {
+    grid.links[l.prev].next = to;
+  } else {
+    grid.head[l.bucket] = to;
+  }
+  if (l.next != kNone) grid.links[l.next].prev = to;
+}
+
+void PhysicsWorld::Rehash(uint32_t buckets) {
+  fine_.head.assign(buckets, kNone);
+  fine_.mask = buckets - 1;
+  fine_.shift = 0;
+  const uint32_t coarseBuckets = std::max<uint32_t>(64u, buckets >> 3);
+  coarse_.head.assign(coarseBuckets, kNone);
+  coarse_.mask = coarseBuckets - 1;
+  coarse_.shift = kCoarseShift;
+  for (uint32_t s = 0; s < owners_.size(); ++s) {
+    fine_.links[s] = GridLink{};
+    coarse_.links[s] = GridLink{};
+  }
+  for (uint32_t s = 0; s < owners_.size(); ++s) {
+    if (proxies_[s].body || dirtyAt_[s] != kNone) continue;  // a dirty one is linked when read
+    Link(fine_, s);
+    Link(coarse_, s);
   }
 }
 
-void PhysicsWorld::BuildGrid() {
-  const size_t n = active_.size();
-  proxies_.resize(n);
-  bodies_.clear();
-  plain_.clear();
-  maxRadius_ = 0.0f;
+// --- reading colliders -------------------------------------------------------------
+
+void PhysicsWorld::Refresh(uint32_t slot) {
+  const Shape& shape = shapes_[slot];
+  const Transform& t = *shape.transform;
+  // Both kept, so any later change of them reaches this collider.
+  const vec3 position = t.position();
+  const vec3 s = glm::abs(t.lossyScale());
+  const vec3& offset = shape.center;
+  const vec3 p = offset == vec3(0.0f) ? position : t.TransformPoint(offset);
   const float inv = 1.0f / cellSize;
-  // Colliders and their transforms lie all over the heap: ask for them a few
-  // colliders ahead, the collider first and its transform once it is in.
-  constexpr size_t kColliderAhead = 16, kTransformAhead = 8;
-  // A transform's kept world values span two cache lines.
-  for (size_t i = 0; i < std::min(n, kColliderAhead); ++i) __builtin_prefetch(active_[i]);
+  Proxy& proxy = proxies_[slot];
+  proxy.x = p.x;
+  proxy.y = p.y;
+  proxy.z = p.z;
+  proxy.r = shape.radius * std::max({s.x, s.y, s.z});
+  proxy.cx = static_cast<int32_t>(std::floor(p.x * inv));
+  proxy.cz = static_cast<int32_t>(std::floor(p.z * inv));
+  if (proxy.body) return;
+  maxRadius_ = std::max(maxRadius_, proxy.r);
+  Relink(fine_, slot);
+  Relink(coarse_, slot);
+}
+
+void PhysicsWorld::RefreshDirty() {
+  // A refresh never dirties another collider: reading only keeps values.
+  // Transforms lie all over the heap: both lines of their world values are
+  // asked for a few colliders ahead.
+  constexpr size_t kAhead = 8;
+  const size_t n = dirty_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i + kColliderAhead < n) __builtin_prefetch(active_[i + kColliderAhead]);
-    if (i + kTransformAhead < n) {
-      const char* t = reinterpret_cast<const char*>(&active_[i + kTransformAhead]->transform());
+    if (i + kAhead < n && dirty_[i + kAhead] != kNone) {
+      const char* t = reinterpret_cast<const char*>(shapes_[dirty_[i + kAhead]].transform);
       __builtin_prefetch(t);
       __builtin_prefetch(t + 64);
     }
-    const SphereCollider* c = active_[i];
-    const Transform& t = c->transform();
-    // The common case inline: no offset, so the centre is the position.
-    const vec3 p = c->center == vec3(0.0f) ? t.position() : t.TransformPoint(c->center);
-    const vec3 s = glm::abs(t.lossyScale());
-    Proxy& proxy = proxies_[i];
-    proxy = {p.x, p.y, p.z, c->radius * std::max({s.x, s.y, s.z}), static_cast<int32_t>(std::floor(p.x * inv)),
-             static_cast<int32_t>(std::floor(p.z * inv)), static_cast<uint32_t>(i), c->enableSerial_, c->id_};
-    if (c->hasBody()) {
-      bodies_.push_back(static_cast<uint32_t>(i));
-    } else {
-      plain_.push_back(static_cast<uint32_t>(i));
-      maxRadius_ = std::max(maxRadius_, proxy.r);
-    }
+    const uint32_t slot = dirty_[i];
+    if (slot == kNone) continue;
+    dirtyAt_[slot] = kNone;
+    Refresh(slot);
   }
-  if (bodies_.empty()) return;
-  fine_.Build(proxies_, plain_, 256u, 0);
-  // Wide bodies (a rival's sight) would probe thousands of fine cells, most of
-  // them empty: they read a second grid of cells 2^kCoarseShift fine cells wide.
-  bool wide = false;
-  for (uint32_t body : bodies_) wide = wide || WideQuery(proxies_[body].r + maxRadius_);
-  if (wide) coarse_.Build(proxies_, plain_, 64u, kCoarseShift);
-  bodyGrid_.Build(proxies_, bodies_, 64u, kCoarseShift);
+  dirty_.clear();
 }
+
+void PhysicsWorld::ShrinkMaxRadius() {
+  float largest = 0.0f;
+  for (const Proxy& p : proxies_) {
+    if (!p.body) largest = std::max(largest, p.r);
+  }
+  maxRadius_ = largest;
+}
+
+void PhysicsWorld::BuildBodyGrid() {
+  // Counting sort of the bodies by coarse bucket; no allocation once warm.
+  const auto n = static_cast<uint32_t>(bodies_.size());
+  const uint32_t buckets = std::max<uint32_t>(64u, std::bit_ceil(n / 4 + 1));
+  SortedGrid& g = bodyGrid_;
+  g.mask = buckets - 1;
+  g.start.assign(buckets + 1, 0);
+  auto bucketOf = [&](uint32_t slot) {
+    const Proxy& p = proxies_[slot];
+    return Bucket(p.cx >> kCoarseShift, p.cz >> kCoarseShift, g.mask);
+  };
+  for (uint32_t slot : bodies_) ++g.start[bucketOf(slot)];
+  for (uint32_t b = 0; b < buckets; ++b) g.start[b + 1] += g.start[b];
+  g.cells.resize(n);
+  for (auto it = bodies_.rbegin(); it != bodies_.rend(); ++it) g.cells[--g.start[bucketOf(*it)]] = *it;
+}
+
+// --- queries -------------------------------------------------------------
 
 bool PhysicsWorld::WideQuery(float reach) const {
   const float cells = 2.0f * reach / cellSize + 1.0f;
   return cells * cells > kWideCells;
 }
 
-void PhysicsWorld::QueryGrid(const Proxy& q, uint32_t bodyIndex, float reach, const Grid& grid, bool bodies) {
-  const int shift = grid.shift;
+template <typename Visit>
+void PhysicsWorld::CellsInReach(const Proxy& q, float reach, int shift, Visit&& visit) const {
   const float edge = cellSize * static_cast<float>(1 << shift);
   const float inv = 1.0f / cellSize;
   // Cells wholly outside the disc of `reach` are skipped; the slack keeps any
@@ -117,89 +287,115 @@ void PhysicsWorld::QueryGrid(const Proxy& q, uint32_t bodyIndex, float reach, co
     const float half = (dz <= 0.0f ? wide : std::sqrt(std::max(0.0f, wide * wide - dz * dz))) + slack;
     const int32_t x0 = static_cast<int32_t>(std::floor((q.x - half) * inv)) >> shift;
     const int32_t x1 = static_cast<int32_t>(std::floor((q.x + half) * inv)) >> shift;
-    for (int32_t cx = x0; cx <= x1; ++cx) {
-      const uint32_t b = Bucket(cx, cz, grid.mask);
-      for (uint32_t k = grid.start[b]; k < grid.start[b + 1]; ++k) {
-        const Proxy& o = grid.cells[k];
-        if ((o.cx >> shift) != cx || (o.cz >> shift) != cz) continue;  // another cell in this bucket
-        if (bodies) {
-          // A body meets a body only from the larger of the two (ties: the lower index).
-          if (o.collider == bodyIndex || o.r > q.r || (o.r == q.r && o.collider < bodyIndex)) continue;
-        }
-        const float dx = o.x - q.x;
-        const float dy = o.y - q.y;
-        const float dz2 = o.z - q.z;
-        const float rr = o.r + q.r;
-        if (dx * dx + dy * dy + dz2 * dz2 < rr * rr) found_.push_back({o.id, o.serial, o.collider, bodies});
-      }
-    }
+    for (int32_t cx = x0; cx <= x1; ++cx) visit(cx, cz);
   }
 }
 
-size_t PhysicsWorld::Slot(const std::vector<Contact>& table, uint64_t other) {
-  // The slot holding `other`, or the free one where it would go.
-  const size_t mask = table.size() - 1;
+void PhysicsWorld::QueryPlain(const Proxy& q, float reach, const LinkedGrid& grid) {
+  const int shift = grid.shift;
+  CellsInReach(q, reach, shift, [&](int32_t cx, int32_t cz) {
+    for (uint32_t s = grid.head[Bucket(cx, cz, grid.mask)]; s != kNone; s = grid.links[s].next) {
+      const Proxy& o = proxies_[s];
+      if ((o.cx >> shift) != cx || (o.cz >> shift) != cz) continue;  // another cell in this bucket
+      const float dx = o.x - q.x;
+      const float dy = o.y - q.y;
+      const float dz = o.z - q.z;
+      const float rr = o.r + q.r;
+      if (dx * dx + dy * dy + dz * dz < rr * rr) found_.push_back({o.id, o.serial, s, false});
+    }
+  });
+}
+
+void PhysicsWorld::QueryBodies(const Proxy& q, uint32_t slot) {
+  const SortedGrid& grid = bodyGrid_;
+  CellsInReach(q, 2.0f * q.r, kCoarseShift, [&](int32_t cx, int32_t cz) {
+    const uint32_t b = Bucket(cx, cz, grid.mask);
+    for (uint32_t k = grid.start[b]; k < grid.start[b + 1]; ++k) {
+      const uint32_t s = grid.cells[k];
+      const Proxy& o = proxies_[s];
+      if ((o.cx >> kCoarseShift) != cx || (o.cz >> kCoarseShift) != cz) continue;
+      // A body meets a body only from the larger of the two (ties: the lower slot).
+      if (s == slot || o.r > q.r || (o.r == q.r && s < slot)) continue;
+      const float dx = o.x - q.x;
+      const float dy = o.y - q.y;
+      const float dz = o.z - q.z;
+      const float rr = o.r + q.r;
+      if (dx * dx + dy * dy + dz * dz < rr * rr) found_.push_back({o.id, o.serial, s, true});
+    }
+  });
+}
+
+namespace {
+// The slot holding `other`, or the free one where it would go; `size` is a
+// power of two, and slots stamped with another step are free.
+template <typename C>
+size_t SlotIn(const C* table, size_t size, uint64_t other, uint64_t step) {
+  const size_t mask = size - 1;
   size_t i = static_cast<size_t>((other * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-  while (table[i].other != 0 && table[i].other != other) i = (i + 1) & mask;
+  while (table[i].step == step && table[i].other != other) i = (i + 1) & mask;
   return i;
 }
+}  // namespace
 
-bool PhysicsWorld::Continues(const std::vector<Contact>& table, uint64_t other, uint32_t otherSerial,
-                             uint32_t ownSerial) {
-  if (table.empty()) return false;
-  const Contact& c = table[Slot(table, other)];
-  return c.other == other && c.otherSerial == otherSerial && c.ownSerial == ownSerial;
-}
-
-const std::vector<PhysicsWorld::Contact>* PhysicsWorld::LastContacts(const SphereCollider& body) const {
+bool PhysicsWorld::Continues(uint32_t bodySlot, uint64_t other, uint32_t otherSerial, uint32_t ownSerial) const {
   const uint64_t last = step_ - 1;
-  return body.contactStamp_[last & 1] == last ? &body.contacts_[last & 1] : nullptr;
+  const Table& t = tables_[last & 1][bodySlot];
+  if (t.step != last || t.size == 0) return false;
+  const Contact* table = contacts_[last & 1].data() + t.offset;
+  const Contact& c = table[SlotIn(table, t.size, other, last)];
+  return c.step == last && c.other == other && c.otherSerial == otherSerial && c.ownSerial == ownSerial;
 }
 
-void PhysicsWorld::QueryBody(uint32_t bodyIndex) {
-  const Proxy& q = proxies_[bodyIndex];
+void PhysicsWorld::QueryBody(uint32_t slot) {
+  const Proxy q = proxies_[slot];
   found_.clear();
   // Plain colliders are no larger than maxRadius_; bodies met from this one
   // are no larger than itself.
   const float plainReach = q.r + maxRadius_;
-  if (!plain_.empty()) QueryGrid(q, bodyIndex, plainReach, WideQuery(plainReach) ? coarse_ : fine_, false);
-  QueryGrid(q, bodyIndex, 2.0f * q.r, bodyGrid_, true);
+  if (plainCount_ > 0) QueryPlain(q, plainReach, WideQuery(plainReach) ? coarse_ : fine_);
+  QueryBodies(q, slot);
 
-  // Each body keeps the contacts its own query found: small tables read while
-  // they are warm, in place of one table of every pair. A pair of two bodies
-  // may have been found from the other side last step (sizes and indices
-  // move), so both are asked.
-  SphereCollider& self = *active_[bodyIndex];
-  const std::vector<Contact>* last = LastContacts(self);
-  std::vector<Contact>& table = self.contacts_[step_ & 1];
-  self.contactStamp_[step_ & 1] = step_;
-  if (found_.empty()) {
-    table.clear();
-    return;
-  }
-  table.assign(std::max<size_t>(8, std::bit_ceil(2 * found_.size())), Contact{});
+  // Each body keeps the contacts its own query found, as a small hash table
+  // in this step's buffer. A pair of two bodies may have been found from the
+  // other side last step (sizes and slots move), so both are asked.
+  std::vector<Contact>& buffer = contacts_[step_ & 1];
+  size_t& used = used_[step_ & 1];
+  Table& own = tables_[step_ & 1][slot];
+  own.step = step_;
+  own.offset = static_cast<uint32_t>(used);
+  own.size = 0;
+  if (found_.empty()) return;
+  own.size = static_cast<uint32_t>(std::max<size_t>(8, std::bit_ceil(2 * found_.size())));
+  used += own.size;
+  // Left as they are: older stamps read as free, so nothing is cleared.
+  // Grown four times over when short, so a rising crowd seldom grows it again.
+  if (buffer.size() < used) buffer.resize(std::max({used, 4 * buffer.size(), size_t{4096}}));
+  Contact* table = buffer.data() + own.offset;
   for (const Found& f : found_) {
-    bool goesOn = last != nullptr && Continues(*last, f.id, f.serial, q.serial);
-    if (!goesOn && f.body) {
-      const std::vector<Contact>* other = LastContacts(*active_[f.collider]);
-      goesOn = other != nullptr && Continues(*other, q.id, q.serial, f.serial);
-    }
+    bool goesOn = Continues(slot, f.id, f.serial, q.serial);
+    if (!goesOn && f.body) goesOn = Continues(f.slot, q.id, q.serial, f.serial);
     if (!goesOn) {
-      SphereCollider* o = active_[f.collider];
-      enters_.push_back(q.id < f.id ? TriggerPair{&self, o} : TriggerPair{o, &self});
+      SphereCollider* self = owners_[slot];
+      SphereCollider* o = owners_[f.slot];
+      enters_.push_back(q.id < f.id ? TriggerPair{self, o} : TriggerPair{o, self});
     }
-    table[Slot(table, f.id)] = {f.id, f.serial, q.serial};
+    table[SlotIn(table, own.size, f.id, step_)] = {f.id, f.serial, q.serial, step_};
   }
 }
 
 const std::vector<TriggerPair>& PhysicsWorld::DetectEnters() {
   enters_.clear();
   ++step_;
-  BuildGrid();
-  // A contact goes on when last step held the same pair with the same enable
-  // serials; the tables keep ids only, never pointers of colliders that may
-  // be gone.
-  for (uint32_t body : bodies_) QueryBody(body);
+  RefreshDirty();
+  if (step_ % kShrinkEvery == 0) ShrinkMaxRadius();
+  used_[step_ & 1] = 0;
+  if (!bodies_.empty()) {
+    BuildBodyGrid();
+    // A contact goes on when last step held the same pair with the same
+    // enable serials; the tables keep ids only, never pointers of colliders
+    // that may be gone.
+    for (uint32_t body : bodies_) QueryBody(body);
+  }
   // Enters go out in the order of their collider ids.
   std::sort(enters_.begin(), enters_.end(), [](const TriggerPair& x, const TriggerPair& y) {
     return x.a->id_ != y.a->id_ ? x.a->id_ < y.a->id_ : x.b->id_ < y.b->id_;
@@ -215,15 +411,13 @@ void PhysicsWorld::Step() {
   }
 }
 
-bool PhysicsWorld::InWorld(const SphereCollider& c) { return c.slot_ >= 0; }
-
 void PhysicsWorld::Deliver(SphereCollider& receiver, SphereCollider& other) {
   // A handler earlier in this step may have disabled, deactivated or destroyed
   // either side: such a contact no longer happens.
   const auto& components = receiver.gameObject().components();
   const size_t count = components.size();  // components added by a handler wait for the next contact
   for (size_t i = 0; i < count; ++i) {
-    if (!InWorld(receiver) || !InWorld(other) || receiver.gameObject().destroyPending() ||
+    if (receiver.slot_ < 0 || other.slot_ < 0 || receiver.gameObject().destroyPending() ||
         other.gameObject().destroyPending()) {
       return;
     }
@@ -232,19 +426,38 @@ void PhysicsWorld::Deliver(SphereCollider& receiver, SphereCollider& other) {
   }
 }
 
-void PhysicsWorld::OverlapSphere(const vec3& center, float radius, std::vector<SphereCollider*>& out) const {
-  // In the world's order, which callers may rely on; prefetched as BuildGrid does.
-  constexpr size_t kColliderAhead = 16, kTransformAhead = 8;
-  const size_t n = active_.size();
-  for (size_t i = 0; i < std::min(n, kColliderAhead); ++i) __builtin_prefetch(active_[i]);
-  for (size_t i = 0; i < n; ++i) {
-    if (i + kColliderAhead < n) __builtin_prefetch(active_[i + kColliderAhead]);
-    if (i + kTransformAhead < n) __builtin_prefetch(&active_[i + kTransformAhead]->transform());
-    SphereCollider* c = active_[i];
-    const vec3 d = c->worldCenter() - center;
-    const float rr = c->worldRadius() + radius;
-    if (glm::dot(d, d) < rr * rr) out.push_back(c);
+void PhysicsWorld::OverlapSphere(const vec3& center, float radius, std::vector<SphereCollider*>& out) {
+  RefreshDirty();
+  const auto n = static_cast<uint32_t>(owners_.size());
+  auto overlaps = [&](const Proxy& o) {
+    const float dx = o.x - center.x;
+    const float dy = o.y - center.y;
+    const float dz = o.z - center.z;
+    const float rr = o.r + radius;
+    return dx * dx + dy * dy + dz * dz < rr * rr;
+  };
+  const Proxy q{center.x, center.y, center.z, radius, 0, 0, 0, 0, 0};
+  const float reach = radius + maxRadius_;
+  const float cells = 2.0f * reach / (cellSize * static_cast<float>(1 << kCoarseShift)) + 1.0f;
+  if (!(cells * cells * 4.0f < static_cast<float>(n))) {
+    // Reaching most of the world: the dense arrays in order are quicker.
+    for (uint32_t s = 0; s < n; ++s) {
+      if (overlaps(proxies_[s])) out.push_back(owners_[s]);
+    }
+    return;
   }
+  overlap_.clear();
+  CellsInReach(q, reach, kCoarseShift, [&](int32_t cx, int32_t cz) {
+    for (uint32_t s = coarse_.head[Bucket(cx, cz, coarse_.mask)]; s != kNone; s = coarse_.links[s].next) {
+      const Proxy& o = proxies_[s];
+      if ((o.cx >> kCoarseShift) == cx && (o.cz >> kCoarseShift) == cz && overlaps(o)) overlap_.push_back(s);
+    }
+  });
+  for (uint32_t s : bodies_) {
+    if (overlaps(proxies_[s])) overlap_.push_back(s);
+  }
+  std::sort(overlap_.begin(), overlap_.end());
+  for (uint32_t s : overlap_) out.push_back(owners_[s]);
 }
 
 }  // namespace zk

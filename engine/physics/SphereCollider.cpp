@@ -10,7 +10,7 @@ namespace zk {
 
 vec3 SphereCollider::worldCenter() const {
   const Transform& t = transform();
-  if (center == vec3(0.0f)) return t.position();
+  if (center.get() == vec3(0.0f)) return t.position();
   return t.TransformPoint(center);
 }
 
@@ -26,5 +26,9 @@ void SphereCollider::OnEnable() {
 }
 
 void SphereCollider::OnDisable() { scene().physics().Remove(this); }
+
+void SphereCollider::ShapeChanged() {
+  if (slot_ >= 0) scene().physics().Reshaped(*this);
+}
 
 }  // namespace zk

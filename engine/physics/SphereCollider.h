@@ -3,7 +3,7 @@
 // the object's scale. It takes part in physics while enabled on an object
 // active in hierarchy; leaving and coming back counts as a new overlap.
 #include <cstdint>
-#include <vector>
+#include <cstring>
 
 #include "engine/core/MathUtil.h"
 #include "engine/scene/Component.h"
@@ -11,17 +11,29 @@
 namespace zk {
 
 class Rigidbody;
+class SphereCollider;
 
-// One overlap a body found on a step; other == 0 marks a free slot.
-struct TriggerContact {
-  uint64_t other = 0;
-  uint32_t otherSerial = 0, ownSerial = 0;
+// A shape value of a collider. It reads as the plain value; writing a new one
+// tells the physics world, which keeps its own copy of every collider's shape.
+template <typename T>
+class ColliderShape {
+ public:
+  ColliderShape(SphereCollider& owner, const T& value) : owner_(owner), value_(value) {}
+  ColliderShape(const ColliderShape&) = delete;
+  ColliderShape& operator=(const ColliderShape& other) { return *this = other.value_; }
+  ColliderShape& operator=(const T& value);
+  operator const T&() const { return value_; }
+  const T& get() const { return value_; }
+
+ private:
+  SphereCollider& owner_;
+  T value_;
 };
 
 class SphereCollider : public Component {
  public:
-  float radius = 0.5f;
-  vec3 center{0.0f};
+  ColliderShape<float> radius{*this, 0.5f};
+  ColliderShape<vec3> center{*this, vec3(0.0f)};
 
   // The body this collider moves with (on its object or an ancestor), if any.
   Rigidbody* attachedRigidbody() const { return body_; }
@@ -37,17 +49,28 @@ class SphereCollider : public Component {
 
  private:
   friend class PhysicsWorld;
-  uint64_t id_ = 0;             // creation order, for deterministic event order
-  uint32_t enableSerial_ = 0;   // moves on at each enable: a fresh start for its pairs
-  int32_t slot_ = -1;           // index in the world's active list
-  Rigidbody* body_ = nullptr;
+  friend class Transform;
+  template <typename T>
+  friend class ColliderShape;
 
-  // A body's contacts found by its own query, hashed by the other's id. Two
-  // steps are kept, in buffer step & 1, so bodies queried later in a step
-  // still read the last one; a buffer whose stamp is not the step before
-  // counts as empty.
-  std::vector<TriggerContact> contacts_[2];
-  uint64_t contactStamp_[2] = {~0ull, ~0ull};
+  // Its radius or centre changed: the world takes the new ones.
+  void ShapeChanged();
+
+  uint64_t id_ = 0;            // creation order, for deterministic event order
+  uint32_t enableSerial_ = 0;  // moves on at each enable: a fresh start for its pairs
+  int32_t slot_ = -1;          // index in the world's arrays while in the world
+  Rigidbody* body_ = nullptr;
+  SphereCollider* nextOnObject_ = nullptr;  // the object's other colliders in the world
 };
+
+template <typename T>
+ColliderShape<T>& ColliderShape<T>::operator=(const T& value) {
+  // Setting the very bits it already has changes nothing.
+  if (std::memcmp(&value_, &value, sizeof(T)) != 0) {
+    value_ = value;
+    owner_.ShapeChanged();
+  }
+  return *this;
+}
 
 }  // namespace zk

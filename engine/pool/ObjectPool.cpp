@@ -42,6 +42,8 @@ SceneObject* ObjectPool::Make(SceneObject* parent) {
   SceneObject* object = scene_.Instantiate(prefab_, parent);
   if (!object) return nullptr;
   members_[object] = Member{object, false};
+  // Room to take every member back, made with the member: a release in play allocates nothing.
+  if (ring_.size() < members_.size()) GrowRing(members_.size());
   if (!object->activeSelf()) object->SetActive(true);
   return object;
 }
@@ -98,14 +100,16 @@ void ObjectPool::Prune() {
   std::erase_if(members_, [](const auto& entry) { return !Usable(entry.second.ref); });
 }
 
+void ObjectPool::GrowRing(size_t atLeast) {
+  // Unrolled into the bigger ring, oldest first.
+  std::vector<Ref<SceneObject>> bigger(std::max(atLeast, ring_.size() * 2));
+  for (size_t i = 0; i < spares_; ++i) bigger[i] = ring_[(head_ + i) % ring_.size()];
+  ring_.swap(bigger);
+  head_ = 0;
+}
+
 void ObjectPool::PushSpare(SceneObject* object) {
-  if (spares_ == ring_.size()) {
-    // Full: unroll into a ring twice the size, oldest first.
-    std::vector<Ref<SceneObject>> bigger(ring_.size() * 2);
-    for (size_t i = 0; i < spares_; ++i) bigger[i] = ring_[(head_ + i) % ring_.size()];
-    ring_.swap(bigger);
-    head_ = 0;
-  }
+  if (spares_ == ring_.size()) GrowRing(spares_ + 1);
   ring_[(head_ + spares_) % ring_.size()] = object;
   ++spares_;
 }

@@ -55,6 +55,7 @@ class ObjectPool {
   std::unordered_map<const SceneObject*, Member> members_;
   size_t pruneAt_ = 16;
   std::vector<Ref<SceneObject>> ring_;
+  void GrowRing(size_t atLeast);
   size_t head_ = 0;
   size_t spares_ = 0;  // entries in the ring, dead ones included
 };

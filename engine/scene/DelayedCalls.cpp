@@ -52,7 +52,8 @@ void DelayedCalls::RunDue() {
     }
   }
   std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
-  std::stable_sort(due_.begin(), due_.end(), [](const Call& a, const Call& b) {
+  // Orders are unique: a plain sort keeps them as a stable one would, without its buffer.
+  std::sort(due_.begin(), due_.end(), [](const Call& a, const Call& b) {
     return a.dueAt != b.dueAt ? a.dueAt < b.dueAt : a.order < b.order;
   });
   for (size_t i = 0; i < due_.size(); ++i) {

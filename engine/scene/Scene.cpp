@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -8,7 +9,13 @@
 
 namespace zk {
 
-Scene::Scene(uint64_t seed) : random_(seed) {}
+Scene::Scene(uint64_t seed) : random_(seed) {
+  // Room for a full arena's ticking components: growing in play allocates.
+  for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+    list->items.reserve(kTickRoom);
+    list->merge.reserve(kTickRoom);
+  }
+}
 
 Scene::~Scene() {
   // Tear down without lifecycle calls: the game is gone, only memory is freed.
@@ -75,24 +82,53 @@ void Scene::RootObjects(std::vector<SceneObject*>& out) const {
 
 // --- the frame -------------------------------------------------------------
 
+namespace {
+// Adds the time since the last mark to a phase; nothing when no one asks.
+class PhaseClock {
+ public:
+  explicit PhaseClock(FramePhases* phases) : phases_(phases) {
+    if (phases_) last_ = std::chrono::steady_clock::now();
+  }
+  void To(double FramePhases::*phase) {
+    if (!phases_) return;
+    const auto now = std::chrono::steady_clock::now();
+    phases_->*phase += std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+  }
+
+ private:
+  FramePhases* phases_;
+  std::chrono::steady_clock::time_point last_;
+};
+}  // namespace
+
 void Scene::Tick(double realDelta) {
+  PhaseClock clock(phases_);
   ticking_ = true;
   AdvanceTime(realDelta);
+  clock.To(&FramePhases::rest);
   RunFixedSteps();
+  clock.To(&FramePhases::fixedSteps);
   routines_.BeginUpdatePhase();
   RunPendingStarts();
   RunUpdate();
+  clock.To(&FramePhases::update);
   routines_.ResumeAfterUpdate();
   delayedCalls_.RunDue();
+  clock.To(&FramePhases::routines);
   RunLateUpdate();
+  clock.To(&FramePhases::lateUpdate);
   if (draw_) draw_();
+  clock.To(&FramePhases::rest);
   routines_.ResumeAtEndOfFrame();
+  clock.To(&FramePhases::routines);
   input_.EndFrame();
   FlushDestroyed();
   ticking_ = false;
   FlushSceneLoad();
   routines_.Collect();
   for (auto& listener : frameListeners_) listener(realDelta);
+  clock.To(&FramePhases::rest);
 }
 
 void Scene::Quit() {
@@ -129,7 +165,16 @@ void Scene::RunFixedSteps() {
     ++time_.fixedStepCount;
     RunPendingStarts();
     RunFixedUpdate();
-    physics_.Step();
+    if (phases_) {
+      // The trigger step's own share, taken out of the fixed steps'.
+      const auto start = std::chrono::steady_clock::now();
+      physics_.Step();
+      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      phases_->trigger += spent;
+      phases_->fixedSteps -= spent;
+    } else {
+      physics_.Step();
+    }
     routines_.ResumeAfterFixedStep();
     time_.inFixedStep = false;
     time_.deltaTime = time_.frameDeltaTime;
@@ -173,6 +218,10 @@ void Scene::Merge(TickList& list) {
   std::sort(list.added.begin(), list.added.end(),
             [](const Component* a, const Component* b) { return a->order_ < b->order_; });
   list.merge.clear();
+  // Twice the room when it grows: the list and its scratch trade places, and
+  // both then have room for the next rise.
+  const size_t need = list.items.size() + list.added.size();
+  if (list.merge.capacity() < need) list.merge.reserve(2 * need);
   size_t k = 0;
   for (Component* c : list.items) {
     if (!c) continue;

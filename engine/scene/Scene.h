@@ -31,6 +31,17 @@ namespace zk {
 class PreferenceStore;
 struct Prefab;
 
+// Seconds of wall time spent in each part of the frame, summed over the
+// frames ticked while a caller (the bench) asks for them.
+struct FramePhases {
+  double fixedSteps = 0.0;  // FixedUpdate, Starts and routines of the physics ticks
+  double trigger = 0.0;     // the trigger steps, enters delivered
+  double update = 0.0;      // Starts and Update
+  double routines = 0.0;    // routines after Update and at the end of the frame, delayed calls
+  double lateUpdate = 0.0;
+  double rest = 0.0;        // time, drawing, destruction, listeners
+};
+
 class Scene {
  public:
   explicit Scene(uint64_t seed = 0);
@@ -51,6 +62,8 @@ class Scene {
   // The application is quitting: OnApplicationQuit of every component on an
   // object active in hierarchy, in creation order. Only the first call acts.
   void Quit();
+  // While set, each frame adds its phases' wall time here.
+  void SetPhaseTimes(FramePhases* phases) { phases_ = phases; }
   // A request to end the program (the menu's quit), for the loop that runs the scene.
   void AskToQuit() { quitAsked_ = true; }
   bool quitAsked() const { return quitAsked_; }
@@ -157,6 +170,7 @@ class Scene {
   uint64_t nextOrder_ = 1;
   // Per hook, the components that may tick, in creation order; a pass leaves
   // null where it found one no longer ticking, and the next merge closes the gaps.
+  static constexpr size_t kTickRoom = 4096;
   struct TickList {
     std::vector<Component*> items;
     std::vector<Component*> added;  // listed since the last merge, any order
@@ -164,6 +178,7 @@ class Scene {
     bool gaps = false;
   };
   TickList fixedUpdates_, updates_, lateUpdates_;
+  FramePhases* phases_ = nullptr;
   TickList* passList_ = nullptr;   // the list whose pass is running
   std::vector<Component*> passHeap_;  // listed during a pass, still ahead of it
   uint64_t passAt_ = 0;     // order of the component the pass is visiting

@@ -40,6 +40,8 @@ class SceneObject : public Object {
   SceneObject* parent() const { return parent_; }
   SceneObject& root();
   size_t childCount() const { return children_.size(); }
+  // Room for this many children, so adding them later allocates nothing.
+  void ReserveChildren(size_t count) { children_.reserve(count); }
   SceneObject* GetChild(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
   size_t siblingIndex() const;
   // Direct child by name, or a path "a/b/c" of names.

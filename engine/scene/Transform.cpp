@@ -1,5 +1,9 @@
 #include "engine/scene/Transform.h"
 
+#include <cmath>
+
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zk {
@@ -15,13 +19,20 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
+bool Transform::IsIdentityRoot() const {
+  return !owner_.parent() && localPosition_ == vec3(0.0f) && localRotation_ == quat(1, 0, 0, 0) &&
+         localScale_ == vec3(1.0f);
+}
+
 vec3 Transform::TransformPoint(const vec3& local) const {
+  if (IsIdentityRoot()) return local;
   vec3 p = localPosition_ + localRotation_ * (localScale_ * local);
   const Transform* t = parent();
   return t ? t->TransformPoint(p) : p;
 }
 
 vec3 Transform::InverseTransformPoint(const vec3& world) const {
+  if (IsIdentityRoot()) return world;
   const Transform* t = parent();
   const vec3 inParent = t ? t->InverseTransformPoint(world) : world;
   const vec3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
@@ -35,6 +46,7 @@ void Transform::Changed(uint8_t stale) {
   if (stale == 0) return;
   if (stale & kRotation) stale |= kEuler;
   cached_ &= static_cast<uint8_t>(~stale);
+  if (colliders_ && (stale & (kPosition | kScale))) TellColliders();
   // Children that never worked out a value are not visited: each would cost
   // a cache miss, and pieces and pellets change every frame.
   const uint8_t below = stale & childKept_;
@@ -42,6 +54,11 @@ void Transform::Changed(uint8_t stale) {
   childKept_ &= static_cast<uint8_t>(~below);
   const uint8_t down = (below & kRotation) ? static_cast<uint8_t>(below | kEuler) : below;
   for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Changed(down);
+}
+
+void Transform::TellColliders() const {
+  PhysicsWorld& world = owner_.scene().physics();
+  for (SphereCollider* c = colliders_; c; c = c->nextOnObject_) world.Moved(*c);
 }
 
 // The same arithmetic as walking up each time, so a kept value is bit for bit
@@ -82,6 +99,16 @@ vec3 Transform::WorkOutScale() const {
 void Transform::SetPosition(const vec3& world) {
   const Transform* t = parent();
   Assign(localPosition_, t ? t->InverseTransformPoint(world) : world, kMovedBits);
+}
+
+void Transform::SetYaw(float degrees) {
+  // The same quaternion as the Euler angles (0, degrees, 0) give.
+  const float half = degrees * kDegToRad * 0.5f;
+  SetRotation(quat(std::cos(half), 0.0f, std::sin(half), 0.0f));
+  // Kept with the rotation, so a change of it drops them together.
+  rotation();
+  euler_ = vec3(0.0f, WrapAngle360(degrees), 0.0f);
+  cached_ |= kEuler;
 }
 
 void Transform::SetRotation(const quat& world) {

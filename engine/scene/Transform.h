@@ -10,6 +10,7 @@
 namespace zk {
 
 class SceneObject;
+class SphereCollider;
 
 // Component-wise v / by, with 0 wherever `by` is 0.
 vec3 SafeDivide(const vec3& v, const vec3& by);
@@ -30,6 +31,9 @@ class Transform {
   vec3 lossyScale() const { return (cached_ & kScale) ? lossyScale_ : WorkOutScale(); }
   void SetPosition(const vec3& world);
   void SetRotation(const quat& world);
+  // The world rotation becomes a yaw about +y (the arena is flat); the
+  // angles read back are that yaw, wrapped, until the rotation changes.
+  void SetYaw(float degrees);
 
   // Euler angles (degrees) read back in [0, 360); kept with the rotation.
   vec3 eulerAngles() const { return (cached_ & kEuler) ? euler_ : WorkOutEuler(); }
@@ -50,6 +54,7 @@ class Transform {
  private:
   friend class SceneObject;
   friend class Scene;
+  friend class PhysicsWorld;
   static constexpr uint8_t kPosition = 1, kRotation = 2, kScale = 4, kEuler = 8;
   static constexpr uint8_t kAll = kPosition | kRotation | kScale | kEuler;
   // What a change of each local value makes stale, here and below: a move
@@ -67,6 +72,9 @@ class Transform {
   }
   // Drops the kept world values here and in every descendant.
   void Changed(uint8_t stale = kAll);
+  void TellColliders() const;
+  // A root with nothing moved, turned or scaled: its points are the world's.
+  bool IsIdentityRoot() const;
   vec3 WorkOutPosition() const;
   quat WorkOutRotation() const;
   vec3 WorkOutScale() const;
@@ -82,6 +90,10 @@ class Transform {
   mutable vec3 euler_{0.0f};
   mutable uint8_t cached_ = 0;
   mutable uint8_t childKept_ = 0;  // values some child may keep (kPosition, kRotation, kScale)
+  // The colliders on this object that are in the physics world. The world
+  // reads their position and scale, so both stay kept until a change, which
+  // tells them.
+  SphereCollider* colliders_ = nullptr;
 };
 
 }  // namespace zk

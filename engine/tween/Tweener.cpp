@@ -71,6 +71,7 @@ void Tweener::Restart() {
     hasBase_ = true;
   }
   elapsed_ = 0.0;
+  waveOn_ = false;
   state_ = State::Playing;
   Apply(StartValue());
 }
@@ -99,7 +100,8 @@ void Tweener::Start() {
 
 void Tweener::Update() {
   if (state_ != State::Playing) return;
-  elapsed_ += time().deltaTime;
+  lastDelta_ = time().deltaTime;
+  elapsed_ += lastDelta_;
   if (Evaluate()) Finish();
 }
 
@@ -107,6 +109,33 @@ vec3 Tweener::FinalValue() const {
   // A Yoyo tween that ends on a backward leg ends where it began.
   const bool endsBackwards = loopType == LoopType::Yoyo && std::max(loops, 1) % 2 == 0;
   return endsBackwards ? StartValue() : EndValue();
+}
+
+bool Tweener::IsWave() const { return loops < 0 && loopType == LoopType::Yoyo && ease == Ease::InOutSine; }
+
+float Tweener::WaveShare(double progress) {
+  constexpr double kPi = 3.14159265358979323846;
+  // The frame's step in legs, as elapsed_ moved; its rotation is worked out
+  // once for all tweens advancing alike (the pellets, each frame). Any other
+  // jump starts the wave afresh.
+  const double step = static_cast<double>(lastDelta_) / duration;
+  thread_local double lastStep = 0.0, stepCos = 1.0, stepSin = 0.0;
+  if (!waveOn_ || step > 0.25 || std::abs(waveProgress_ + step - progress) > 1e-9) {
+    cos_ = std::cos(kPi * progress);
+    sin_ = std::sin(kPi * progress);
+    waveOn_ = true;
+  } else if (step != 0.0) {
+    if (step != lastStep) {
+      lastStep = step;
+      stepCos = std::cos(kPi * step);
+      stepSin = std::sin(kPi * step);
+    }
+    const double c = cos_ * stepCos - sin_ * stepSin;
+    sin_ = sin_ * stepCos + cos_ * stepSin;
+    cos_ = c;
+  }
+  waveProgress_ = progress;
+  return 0.5f * (1.0f - static_cast<float>(cos_));
 }
 
 bool Tweener::Evaluate() {
@@ -121,6 +150,10 @@ bool Tweener::Evaluate() {
   if (!endless && progress >= std::max(loops, 1)) {
     Apply(FinalValue());
     return true;
+  }
+  if (endless && IsWave()) {
+    Apply(Mix(StartValue(), EndValue(), WaveShare(progress)));
+    return false;
   }
   const double leg = std::floor(progress);
   const float phase = std::clamp(static_cast<float>(progress - leg), 0.0f, 1.0f);

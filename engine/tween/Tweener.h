@@ -73,8 +73,18 @@ class Tweener : public Component {
   bool Evaluate();
   void Finish();
 
+  // An endless back and forth with the sine ease is one cosine wave, k =
+  // (1 - cos(pi progress)) / 2 over every leg. Its cosine and sine are turned
+  // on by each frame's step, in place of a cosine per tween per frame.
+  bool IsWave() const;
+  float WaveShare(double progress);
+
   State state_ = State::Idle;
   double elapsed_ = 0.0;
+  bool waveOn_ = false;  // cos_ and sin_ hold the wave at elapsed_
+  double cos_ = 1.0, sin_ = 0.0;
+  double waveProgress_ = 0.0;
+  float lastDelta_ = 0.0f;
   vec3 base_{0.0f};
   bool hasBase_ = false;
 };

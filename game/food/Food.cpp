@@ -49,6 +49,12 @@ void Food::RandomFood() {
 
 bool Food::isFlying() const { return IsRoutineRunning(kFlightRoutine); }
 
+void Food::WarmFlights(int count) {
+  std::vector<Routine> flights;
+  flights.reserve(static_cast<size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) flights.push_back(FlyToHead(nullptr));
+}
+
 void Food::MoveAndDisappear(Transform& targetTransform) {
   // A second flight would list this pellet twice as spare.
   if (isFlying()) {

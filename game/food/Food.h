@@ -34,6 +34,9 @@ class Food : public Component {
   void MoveAndDisappear(Transform& targetTransform);
 
   bool isFlying() const;
+  // Makes and drops `count` flights unstarted: their frames wait in the
+  // routines' free lists, so a crowd of eaten pellets allocates nothing.
+  void WarmFlights(int count);
 
  private:
   Routine FlyToHead(Ref<SceneObject> head);

@@ -31,13 +31,22 @@ bool Usable(const Food* food) { return food && !food->gameObject().destroyPendin
 
 // --- spare list --------------------------------------------------------------
 
+namespace {
+// Flights made ready with the first pellet: a few, and more for a bigger field.
+constexpr int kWarmFlights = 64;
+constexpr int kPelletsPerWarmFlight = 16;
+}  // namespace
+
+void FoodManager::SpareList::Reserve(size_t atLeast) {
+  if (ring_.size() >= atLeast) return;
+  std::vector<Ref<Food>> grown(std::max({size_t{64}, ring_.size() * 2, atLeast}));
+  for (size_t i = 0; i < count_; ++i) grown[i] = (*this)[i];
+  ring_.swap(grown);
+  head_ = 0;
+}
+
 void FoodManager::SpareList::push_back(Ref<Food> food) {
-  if (count_ == ring_.size()) {
-    std::vector<Ref<Food>> grown(std::max<size_t>(64, ring_.size() * 2));
-    for (size_t i = 0; i < count_; ++i) grown[i] = (*this)[i];
-    ring_.swap(grown);
-    head_ = 0;
-  }
+  if (count_ == ring_.size()) Reserve(count_ + 1);
   ring_[(head_ + count_) % ring_.size()] = food;
   ++count_;
 }
@@ -66,6 +75,12 @@ void FoodManager::Initialize() {
   } else {
     Log::Warning("FoodManager: no game controller, the duel flag stays {}", isduelModeOn);
   }
+  // Room for twice a fill (dead snakes' bodies come on top of it), so new
+  // pellets made in play seldom grow these lists.
+  const size_t room = 2 * static_cast<size_t>(std::max(foodQuantity, 0));
+  if (allFood_.capacity() < room) allFood_.reserve(room);
+  foodDiedList.Reserve(room);
+  gameObject().ReserveChildren(room);
   // A newer fill supersedes one still waiting.
   StopCoroutine(kFillRoutine);
   StartCoroutine(kFillRoutine, FillFood());
@@ -178,6 +193,9 @@ Food* FoodManager::MakePellet() {
     pruneAt_ = std::max<size_t>(1024, allFood_.size() * 2);
   }
   allFood_.push_back(food);
+  if (allFood_.size() == 1) food->WarmFlights(kWarmFlights + foodQuantity / kPelletsPerWarmFlight);
+  // Room for every pellet in the spare list, made with the pellet: recycling never allocates.
+  foodDiedList.Reserve(allFood_.size());
   return food;
 }
 

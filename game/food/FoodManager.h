@@ -26,6 +26,7 @@ class FoodManager : public Component {
     const Ref<Food>& operator[](size_t i) const { return ring_[(head_ + i) % ring_.size()]; }
     const Ref<Food>& front() const { return ring_[head_]; }
     void push_back(Ref<Food> food);
+    void Reserve(size_t atLeast);
     void pop_front();
     void clear();
 

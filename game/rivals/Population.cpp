@@ -29,6 +29,8 @@ vec3 PlayerPoint(const Snake& player) {
   return player.transform().position();
 }
 
+constexpr size_t kBoardNameRoom = 64;
+
 void SetLabel(const Ref<Text>& label, std::string_view value) {
   if (Text* text = label.get()) text->text.assign(value.data(), value.size());
 }
@@ -104,6 +106,13 @@ void Population::SanitizeSettings() {
 
 void Population::Start() {
   SanitizeSettings();
+  // The board's texts take names in play: room for a long one, made now.
+  topperName.reserve(kBoardNameRoom);
+  for (const auto* rows : {&nameText, &nameTextDuel}) {
+    for (const Ref<Text>& row : *rows) {
+      if (Text* text = row.get()) text->text.reserve(kBoardNameRoom);
+    }
+  }
   const SnakeManager* factory = SnakeManager::instance.get();
   const int totalSnakes = factory ? std::max(factory->totalSnakes, 0) : 0;
   snakeCounter = 1.0f;

@@ -84,7 +84,12 @@ void Piece::Move(float movLerpTime) {
   const float t = std::clamp(movLerpTime, 0.0f, 1.0f);
   const vec3 a = own.eulerAngles();
   const vec3 b = target.eulerAngles();
-  own.SetEulerAngles(a + (b - a) * t);
+  if (a.x == 0.0f && a.z == 0.0f && b.x == 0.0f && b.z == 0.0f) {
+    // On the flat arena only the yaw turns: no round trip through Euler angles.
+    own.SetYaw(a.y + (b.y - a.y) * t);
+  } else {
+    own.SetEulerAngles(a + (b - a) * t);
+  }
 }
 
 void Piece::UpdateGlowAlpha(float value) {

@@ -74,6 +74,9 @@ int RoundQuotient(float q) {
 
 void Snake::Awake() {
   snakePieces.clear();
+  // Room for the longest body now, at load: growing in play allocates nothing.
+  snakePieces.reserve(static_cast<size_t>(kMaxPieces));
+  gameObject().ReserveChildren(gameObject().childCount() + static_cast<size_t>(kMaxPieces));
   colorTemplates.clear();
   originalSpeedMultiplier = speedMultiplier;
   FillColorTemplates();

@@ -1,5 +1,7 @@
 #include "game/snakes/SnakePatternController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -8,12 +10,23 @@
 
 namespace zk {
 
+void SnakePatternController::Awake() {
+  size_t most = 0;
+  for (const SnakeSkin& skin : SnakeSkins) most = std::max(most, skin.patternSprites.size());
+  chosen_.patternSprites.reserve(most);
+  // A segment per piece.
+  snakeSegments.reserve(static_cast<size_t>(Snake::kMaxPieces));
+}
+
 void SnakePatternController::Start() {
   const Snake* record = gameObject().GetComponent<Snake>();
   const bool players = isPlayer || (record && record->isPlayer);
   if (players || SnakeSkins.empty()) return;
   const int pick = scene().random().Range(0, static_cast<int>(SnakeSkins.size()));
-  currentSkin = SnakeSkins[static_cast<size_t>(pick)];
+  const SnakeSkin& skin = SnakeSkins[static_cast<size_t>(pick)];
+  chosen_.patternSprites.assign(skin.patternSprites.begin(), skin.patternSprites.end());
+  chosen_.interval = skin.interval;
+  currentSkin = std::move(chosen_);
 }
 
 void SnakePatternController::OnDisable() { snakeSegments.clear(); }

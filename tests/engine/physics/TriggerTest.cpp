@@ -121,7 +121,7 @@ TEST_F(TriggerFixture, TwoBodiesStayInContactWhicheverSideFindsThem) {
   SceneObject* a = Sphere("a", {0, 0, 0}, 1.0f, true);
   SceneObject* b = Sphere("b", {1.0f, 0, 0}, 0.6f, true);
   SceneObject* spare = Sphere("spare", {50, 0, 0}, 0.5f, true);
-  auto radius = [](SceneObject* o) -> float& { return o->GetComponent<SphereCollider>()->radius; };
+  auto radius = [](SceneObject* o) -> auto& { return o->GetComponent<SphereCollider>()->radius; };
   Step();
   ASSERT_EQ(log, (std::vector<std::string>{"a<-b", "b<-a"}));
   radius(a) = 0.6f;

@@ -332,3 +332,38 @@ TEST(Tweener, CompletionCallbackMayChainANewTweenOnTheSameTweener) {
 
 }  // namespace
 }  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// The bob of a pellet is turned on frame by frame instead of a cosine each
+// frame; over many minutes, uneven frames, a pause and a restart it stays on
+// the curve the ease gives.
+TEST(Tweener, AnEndlessSineYoyoStaysOnItsCurve) {
+  Scene scene;
+  SceneObject* object = nullptr;
+  Tweener& bob = EditorTween(scene, object);
+  bob.to = vec3(0.0f, 0.0f, 0.4f);
+  bob.duration = 0.7f;
+  bob.delay = 0.3f;
+  bob.ease = Ease::InOutSine;
+  bob.loops = -1;
+  bob.loopType = LoopType::Yoyo;
+  object->SetActive(true);
+  auto expected = [&] {
+    const double t = std::max(0.0, bob.elapsed() - bob.delay) / bob.duration;
+    return 0.2f * (1.0f - static_cast<float>(std::cos(3.14159265358979323846 * t)));
+  };
+  for (int i = 0; i < 60 * 60 * 5; ++i) {
+    scene.Tick(i % 7 == 0 ? kFrame * 1.5 : kFrame);
+    if (i == 1000) bob.Pause();
+    if (i == 1100) bob.Play();
+    if (i == 9000) bob.Restart();
+    if (i % 97 == 0) {
+      ASSERT_NEAR(object->transform().localPosition().z, expected(), 1e-5f) << "frame " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zk::test
