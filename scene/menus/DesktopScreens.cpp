@@ -88,9 +88,9 @@ void BuildQuit(Scene& scene, GameManager& game) {
                                          nullptr, "QUIT"));
   quit->onClick.AddListener([&scene] { scene.AskToQuit(); });
 
-  // The menu's way back is this question.
+  // The menu's way back is this question; it sits under the statistics card, clear of the shop column.
   if (SceneObject* menu = game.mainMenuCanvas.get()) {
-    Button* ask = ButtonOf(LabelledButton(scene, "MenuQuitButton", menu, {1.0f, 0.0f}, {-82.0f, 128.0f},
+    Button* ask = ButtonOf(LabelledButton(scene, "MenuQuitButton", menu, {0.0f, 0.0f}, {40.0f, 440.0f},
                                           {128.0f, 52.0f}, kSlate, nullptr, "QUIT", 24));
     ask->cancel = true;
     ask->onClick.AddListener([s = Ref<SceneObject>(screen)] { Show(s, true); });
