@@ -62,6 +62,12 @@ const std::vector<WalkStop>& ScreenWalk() {
        {"SettingsButton", "SoundsTab", "MusicOffButton", "MusicOnButton", "ControlsTab", "FreeJoystickButton",
         "LeftHandButton", "FixedJoystickButton", "RightHandButton", "MoreTab", "SettingsCloseButton"}},
       {"gear tray", {"GearButton", "TraySettingsButton", "SettingsCloseButton"}},
+      {"colours",
+       {"ColoursButton", "RingSwatch1", "QuickColour0", "SecondRingToggle", "RingSwatch2", "QuickColour4",
+        "MoreTransparent", "ColoursBackButton"}},
+      {"masks", {"MasksButton", "MaskPageNext", "MasksBackButton"}},
+      {"characters", {"SkinsButton", "CharacterRight", "CharactersBackButton"}},
+      {"faces shop", {"ShopButton", "ShopBackButton"}},
   };
   return walk;
 }
