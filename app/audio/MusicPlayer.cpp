@@ -7,17 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
-#include "scene/menus/AudioObjects.h"
 
 namespace zk {
 namespace {
 
 constexpr double kRampSeconds = 0.03;
-// How often a missing music source is looked for again, in real seconds.
-constexpr double kSearchEvery = 0.5;
 constexpr Uint16 kBufferSamples = 1024;
 
 }  // namespace
@@ -77,19 +72,7 @@ void MusicPlayer::Follow(Scene& scene) {
     Log::Info("Music: a {:.1f} s tune made in {:.0f} ms", static_cast<double>(tune_.size()) / kTuneSampleRate,
               synthMilliseconds_);
   }
-  AudioSource* source = source_.get();
-  if ((!source || !source->gameObject().activeInHierarchy()) && scene.time().realtimeSinceStartup >= nextSearch_) {
-    nextSearch_ = scene.time().realtimeSinceStartup + kSearchEvery;
-    std::vector<AudioSource*> sources;
-    scene.FindObjectsOfType(sources);
-    source = nullptr;
-    for (AudioSource* s : sources) {
-      if (s->clip == kMusicClip) source = s;
-    }
-    source_ = source;
-  }
-  const bool heard = source && source->isPlaying() && source->isActiveAndEnabled();
-  target_.store(heard ? source->volume() : 0.0f, std::memory_order_relaxed);
+  target_.store(music_.Volume(scene), std::memory_order_relaxed);
 }
 
 void MusicPlayer::Fill(void* self, uint8_t* stream, int bytes) {

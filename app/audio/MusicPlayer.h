@@ -9,12 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/audio/MusicSourceWatch.h"
 #include "app/audio/Tune.h"
-#include "engine/scene/Handle.h"
 
 namespace zk {
 
-class AudioSource;
 class Scene;
 
 class MusicPlayer {
@@ -43,8 +42,7 @@ class MusicPlayer {
   std::atomic<float> target_{0.0f};
   GainRamp ramp_;                 // the device's thread only
   size_t position_ = 0;           // the device's thread only
-  Ref<AudioSource> source_;
-  double nextSearch_ = 0.0;
+  MusicSourceWatch music_;
 };
 
 }  // namespace zk

@@ -4,16 +4,12 @@
 
 #include <chrono>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
-#include "scene/menus/AudioObjects.h"
 
 namespace zk {
 namespace {
 
 constexpr double kRampSeconds = 0.03;
-constexpr double kSearchEvery = 0.5;
 // Web Audio asks for larger blocks than a desktop device; smaller ones crackle.
 constexpr Uint16 kBufferSamples = 2048;
 
@@ -58,19 +54,7 @@ WebMusic::~WebMusic() {
 }
 
 void WebMusic::Follow(Scene& scene) {
-  AudioSource* source = source_.get();
-  if ((!source || !source->gameObject().activeInHierarchy()) && scene.time().realtimeSinceStartup >= nextSearch_) {
-    nextSearch_ = scene.time().realtimeSinceStartup + kSearchEvery;
-    std::vector<AudioSource*> sources;
-    scene.FindObjectsOfType(sources);
-    source = nullptr;
-    for (AudioSource* s : sources) {
-      if (s->clip == kMusicClip) source = s;
-    }
-    source_ = source;
-  }
-  const bool heard = source && source->isPlaying() && source->isActiveAndEnabled();
-  target_ = heard ? source->volume() : 0.0f;
+  target_ = music_.Volume(scene);
 }
 
 void WebMusic::Fill(void* self, uint8_t* stream, int bytes) {

@@ -7,12 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "app/audio/MusicSourceWatch.h"
 #include "app/audio/Tune.h"
-#include "engine/scene/Handle.h"
 
 namespace zk {
 
-class AudioSource;
 class Scene;
 
 class WebMusic {
@@ -35,8 +34,7 @@ class WebMusic {
   float target_ = 0.0f;  // the page runs the audio callback on its one thread
   GainRamp ramp_;
   size_t position_ = 0;
-  Ref<AudioSource> source_;
-  double nextSearch_ = 0.0;
+  MusicSourceWatch music_;
 };
 
 }  // namespace zk
