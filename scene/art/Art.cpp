@@ -73,14 +73,6 @@ std::map<std::string, SpriteRef, std::less<>>& Cache() {
   return cache;
 }
 
-SpriteRef MakeSprite(std::string name, Image image) {
-  auto sprite = std::make_shared<Sprite>();
-  sprite->pixelsPerUnit = static_cast<float>(image.width);
-  sprite->name = std::move(name);
-  sprite->image = std::make_shared<const Image>(std::move(image));
-  return sprite;
-}
-
 Image WhiteDisc(int size) {
   Canvas cv(size);
   cv.Fill(Circle{{0.0f, 0.0f}, 1.0f}, Rgba{1.0f, 1.0f, 1.0f, 1.0f});
@@ -88,6 +80,14 @@ Image WhiteDisc(int size) {
 }
 
 }  // namespace
+
+SpriteRef MakeSprite(std::string name, Image image) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->pixelsPerUnit = static_cast<float>(image.width);
+  sprite->name = std::move(name);
+  sprite->image = std::make_shared<const Image>(std::move(image));
+  return sprite;
+}
 
 SpriteRef Get(std::string_view name) {
   auto& cache = Cache();

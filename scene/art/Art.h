@@ -24,6 +24,8 @@ namespace zk::art {
 SpriteRef Get(std::string_view name);
 // The same picture (shared pixels) shown `worldWidth` world units wide.
 SpriteRef Sized(std::string_view name, float worldWidth);
+// A sprite of `image`, one world unit wide, for pictures drawn outside this catalogue.
+SpriteRef MakeSprite(std::string name, Image image);
 // Whether `name` is one of the pictures above.
 bool Has(std::string_view name);
 // Its width and height in pixels; 0 for an unknown name.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "scene/art/Art.h"
 #include "scene/art/Canvas.h"
 #include "scene/art/Style.h"
 
@@ -51,14 +52,6 @@ Image CrackedHeart() {
   return cv.ToImage();
 }
 
-SpriteRef Make(std::string name, Image image) {
-  auto sprite = std::make_shared<Sprite>();
-  sprite->pixelsPerUnit = static_cast<float>(image.width);
-  sprite->name = std::move(name);
-  sprite->image = std::make_shared<const Image>(std::move(image));
-  return sprite;
-}
-
 }  // namespace
 
 SpriteRef DuelSprite(std::string_view name) {
@@ -73,7 +66,7 @@ SpriteRef DuelSprite(std::string_view name) {
     Log::Error("Art: no duel picture named \"{}\"; the lost picture stands in", name);
     return DuelSprite("duel_lost");
   }
-  SpriteRef sprite = Make(std::string(name), std::move(image));
+  SpriteRef sprite = MakeSprite(std::string(name), std::move(image));
   cache.emplace(std::string(name), sprite);
   return sprite;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "scene/art/Art.h"
 #include "scene/art/Canvas.h"
 #include "scene/art/Style.h"
 
@@ -66,14 +67,6 @@ Image Check() {
   return cv.ToImage();
 }
 
-SpriteRef Make(std::string name, Image image) {
-  auto sprite = std::make_shared<Sprite>();
-  sprite->pixelsPerUnit = static_cast<float>(image.width);
-  sprite->name = std::move(name);
-  sprite->image = std::make_shared<const Image>(std::move(image));
-  return sprite;
-}
-
 }  // namespace
 
 SpriteRef SettingsSprite(std::string_view name) {
@@ -92,7 +85,7 @@ SpriteRef SettingsSprite(std::string_view name) {
     Log::Error("Art: no settings picture named \"{}\"; the plain switch stands in", name);
     return SettingsSprite("switch_off");
   }
-  SpriteRef sprite = Make(std::string(name), std::move(image));
+  SpriteRef sprite = MakeSprite(std::string(name), std::move(image));
   cache.emplace(std::string(name), sprite);
   return sprite;
 }
