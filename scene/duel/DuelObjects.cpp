@@ -104,12 +104,12 @@ void BuildPlayerMarker(Scene& scene, SceneObject* duel, GameManager& game) {
   if (SnakeHead* head = record ? record->snakeHead.get() : nullptr) follow->targetTransform = &head->gameObject();
 }
 
-// The four duellists by points, top left.
+// The four duellists by points, top left, under the row of the in-match MENU and pause buttons.
 SceneObject* BuildBoard(Scene& scene, Population* population) {
   // Over the result screen's dimming: the final standings are part of that screen.
   SceneObject* board = CanvasScreen(scene, "scoreboardCanvas_Duel", nullptr, false, kResultOrder + 1);
   const vec2 plateSize{300.0f, 60.0f + kRowHeight * kBoardRows};
-  SceneObject* plate = Pinned(scene, "Plate", board, {0.0f, 0.0f}, {18.0f, 18.0f}, plateSize);
+  SceneObject* plate = Pinned(scene, "Plate", board, {0.0f, 0.0f}, {18.0f, 120.0f}, plateSize);
   Decor(plate, kPanelSoft, 20.0f);
   PinnedCaption(scene, "Title", plate, {0.5f, 0.0f}, {0.0f, 10.0f}, {260.0f, 34.0f}, "DUEL", 26, kDuelRed);
   for (int r = 0; r < kBoardRows; ++r) {
