@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -158,28 +160,50 @@ TEST(WindowInputTest, ArrowsMoveTheFocusToTheNearestButtonInTheirDirection) {
   }
 }
 
-// The terms window comes up focused on ACCEPT: Enter accepts it.
-TEST(WindowInputTest, TheTermsWindowStartsOnAccept) {
-  Log::SetStderr(false);
-  Scene scene(4);
+struct DesktopWorld {
+  // A returning player's arena, past the loading screen and the factory's
+  // copies; `termsAccepted` false leaves the terms window to come, unskipped.
+  explicit DesktopWorld(bool termsAccepted = true) {
+    Log::SetStderr(false);
+    RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
+    scene.prefs().SetInt(Keys::Tutorial.name, 1);
+    if (termsAccepted) scene.prefs().SetInt(Keys::GDPR_Window.name, 1);
+    StartScenes(scene);
+    input.SetUI(&ui);
+    if (termsAccepted) Frames(660);
+    game = GameManager::instance.get();
+  }
+  ~DesktopWorld() { Log::SetStderr(true); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) scene.Tick(1.0 / 60.0);
+  }
+  void Tap(SDL_Scancode code) { zk::Tap(input, scene, code); }
+  std::string Focus() { return ui.KeyboardFocus(scene)->gameObject().name(); }
+  bool Shown(const char* name) const {
+    const SceneObject* o = UIEventSystem::FindIncludingInactive(const_cast<Scene&>(scene), name);
+    return o && o->activeInHierarchy();
+  }
+
+  Scene scene{4};
   UIEventSystem ui;
   WindowInput input;
-  input.SetUI(&ui);
-  RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
-  scene.prefs().SetInt(Keys::Tutorial.name, 1);
-  StartScenes(scene);
+  GameManager* game = nullptr;
+};
+
+// The terms window comes up focused on ACCEPT: Enter accepts it.
+TEST(WindowInputTest, TheTermsWindowStartsOnAccept) {
+  DesktopWorld w(false);
   SceneObject* terms = nullptr;
   for (int i = 0; i < 1200 && !(terms && terms->activeInHierarchy() && terms->GetChild(0)->activeInHierarchy()); ++i) {
-    scene.Tick(1.0 / 60.0);
-    terms = UIEventSystem::FindIncludingInactive(scene, "TermsWindow");
+    w.Frames(1);
+    terms = UIEventSystem::FindIncludingInactive(w.scene, "TermsWindow");
   }
   ASSERT_TRUE(terms && terms->GetChild(0)->activeInHierarchy());
-  ASSERT_NE(ui.KeyboardFocus(scene), nullptr);
-  EXPECT_EQ(ui.KeyboardFocus(scene)->gameObject().name(), "AcceptTermsButton");
-  Tap(input, scene, SDL_SCANCODE_RETURN);
-  scene.Tick(1.0 / 60.0);
-  EXPECT_EQ(scene.prefs().GetInt(Keys::GDPR_Window.name), 1);
-  Log::SetStderr(true);
+  ASSERT_NE(w.ui.KeyboardFocus(w.scene), nullptr);
+  EXPECT_EQ(w.Focus(), "AcceptTermsButton");
+  w.Tap(SDL_SCANCODE_RETURN);
+  w.Frames(1);
+  EXPECT_EQ(w.scene.prefs().GetInt(Keys::GDPR_Window.name), 1);
 }
 
 // The window saves when it goes to the background; a return or a move does not.
@@ -203,48 +227,34 @@ TEST(WindowInputTest, FocusLostMinimisedHiddenOrBackgroundAreWhenTheGameSaves) {
 // The whole way round by keyboard: Enter plays from a menu that marks no
 // button, Escape in a match is the home button, Enter on the result screen replays.
 TEST(WindowInputTest, AMatchIsEnteredLeftAndReplayedWithTheKeyboard) {
-  Log::SetStderr(false);
-  Scene scene(4);
-  UIEventSystem ui;
-  WindowInput input;
-  input.SetUI(&ui);
-  RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
-  scene.prefs().SetInt(Keys::Tutorial.name, 1);
-  scene.prefs().SetInt(Keys::GDPR_Window.name, 1);  // a returning player: no terms window
-  StartScenes(scene);
-  auto frames = [&](int n) {
-    for (int i = 0; i < n; ++i) scene.Tick(1.0 / 60.0);
-  };
-  frames(660);  // the loading screen, then the factory's copies
-  GameManager* game = GameManager::instance.get();
-  ASSERT_NE(game, nullptr);
-  ASSERT_TRUE(game->mainMenuCanvas->activeInHierarchy());
+  DesktopWorld w;
+  ASSERT_NE(w.game, nullptr);
+  ASSERT_TRUE(w.game->mainMenuCanvas->activeInHierarchy());
 
-  Tap(input, scene, SDL_SCANCODE_RETURN);
-  EXPECT_TRUE(game->IsPlayerActive());
-  Tap(input, scene, SDL_SCANCODE_ESCAPE);  // the home button shows only after 3 s: nothing yet
-  frames(2);
-  EXPECT_TRUE(game->IsPlayerActive());
-  frames(200);
-  Tap(input, scene, SDL_SCANCODE_ESCAPE);
-  frames(2);
-  EXPECT_FALSE(game->IsPlayerActive());
-  EXPECT_FALSE(scene.quitAsked());
+  w.Tap(SDL_SCANCODE_RETURN);
+  EXPECT_TRUE(w.game->IsPlayerActive());
+  w.Tap(SDL_SCANCODE_ESCAPE);  // the home button shows only after 3 s: nothing yet
+  w.Frames(2);
+  EXPECT_TRUE(w.game->IsPlayerActive());
+  w.Frames(200);
+  w.Tap(SDL_SCANCODE_ESCAPE);
+  w.Frames(2);
+  EXPECT_FALSE(w.game->IsPlayerActive());
+  EXPECT_FALSE(w.scene.quitAsked());
 
   // Back in the menu; play again and end the match as a death would.
-  frames(400);
-  ASSERT_TRUE(game->mainMenuCanvas->activeInHierarchy());
-  Tap(input, scene, SDL_SCANCODE_RETURN);
-  ASSERT_TRUE(game->IsPlayerActive());
-  frames(10);
-  game->gameOverCanvas->SetActive(true);
-  game->OnGameOver_Event();
-  frames(60);  // the interstitial ends by itself here
-  Tap(input, scene, SDL_SCANCODE_RETURN);
-  frames(120);
-  EXPECT_TRUE(game->IsPlayerActive());
-  EXPECT_FALSE(game->gameOverCanvas->activeInHierarchy());
-  Log::SetStderr(true);
+  w.Frames(400);
+  ASSERT_TRUE(w.game->mainMenuCanvas->activeInHierarchy());
+  w.Tap(SDL_SCANCODE_RETURN);
+  ASSERT_TRUE(w.game->IsPlayerActive());
+  w.Frames(10);
+  w.game->gameOverCanvas->SetActive(true);
+  w.game->OnGameOver_Event();
+  w.Frames(60);  // the interstitial ends by itself here
+  w.Tap(SDL_SCANCODE_RETURN);
+  w.Frames(120);
+  EXPECT_TRUE(w.game->IsPlayerActive());
+  EXPECT_FALSE(w.game->gameOverCanvas->activeInHierarchy());
 }
 
 SDL_Event Pad(SDL_GameControllerButton button, bool down) {
@@ -261,32 +271,6 @@ SDL_Event WindowEvent(SDL_WindowEventID id) {
   return e;
 }
 
-struct DesktopWorld {
-  DesktopWorld() {
-    Log::SetStderr(false);
-    RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
-    scene.prefs().SetInt(Keys::Tutorial.name, 1);
-    scene.prefs().SetInt(Keys::GDPR_Window.name, 1);
-    StartScenes(scene);
-    input.SetUI(&ui);
-    Frames(660);  // the loading screen, then the factory's copies
-    game = GameManager::instance.get();
-  }
-  ~DesktopWorld() { Log::SetStderr(true); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.Tick(1.0 / 60.0);
-  }
-  void Tap(SDL_Scancode code) { zk::Tap(input, scene, code); }
-  bool Shown(const char* name) const {
-    const SceneObject* o = UIEventSystem::FindIncludingInactive(const_cast<Scene&>(scene), name);
-    return o && o->activeInHierarchy();
-  }
-
-  Scene scene{4};
-  UIEventSystem ui;
-  WindowInput input;
-  GameManager* game = nullptr;
-};
 
 // P, Start and a lost focus pause a match; game time stands still, the snake
 // with it, and the keys walk the overlay until RESUME (or Escape) lets go.
@@ -454,46 +438,32 @@ TEST(WindowInputTest, MouseSteeringAimsAtThePointerAndTheLeftButtonSprints) {
 // The duel with the keyboard alone: Tab to DUEL, Enter; on its result screen
 // the arrows walk the buttons although the player is still in the match.
 TEST(WindowInputTest, ADuelIsEnteredAndLeftWithTheKeyboard) {
-  Log::SetStderr(false);
-  Scene scene(4);
-  UIEventSystem ui;
-  WindowInput input;
-  input.SetUI(&ui);
-  RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
-  scene.prefs().SetInt(Keys::Tutorial.name, 1);
-  scene.prefs().SetInt(Keys::GDPR_Window.name, 1);
-  StartScenes(scene);
-  auto frames = [&](int n) {
-    for (int i = 0; i < n; ++i) scene.Tick(1.0 / 60.0);
-  };
-  frames(660);
-  GameManager* game = GameManager::instance.get();
-  ASSERT_NE(game, nullptr);
-  ASSERT_TRUE(game->mainMenuCanvas->activeInHierarchy());
+  DesktopWorld w;
+  ASSERT_NE(w.game, nullptr);
+  ASSERT_TRUE(w.game->mainMenuCanvas->activeInHierarchy());
 
   for (int i = 0; i < 20; ++i) {
-    const Button* focus = ui.KeyboardFocus(scene);
+    const Button* focus = w.ui.KeyboardFocus(w.scene);
     if (focus && focus->gameObject().name() == "DuelButton") break;
-    Tap(input, scene, SDL_SCANCODE_TAB);
+    w.Tap(SDL_SCANCODE_TAB);
   }
-  ASSERT_EQ(ui.KeyboardFocus(scene)->gameObject().name(), "DuelButton");
-  Tap(input, scene, SDL_SCANCODE_RETURN);
-  EXPECT_TRUE(game->isDuelModeOn);
-  frames(480);  // searching, placed, the ready countdown
+  ASSERT_EQ(w.Focus(), "DuelButton");
+  w.Tap(SDL_SCANCODE_RETURN);
+  EXPECT_TRUE(w.game->isDuelModeOn);
+  w.Frames(480);  // searching, placed, the ready countdown
   ASSERT_TRUE(SnakeManager::instance->isDuelOn);
-  game->playerSnake->GetComponent<Snake>()->DeathRoutine();
-  frames(2);
-  ASSERT_TRUE(game->gameOverDuelCanvas->activeInHierarchy());
-  ASSERT_TRUE(game->IsPlayerActive());
-  EXPECT_EQ(ui.KeyboardFocus(scene)->gameObject().name(), "DuelReplayButton");
-  Tap(input, scene, SDL_SCANCODE_LEFT);
-  EXPECT_EQ(ui.KeyboardFocus(scene)->gameObject().name(), "DuelMenuButton");
-  Tap(input, scene, SDL_SCANCODE_RETURN);
-  frames(60);
-  EXPECT_TRUE(game->mainMenuCanvas->activeInHierarchy());
-  EXPECT_FALSE(game->isDuelModeOn);
-  EXPECT_FALSE(scene.quitAsked());
-  Log::SetStderr(true);
+  w.game->playerSnake->GetComponent<Snake>()->DeathRoutine();
+  w.Frames(2);
+  ASSERT_TRUE(w.game->gameOverDuelCanvas->activeInHierarchy());
+  ASSERT_TRUE(w.game->IsPlayerActive());
+  EXPECT_EQ(w.Focus(), "DuelReplayButton");
+  w.Tap(SDL_SCANCODE_LEFT);
+  EXPECT_EQ(w.Focus(), "DuelMenuButton");
+  w.Tap(SDL_SCANCODE_RETURN);
+  w.Frames(60);
+  EXPECT_TRUE(w.game->mainMenuCanvas->activeInHierarchy());
+  EXPECT_FALSE(w.game->isDuelModeOn);
+  EXPECT_FALSE(w.scene.quitAsked());
 }
 
 }  // namespace
