@@ -46,15 +46,15 @@ void PhysicsWorld::Add(SphereCollider* collider) {
   dirtyAt_.push_back(kNone);
   bodyAt_.push_back(kNone);
   for (auto& tables : tables_) tables.push_back(Table{});
-  fine_.links.push_back(GridLink{});
-  coarse_.links.push_back(GridLink{});
+  grid_.at.push_back(kNone);
   if (body) {
     bodyAt_[slot] = static_cast<uint32_t>(bodies_.size());
     bodies_.push_back(slot);
   } else {
     ++plainCount_;
-    // About one bucket per plain collider: rehashed as the world grows.
-    if (plainCount_ > fine_.head.size()) Rehash(std::max(256u, std::bit_ceil(static_cast<uint32_t>(plainCount_) * 2)));
+    ReserveChunks(plainCount_);
+    // Rehashed as the world grows, with a bucket or two per plain collider.
+    if (plainCount_ > grid_.head.size()) Rehash(std::max(256u, std::bit_ceil(static_cast<uint32_t>(plainCount_) * 2)));
   }
   Refresh(slot);
 }
@@ -79,8 +79,7 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
     bodyAt_[bodies_[at]] = at;
     bodies_.pop_back();
   } else {
-    Unlink(fine_, slot);
-    Unlink(coarse_, slot);
+    Take(slot);
     --plainCount_;
   }
 
@@ -97,10 +96,8 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
     bodyAt_[slot] = bodyAt_[last];
     if (bodyAt_[slot] != kNone) bodies_[bodyAt_[slot]] = slot;
     for (auto& tables : tables_) tables[slot] = tables[last];
-    if (!proxies_[slot].body) {
-      MoveLinks(fine_, last, slot);
-      MoveLinks(coarse_, last, slot);
-    }
+    grid_.at[slot] = grid_.at[last];
+    if (grid_.at[slot] != kNone) grid_.entries[grid_.at[slot]].slot = slot;
   }
   owners_.pop_back();
   shapes_.pop_back();
@@ -108,8 +105,7 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
   dirtyAt_.pop_back();
   bodyAt_.pop_back();
   for (auto& tables : tables_) tables.pop_back();
-  fine_.links.pop_back();
-  coarse_.links.pop_back();
+  grid_.at.pop_back();
   collider->slot_ = -1;
 }
 
@@ -131,66 +127,98 @@ void PhysicsWorld::Moved(SphereCollider& collider) {
 
 // --- the grid, in place -------------------------------------------------------------
 
-void PhysicsWorld::Link(LinkedGrid& grid, uint32_t slot) {
-  const Proxy& p = proxies_[slot];
-  const uint32_t b = Bucket(p.cx >> grid.shift, p.cz >> grid.shift, grid.mask);
-  GridLink& l = grid.links[slot];
-  l.bucket = b;
-  l.prev = kNone;
-  l.next = grid.head[b];
-  if (l.next != kNone) grid.links[l.next].prev = slot;
-  grid.head[b] = slot;
-}
-
-void PhysicsWorld::Unlink(LinkedGrid& grid, uint32_t slot) {
-  GridLink& l = grid.links[slot];
-  if (l.bucket == kNone) return;
-  if (l.prev != kNone) {
-    grid.links[l.prev].next = l.next;
-  } else {
-    grid.head[l.bucket] = l.next;
+uint32_t PhysicsWorld::NewChunk() {
+  BlockGrid& g = grid_;
+  if (g.freeChunk != kNone) {
+    const uint32_t c = g.freeChunk;
+    g.freeChunk = g.next[c];
+    return c;
   }
-  if (l.next != kNone) grid.links[l.next].prev = l.prev;
-  l = GridLink{};
+  // Within the room ReserveChunks made: no allocation.
+  const auto c = static_cast<uint32_t>(g.count.size());
+  g.count.push_back(0);
+  g.next.push_back(kNone);
+  g.entries.resize(g.entries.size() + kChunk);
+  return c;
 }
 
-void PhysicsWorld::Relink(LinkedGrid& grid, uint32_t slot) {
-  const Proxy& p = proxies_[slot];
-  const uint32_t b = Bucket(p.cx >> grid.shift, p.cz >> grid.shift, grid.mask);
-  if (grid.links[slot].bucket == b) return;  // same bucket: nothing moves
-  Unlink(grid, slot);
-  Link(grid, slot);
+void PhysicsWorld::ReserveChunks(size_t plain) {
+  // Each bucket in use has one chunk that is not full, the others are: no
+  // more than one chunk per collider plus one per kChunk of them.
+  const size_t chunks = plain + plain / kChunk + 1;
+  BlockGrid& g = grid_;
+  if (chunks <= g.count.capacity()) return;
+  const size_t room = std::max(chunks, 2 * g.count.capacity());
+  g.count.reserve(room);
+  g.next.reserve(room);
+  g.entries.reserve(room * kChunk);
 }
 
-void PhysicsWorld::MoveLinks(LinkedGrid& grid, uint32_t from, uint32_t to) {
-  GridLink l = grid.links[from];
-  grid.links[to] = l;
-  grid.links[from] = GridLink{};
-  if (l.bucket == kNone) return;
-  if (l.prev != kNone) {
-    grid.links[l.prev].next = to;
-  } else {
-    grid.head[l.bucket] = to;
+void PhysicsWorld::Insert(uint32_t slot, const Entry& entry) {
+  BlockGrid& g = grid_;
+  const uint32_t b = Bucket(entry.cx, entry.cz, g.mask);
+  uint32_t c = g.head[b];
+  if (c == kNone || g.count[c] == kChunk) {
+    const uint32_t fresh = NewChunk();
+    g.next[fresh] = c;
+    g.count[fresh] = 0;
+    g.head[b] = fresh;
+    c = fresh;
   }
-  if (l.next != kNone) grid.links[l.next].prev = to;
+  const uint32_t at = c * kChunk + g.count[c]++;
+  g.entries[at] = entry;
+  g.at[slot] = at;
+}
+
+void PhysicsWorld::Take(uint32_t slot) {
+  BlockGrid& g = grid_;
+  const uint32_t at = g.at[slot];
+  if (at == kNone) return;
+  g.at[slot] = kNone;
+  const Entry& e = g.entries[at];
+  const uint32_t b = Bucket(e.cx, e.cz, g.mask);
+  // The last entry of the bucket's first chunk fills the hole.
+  const uint32_t c = g.head[b];
+  const uint32_t last = c * kChunk + --g.count[c];
+  if (last != at) {
+    g.entries[at] = g.entries[last];
+    g.at[g.entries[at].slot] = at;
+  }
+  if (g.count[c] == 0) {
+    g.head[b] = g.next[c];
+    g.next[c] = g.freeChunk;
+    g.freeChunk = c;
+  }
+}
+
+void PhysicsWorld::Place(uint32_t slot) {
+  const Proxy& p = proxies_[slot];
+  const Entry entry{p.x, p.y, p.z, p.r, p.cx >> kPlainShift, p.cz >> kPlainShift, slot, p.serial};
+  BlockGrid& g = grid_;
+  const uint32_t at = g.at[slot];
+  if (at != kNone) {
+    Entry& e = g.entries[at];
+    if (Bucket(e.cx, e.cz, g.mask) == Bucket(entry.cx, entry.cz, g.mask)) {
+      e = entry;  // same bucket: written in place
+      return;
+    }
+    Take(slot);
+  }
+  Insert(slot, entry);
 }
 
 void PhysicsWorld::Rehash(uint32_t buckets) {
-  fine_.head.assign(buckets, kNone);
-  fine_.mask = buckets - 1;
-  fine_.shift = 0;
-  const uint32_t coarseBuckets = std::max<uint32_t>(64u, buckets >> 3);
-  coarse_.head.assign(coarseBuckets, kNone);
-  coarse_.mask = coarseBuckets - 1;
-  coarse_.shift = kCoarseShift;
+  BlockGrid& g = grid_;
+  g.head.assign(buckets, kNone);
+  g.mask = buckets - 1;
+  g.entries.clear();
+  g.next.clear();
+  g.count.clear();
+  g.freeChunk = kNone;
+  std::fill(g.at.begin(), g.at.end(), kNone);
   for (uint32_t s = 0; s < owners_.size(); ++s) {
-    fine_.links[s] = GridLink{};
-    coarse_.links[s] = GridLink{};
-  }
-  for (uint32_t s = 0; s < owners_.size(); ++s) {
-    if (proxies_[s].body || dirtyAt_[s] != kNone) continue;  // a dirty one is linked when read
-    Link(fine_, s);
-    Link(coarse_, s);
+    if (proxies_[s].body || dirtyAt_[s] != kNone) continue;  // a dirty one is placed when read
+    Place(s);
   }
 }
 
@@ -214,8 +242,7 @@ void PhysicsWorld::Refresh(uint32_t slot) {
   proxy.cz = static_cast<int32_t>(std::floor(p.z * inv));
   if (proxy.body) return;
   maxRadius_ = std::max(maxRadius_, proxy.r);
-  Relink(fine_, slot);
-  Relink(coarse_, slot);
+  Place(slot);
 }
 
 void PhysicsWorld::RefreshDirty() {
@@ -255,7 +282,7 @@ void PhysicsWorld::BuildBodyGrid() {
   g.start.assign(buckets + 1, 0);
   auto bucketOf = [&](uint32_t slot) {
     const Proxy& p = proxies_[slot];
-    return Bucket(p.cx >> kCoarseShift, p.cz >> kCoarseShift, g.mask);
+    return Bucket(p.cx >> kBodyShift, p.cz >> kBodyShift, g.mask);
   };
   for (uint32_t slot : bodies_) ++g.start[bucketOf(slot)];
   for (uint32_t b = 0; b < buckets; ++b) g.start[b + 1] += g.start[b];
@@ -264,11 +291,6 @@ void PhysicsWorld::BuildBodyGrid() {
 }
 
 // --- queries -------------------------------------------------------------
-
-bool PhysicsWorld::WideQuery(float reach) const {
-  const float cells = 2.0f * reach / cellSize + 1.0f;
-  return cells * cells > kWideCells;
-}
 
 template <typename Visit>
 void PhysicsWorld::CellsInReach(const Proxy& q, float reach, int shift, Visit&& visit) const {
@@ -291,29 +313,33 @@ void PhysicsWorld::CellsInReach(const Proxy& q, float reach, int shift, Visit&& 
   }
 }
 
-void PhysicsWorld::QueryPlain(const Proxy& q, float reach, const LinkedGrid& grid) {
-  const int shift = grid.shift;
-  CellsInReach(q, reach, shift, [&](int32_t cx, int32_t cz) {
-    for (uint32_t s = grid.head[Bucket(cx, cz, grid.mask)]; s != kNone; s = grid.links[s].next) {
-      const Proxy& o = proxies_[s];
-      if ((o.cx >> shift) != cx || (o.cz >> shift) != cz) continue;  // another cell in this bucket
-      const float dx = o.x - q.x;
-      const float dy = o.y - q.y;
-      const float dz = o.z - q.z;
-      const float rr = o.r + q.r;
-      if (dx * dx + dy * dy + dz * dz < rr * rr) found_.push_back({o.id, o.serial, s, false});
+void PhysicsWorld::QueryPlain(const Proxy& q, float reach) {
+  const BlockGrid& g = grid_;
+  CellsInReach(q, reach, kPlainShift, [&](int32_t cx, int32_t cz) {
+    for (uint32_t c = g.head[Bucket(cx, cz, g.mask)]; c != kNone; c = g.next[c]) {
+      const Entry* e = g.entries.data() + c * kChunk;
+      const uint32_t n = g.count[c];
+      for (uint32_t i = 0; i < n; ++i) {
+        const Entry& o = e[i];
+        if (o.cx != cx || o.cz != cz) continue;  // another cell in this bucket
+        const float dx = o.x - q.x;
+        const float dy = o.y - q.y;
+        const float dz = o.z - q.z;
+        const float rr = o.r + q.r;
+        if (dx * dx + dy * dy + dz * dz < rr * rr) found_.push_back({proxies_[o.slot].id, o.serial, o.slot, false});
+      }
     }
   });
 }
 
 void PhysicsWorld::QueryBodies(const Proxy& q, uint32_t slot) {
   const SortedGrid& grid = bodyGrid_;
-  CellsInReach(q, 2.0f * q.r, kCoarseShift, [&](int32_t cx, int32_t cz) {
+  CellsInReach(q, 2.0f * q.r, kBodyShift, [&](int32_t cx, int32_t cz) {
     const uint32_t b = Bucket(cx, cz, grid.mask);
     for (uint32_t k = grid.start[b]; k < grid.start[b + 1]; ++k) {
       const uint32_t s = grid.cells[k];
       const Proxy& o = proxies_[s];
-      if ((o.cx >> kCoarseShift) != cx || (o.cz >> kCoarseShift) != cz) continue;
+      if ((o.cx >> kBodyShift) != cx || (o.cz >> kBodyShift) != cz) continue;
       // A body meets a body only from the larger of the two (ties: the lower slot).
       if (s == slot || o.r > q.r || (o.r == q.r && s < slot)) continue;
       const float dx = o.x - q.x;
@@ -352,7 +378,7 @@ void PhysicsWorld::QueryBody(uint32_t slot) {
   // Plain colliders are no larger than maxRadius_; bodies met from this one
   // are no larger than itself.
   const float plainReach = q.r + maxRadius_;
-  if (plainCount_ > 0) QueryPlain(q, plainReach, WideQuery(plainReach) ? coarse_ : fine_);
+  if (plainCount_ > 0) QueryPlain(q, plainReach);
   QueryBodies(q, slot);
 
   // Each body keeps the contacts its own query found, as a small hash table
@@ -429,7 +455,7 @@ void PhysicsWorld::Deliver(SphereCollider& receiver, SphereCollider& other) {
 void PhysicsWorld::OverlapSphere(const vec3& center, float radius, std::vector<SphereCollider*>& out) {
   RefreshDirty();
   const auto n = static_cast<uint32_t>(owners_.size());
-  auto overlaps = [&](const Proxy& o) {
+  auto overlaps = [&](const auto& o) {
     const float dx = o.x - center.x;
     const float dy = o.y - center.y;
     const float dz = o.z - center.z;
@@ -438,7 +464,7 @@ void PhysicsWorld::OverlapSphere(const vec3& center, float radius, std::vector<S
   };
   const Proxy q{center.x, center.y, center.z, radius, 0, 0, 0, 0, 0};
   const float reach = radius + maxRadius_;
-  const float cells = 2.0f * reach / (cellSize * static_cast<float>(1 << kCoarseShift)) + 1.0f;
+  const float cells = 2.0f * reach / (cellSize * static_cast<float>(1 << kPlainShift)) + 1.0f;
   if (!(cells * cells * 4.0f < static_cast<float>(n))) {
     // Reaching most of the world: the dense arrays in order are quicker.
     for (uint32_t s = 0; s < n; ++s) {
@@ -447,10 +473,14 @@ void PhysicsWorld::OverlapSphere(const vec3& center, float radius, std::vector<S
     return;
   }
   overlap_.clear();
-  CellsInReach(q, reach, kCoarseShift, [&](int32_t cx, int32_t cz) {
-    for (uint32_t s = coarse_.head[Bucket(cx, cz, coarse_.mask)]; s != kNone; s = coarse_.links[s].next) {
-      const Proxy& o = proxies_[s];
-      if ((o.cx >> kCoarseShift) == cx && (o.cz >> kCoarseShift) == cz && overlaps(o)) overlap_.push_back(s);
+  const BlockGrid& g = grid_;
+  CellsInReach(q, reach, kPlainShift, [&](int32_t cx, int32_t cz) {
+    for (uint32_t c = g.head[Bucket(cx, cz, g.mask)]; c != kNone; c = g.next[c]) {
+      const Entry* e = g.entries.data() + c * kChunk;
+      for (uint32_t i = 0; i < g.count[c]; ++i) {
+        const Entry& o = e[i];
+        if (o.cx == cx && o.cz == cz && overlaps(o)) overlap_.push_back(o.slot);
+      }
     }
   });
   for (uint32_t s : bodies_) {

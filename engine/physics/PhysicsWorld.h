@@ -2,9 +2,10 @@
 // The trigger step. The world keeps every collider's centre, radius, flags,
 // enable serial and cell in dense arrays; a collider whose transform or shape
 // changes is put on a dirty list and read again at the next step, so still
-// colliders cost nothing per step. Colliders without a body stay linked in a
-// hashed uniform grid on the play field (x, z) and are moved only when they
-// change cell; each body collider queries the cells its sphere can reach.
+// colliders cost nothing per step. Colliders without a body are copied into a
+// hashed uniform grid on the play field (x, z), each cell's copies together,
+// written in place while they stay in their bucket; each body collider
+// queries the cells its sphere can reach.
 // Pairs that overlap now but did not on the last step send OnTriggerEnter to
 // the components of both objects, in the order of their collider ids.
 #include <cstdint>
@@ -52,14 +53,10 @@ class PhysicsWorld {
   // What a pair is made from: no collider is read while querying.
   struct Proxy {
     float x, y, z, r;
-    int32_t cx, cz;  // fine cell
+    int32_t cx, cz;  // cell of cellSize
     uint32_t serial;
     uint32_t body;  // 1 with a body
     uint64_t id;
-  };
-  // Links of a plain collider in one grid: its bucket and neighbours there.
-  struct GridLink {
-    uint32_t bucket = kNone, prev = kNone, next = kNone;
   };
   // One overlap a body found on a step; a slot stamped with another step is free.
   struct Contact {
@@ -80,18 +77,30 @@ class PhysicsWorld {
     bool body;
   };
 
-  // Coarse cells are 2^kCoarseShift fine cells wide; a query over more than
-  // kWideCells fine cells reads them. Bodies have their own grid of coarse
-  // cells, built each step: they are few and they all move.
-  static constexpr int kCoarseShift = 3;
-  static constexpr float kWideCells = 64.0f;
+  // Plain cells are 2^kPlainShift fine cells wide: about a head's reach, and
+  // a sensor's disc covers few of them. Bodies have their own grid of
+  // 2^kBodyShift-wide cells, built each step: they are few and they all move.
+  static constexpr int kPlainShift = 2;
+  static constexpr int kBodyShift = 3;
+  static constexpr uint32_t kChunk = 8;
 
-  // Plain colliders linked per bucket, moved only when they change cell.
-  struct LinkedGrid {
-    std::vector<uint32_t> head;  // per bucket, first slot or kNone
-    std::vector<GridLink> links;     // per slot
+  // A plain collider's copy in the grid; cx, cz: its plain cell.
+  struct Entry {
+    float x, y, z, r;
+    int32_t cx, cz;
+    uint32_t slot, serial;
+  };
+  // Plain colliders copied into chunks of kChunk per bucket, so a cell's
+  // colliders lie together for the queries; one that stays in its bucket is
+  // written in place, one that leaves it moves to another chunk.
+  struct BlockGrid {
+    std::vector<uint32_t> head;   // per bucket, its first chunk (the only one not full), or kNone
+    std::vector<Entry> entries;   // kChunk per chunk
+    std::vector<uint32_t> next;   // per chunk, the next one of its bucket (or of the free ones)
+    std::vector<uint32_t> count;  // per chunk
+    std::vector<uint32_t> at;     // per slot, its place in entries, or kNone
+    uint32_t freeChunk = kNone;
     uint32_t mask = 0;
-    int shift = 0;
   };
   // Bodies sorted by bucket each step.
   struct SortedGrid {
@@ -103,18 +112,19 @@ class PhysicsWorld {
   static uint32_t Bucket(int32_t cx, int32_t cz, uint32_t mask);
   void Refresh(uint32_t slot);
   void RefreshDirty();
-  void Link(LinkedGrid& grid, uint32_t slot);
-  void Unlink(LinkedGrid& grid, uint32_t slot);
-  void Relink(LinkedGrid& grid, uint32_t slot);
-  // The slot moves from `from` to `to` (the last one filling a hole).
-  void MoveLinks(LinkedGrid& grid, uint32_t from, uint32_t to);
+  // Puts the plain collider's new values into the grid.
+  void Place(uint32_t slot);
+  void Insert(uint32_t slot, const Entry& entry);
+  void Take(uint32_t slot);
+  uint32_t NewChunk();
+  // Room for the chunks `plain` colliders can take, so placing never allocates.
+  void ReserveChunks(size_t plain);
   void Rehash(uint32_t buckets);
   void BuildBodyGrid();
   void ShrinkMaxRadius();
-  bool WideQuery(float reach) const;
   void QueryBody(uint32_t slot);
   // Candidates within `reach` of q's centre on the field, row by row over the disc.
-  void QueryPlain(const Proxy& q, float reach, const LinkedGrid& grid);
+  void QueryPlain(const Proxy& q, float reach);
   void QueryBodies(const Proxy& q, uint32_t slot);
   template <typename Visit>
   void CellsInReach(const Proxy& q, float reach, int shift, Visit&& visit) const;
@@ -140,7 +150,7 @@ class PhysicsWorld {
   std::vector<uint32_t> dirty_;      // slots; kNone where one left the world
   std::vector<uint32_t> bodies_;     // slots of the colliders with a body
   size_t plainCount_ = 0;
-  LinkedGrid fine_, coarse_;
+  BlockGrid grid_;
   SortedGrid bodyGrid_;
   // Two steps of contacts: bodies queried later in a step still read the last
   // one. Each buffer only grows; used_ is this step's part of it.
