@@ -353,23 +353,30 @@ void PhysicsWorld::QueryBodies(const Proxy& q, uint32_t slot) {
 
 namespace {
 // The slot holding `other`, or the free one where it would go; `size` is a
-// power of two, and slots stamped with another step are free.
+// power of two.
 template <typename C>
-size_t SlotIn(const C* table, size_t size, uint64_t other, uint64_t step) {
+size_t SlotIn(const C* table, size_t size, uint64_t other) {
   const size_t mask = size - 1;
   size_t i = static_cast<size_t>((other * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-  while (table[i].step == step && table[i].other != other) i = (i + 1) & mask;
+  while (table[i].other != 0 && table[i].other != other) i = (i + 1) & mask;
   return i;
 }
 }  // namespace
 
-bool PhysicsWorld::Continues(uint32_t bodySlot, uint64_t other, uint32_t otherSerial, uint32_t ownSerial) const {
+const PhysicsWorld::Contact* PhysicsWorld::LastContacts(uint32_t bodySlot, uint32_t ownSerial, uint32_t& size) const {
   const uint64_t last = step_ - 1;
   const Table& t = tables_[last & 1][bodySlot];
-  if (t.step != last || t.size == 0) return false;
-  const Contact* table = contacts_[last & 1].data() + t.offset;
-  const Contact& c = table[SlotIn(table, t.size, other, last)];
-  return c.step == last && c.other == other && c.otherSerial == otherSerial && c.ownSerial == ownSerial;
+  if (t.step != last || t.size == 0 || t.serial != ownSerial) return nullptr;
+  size = t.size;
+  return contacts_[last & 1].data() + t.offset;
+}
+
+bool PhysicsWorld::Continues(uint32_t bodySlot, uint64_t other, uint32_t otherSerial, uint32_t ownSerial) const {
+  uint32_t size = 0;
+  const Contact* table = LastContacts(bodySlot, ownSerial, size);
+  if (!table) return false;
+  const Contact& c = table[SlotIn(table, size, other)];
+  return c.other == other && c.otherSerial == otherSerial;
 }
 
 void PhysicsWorld::QueryBody(uint32_t slot) {
@@ -390,22 +397,29 @@ void PhysicsWorld::QueryBody(uint32_t slot) {
   own.step = step_;
   own.offset = static_cast<uint32_t>(used);
   own.size = 0;
+  own.serial = q.serial;
   if (found_.empty()) return;
   own.size = static_cast<uint32_t>(std::max<size_t>(8, std::bit_ceil(2 * found_.size())));
   used += own.size;
-  // Left as they are: older stamps read as free, so nothing is cleared.
   // Grown four times over when short, so a rising crowd seldom grows it again.
   if (buffer.size() < used) buffer.resize(std::max({used, 4 * buffer.size(), size_t{4096}}));
   Contact* table = buffer.data() + own.offset;
+  std::fill_n(table, own.size, Contact{});
+  uint32_t lastSize = 0;
+  const Contact* last = LastContacts(slot, q.serial, lastSize);
   for (const Found& f : found_) {
-    bool goesOn = Continues(slot, f.id, f.serial, q.serial);
+    bool goesOn = false;
+    if (last) {
+      const Contact& c = last[SlotIn(last, lastSize, f.id)];
+      goesOn = c.other == f.id && c.otherSerial == f.serial;
+    }
     if (!goesOn && f.body) goesOn = Continues(f.slot, q.id, q.serial, f.serial);
     if (!goesOn) {
       SphereCollider* self = owners_[slot];
       SphereCollider* o = owners_[f.slot];
       enters_.push_back(q.id < f.id ? TriggerPair{self, o} : TriggerPair{o, self});
     }
-    table[SlotIn(table, own.size, f.id, step_)] = {f.id, f.serial, q.serial, step_};
+    table[SlotIn(table, own.size, f.id)] = {f.id, f.serial};
   }
 }
 

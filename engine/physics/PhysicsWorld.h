@@ -58,16 +58,17 @@ class PhysicsWorld {
     uint32_t body;  // 1 with a body
     uint64_t id;
   };
-  // One overlap a body found on a step; a slot stamped with another step is free.
+  // One overlap a body found on a step; other 0 (no collider's id) is a free slot.
   struct Contact {
     uint64_t other = 0;
-    uint32_t otherSerial = 0, ownSerial = 0;
-    uint64_t step = 0;
+    uint32_t otherSerial = 0;
   };
-  // Where a body's contacts of one step lie in that step's contact buffer.
+  // Where a body's contacts of one step lie in that step's contact buffer,
+  // and the body's own enable serial then.
   struct Table {
     uint64_t step = ~0ull;
     uint32_t offset = 0, size = 0;
+    uint32_t serial = 0;
   };
   // A candidate of the body being queried, from the proxies alone.
   struct Found {
@@ -129,6 +130,8 @@ class PhysicsWorld {
   template <typename Visit>
   void CellsInReach(const Proxy& q, float reach, int shift, Visit&& visit) const;
   // Whether the body's table of the step before holds `other` with the same serials.
+  // The body's table of the step before, if it held the same enable serial then.
+  const Contact* LastContacts(uint32_t bodySlot, uint32_t ownSerial, uint32_t& size) const;
   bool Continues(uint32_t bodySlot, uint64_t other, uint32_t otherSerial, uint32_t ownSerial) const;
   static void Deliver(SphereCollider& receiver, SphereCollider& other);
 
