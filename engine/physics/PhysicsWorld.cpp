@@ -43,10 +43,8 @@ void PhysicsWorld::Add(SphereCollider* collider) {
 
   const bool body = collider->hasBody();
   proxies_.push_back(Proxy{0, 0, 0, 0, 0, 0, collider->enableSerial_, body ? 1u : 0u, collider->id_});
-  dirtyAt_.push_back(kNone);
   bodyAt_.push_back(kNone);
   for (auto& tables : tables_) tables.push_back(Table{});
-  grid_.at.push_back(kNone);
   if (body) {
     bodyAt_[slot] = static_cast<uint32_t>(bodies_.size());
     bodies_.push_back(slot);
@@ -72,7 +70,7 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
   }
   collider->nextOnObject_ = nullptr;
 
-  if (dirtyAt_[slot] != kNone) dirty_[dirtyAt_[slot]] = kNone;
+  if (shapes_[slot].dirtyAt != kNone) dirty_[shapes_[slot].dirtyAt] = kNone;
   if (proxies_[slot].body) {
     const uint32_t at = bodyAt_[slot];
     bodies_[at] = bodies_.back();
@@ -91,21 +89,17 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
     moved->slot_ = static_cast<int32_t>(slot);
     shapes_[slot] = shapes_[last];
     proxies_[slot] = proxies_[last];
-    dirtyAt_[slot] = dirtyAt_[last];
-    if (dirtyAt_[slot] != kNone) dirty_[dirtyAt_[slot]] = slot;
+    if (shapes_[slot].dirtyAt != kNone) dirty_[shapes_[slot].dirtyAt] = slot;
     bodyAt_[slot] = bodyAt_[last];
     if (bodyAt_[slot] != kNone) bodies_[bodyAt_[slot]] = slot;
     for (auto& tables : tables_) tables[slot] = tables[last];
-    grid_.at[slot] = grid_.at[last];
-    if (grid_.at[slot] != kNone) grid_.entries[grid_.at[slot]].slot = slot;
+    if (shapes_[slot].at != kNone) grid_.entries[shapes_[slot].at].slot = slot;
   }
   owners_.pop_back();
   shapes_.pop_back();
   proxies_.pop_back();
-  dirtyAt_.pop_back();
   bodyAt_.pop_back();
   for (auto& tables : tables_) tables.pop_back();
-  grid_.at.pop_back();
   collider->slot_ = -1;
 }
 
@@ -120,8 +114,9 @@ void PhysicsWorld::Reshaped(SphereCollider& collider) {
 void PhysicsWorld::Moved(SphereCollider& collider) {
   if (collider.slot_ < 0) return;
   const auto slot = static_cast<uint32_t>(collider.slot_);
-  if (dirtyAt_[slot] != kNone) return;
-  dirtyAt_[slot] = static_cast<uint32_t>(dirty_.size());
+  Shape& shape = shapes_[slot];
+  if (shape.dirtyAt != kNone) return;
+  shape.dirtyAt = static_cast<uint32_t>(dirty_.size());
   dirty_.push_back(slot);
 }
 
@@ -167,14 +162,14 @@ void PhysicsWorld::Insert(uint32_t slot, const Entry& entry) {
   }
   const uint32_t at = c * kChunk + g.count[c]++;
   g.entries[at] = entry;
-  g.at[slot] = at;
+  shapes_[slot].at = at;
 }
 
 void PhysicsWorld::Take(uint32_t slot) {
   BlockGrid& g = grid_;
-  const uint32_t at = g.at[slot];
+  const uint32_t at = shapes_[slot].at;
   if (at == kNone) return;
-  g.at[slot] = kNone;
+  shapes_[slot].at = kNone;
   const Entry& e = g.entries[at];
   const uint32_t b = Bucket(e.cx, e.cz, g.mask);
   // The last entry of the bucket's first chunk fills the hole.
@@ -182,7 +177,7 @@ void PhysicsWorld::Take(uint32_t slot) {
   const uint32_t last = c * kChunk + --g.count[c];
   if (last != at) {
     g.entries[at] = g.entries[last];
-    g.at[g.entries[at].slot] = at;
+    shapes_[g.entries[at].slot].at = at;
   }
   if (g.count[c] == 0) {
     g.head[b] = g.next[c];
@@ -191,11 +186,9 @@ void PhysicsWorld::Take(uint32_t slot) {
   }
 }
 
-void PhysicsWorld::Place(uint32_t slot) {
-  const Proxy& p = proxies_[slot];
-  const Entry entry{p.x, p.y, p.z, p.r, p.cx >> kPlainShift, p.cz >> kPlainShift, slot, p.serial};
+void PhysicsWorld::Place(uint32_t slot, const Entry& entry) {
   BlockGrid& g = grid_;
-  const uint32_t at = g.at[slot];
+  const uint32_t at = shapes_[slot].at;
   if (at != kNone) {
     Entry& e = g.entries[at];
     if (Bucket(e.cx, e.cz, g.mask) == Bucket(entry.cx, entry.cz, g.mask)) {
@@ -215,10 +208,10 @@ void PhysicsWorld::Rehash(uint32_t buckets) {
   g.next.clear();
   g.count.clear();
   g.freeChunk = kNone;
-  std::fill(g.at.begin(), g.at.end(), kNone);
+  for (Shape& shape : shapes_) shape.at = kNone;
+  // Read again: a collider that is not dirty reads as it did.
   for (uint32_t s = 0; s < owners_.size(); ++s) {
-    if (proxies_[s].body || dirtyAt_[s] != kNone) continue;  // a dirty one is placed when read
-    Place(s);
+    if (!proxies_[s].body && shapes_[s].dirtyAt == kNone) Refresh(s);  // a dirty one is placed when read
   }
 }
 
@@ -233,33 +226,44 @@ void PhysicsWorld::Refresh(uint32_t slot) {
   const vec3& offset = shape.center;
   const vec3 p = offset == vec3(0.0f) ? position : t.TransformPoint(offset);
   const float inv = 1.0f / cellSize;
+  const float r = shape.radius * std::max({s.x, s.y, s.z});
+  const auto cx = static_cast<int32_t>(std::floor(p.x * inv));
+  const auto cz = static_cast<int32_t>(std::floor(p.z * inv));
   Proxy& proxy = proxies_[slot];
-  proxy.x = p.x;
-  proxy.y = p.y;
-  proxy.z = p.z;
-  proxy.r = shape.radius * std::max({s.x, s.y, s.z});
-  proxy.cx = static_cast<int32_t>(std::floor(p.x * inv));
-  proxy.cz = static_cast<int32_t>(std::floor(p.z * inv));
-  if (proxy.body) return;
-  maxRadius_ = std::max(maxRadius_, proxy.r);
-  Place(slot);
+  if (proxy.body) {
+    proxy.x = p.x;
+    proxy.y = p.y;
+    proxy.z = p.z;
+    proxy.r = r;
+    proxy.cx = cx;
+    proxy.cz = cz;
+    return;
+  }
+  maxRadius_ = std::max(maxRadius_, r);
+  Place(slot, Entry{p.x, p.y, p.z, r, cx >> kPlainShift, cz >> kPlainShift, proxy.id, slot, proxy.serial});
 }
 
 void PhysicsWorld::RefreshDirty() {
   // A refresh never dirties another collider: reading only keeps values.
-  // Transforms lie all over the heap: both lines of their world values are
-  // asked for a few colliders ahead.
+  // Records, transforms and grid entries lie all over: each record is asked
+  // for well ahead, then what it points to (both lines of the transform's
+  // world values, the entry and the proxy) a few colliders ahead.
   constexpr size_t kAhead = 8;
   const size_t n = dirty_.size();
   for (size_t i = 0; i < n; ++i) {
+    if (i + 2 * kAhead < n && dirty_[i + 2 * kAhead] != kNone) __builtin_prefetch(&shapes_[dirty_[i + 2 * kAhead]]);
     if (i + kAhead < n && dirty_[i + kAhead] != kNone) {
-      const char* t = reinterpret_cast<const char*>(shapes_[dirty_[i + kAhead]].transform);
+      const uint32_t ahead = dirty_[i + kAhead];
+      const Shape& shape = shapes_[ahead];
+      const char* t = reinterpret_cast<const char*>(shape.transform);
       __builtin_prefetch(t);
       __builtin_prefetch(t + 64);
+      __builtin_prefetch(&proxies_[ahead]);
+      if (shape.at != kNone) __builtin_prefetch(&grid_.entries[shape.at], 1);
     }
     const uint32_t slot = dirty_[i];
     if (slot == kNone) continue;
-    dirtyAt_[slot] = kNone;
+    shapes_[slot].dirtyAt = kNone;
     Refresh(slot);
   }
   dirty_.clear();
@@ -267,8 +271,8 @@ void PhysicsWorld::RefreshDirty() {
 
 void PhysicsWorld::ShrinkMaxRadius() {
   float largest = 0.0f;
-  for (const Proxy& p : proxies_) {
-    if (!p.body) largest = std::max(largest, p.r);
+  for (const Shape& shape : shapes_) {
+    if (shape.at != kNone) largest = std::max(largest, grid_.entries[shape.at].r);
   }
   maxRadius_ = largest;
 }
@@ -326,7 +330,7 @@ void PhysicsWorld::QueryPlain(const Proxy& q, float reach) {
         const float dy = o.y - q.y;
         const float dz = o.z - q.z;
         const float rr = o.r + q.r;
-        if (dx * dx + dy * dy + dz * dz < rr * rr) found_.push_back({proxies_[o.slot].id, o.serial, o.slot, false});
+        if (dx * dx + dy * dy + dz * dz < rr * rr) found_.push_back({o.id, o.serial, o.slot, false});
       }
     }
   });
@@ -482,7 +486,8 @@ void PhysicsWorld::OverlapSphere(const vec3& center, float radius, std::vector<S
   if (!(cells * cells * 4.0f < static_cast<float>(n))) {
     // Reaching most of the world: the dense arrays in order are quicker.
     for (uint32_t s = 0; s < n; ++s) {
-      if (overlaps(proxies_[s])) out.push_back(owners_[s]);
+      const uint32_t at = shapes_[s].at;
+      if (at != kNone ? overlaps(grid_.entries[at]) : overlaps(proxies_[s])) out.push_back(owners_[s]);
     }
     return;
   }

@@ -50,7 +50,8 @@ class PhysicsWorld {
  private:
   static constexpr uint32_t kNone = ~0u;
 
-  // What a pair is made from: no collider is read while querying.
+  // What a pair is made from: no collider is read while querying. The
+  // centre, radius and cell are a body's; a plain collider's are in its Entry.
   struct Proxy {
     float x, y, z, r;
     int32_t cx, cz;  // cell of cellSize
@@ -85,10 +86,11 @@ class PhysicsWorld {
   static constexpr int kBodyShift = 3;
   static constexpr uint32_t kChunk = 8;
 
-  // A plain collider's copy in the grid; cx, cz: its plain cell.
+  // A plain collider's values, in the grid; cx, cz: its plain cell.
   struct Entry {
     float x, y, z, r;
     int32_t cx, cz;
+    uint64_t id;
     uint32_t slot, serial;
   };
   // Plain colliders copied into chunks of kChunk per bucket, so a cell's
@@ -99,7 +101,6 @@ class PhysicsWorld {
     std::vector<Entry> entries;   // kChunk per chunk
     std::vector<uint32_t> next;   // per chunk, the next one of its bucket (or of the free ones)
     std::vector<uint32_t> count;  // per chunk
-    std::vector<uint32_t> at;     // per slot, its place in entries, or kNone
     uint32_t freeChunk = kNone;
     uint32_t mask = 0;
   };
@@ -114,7 +115,7 @@ class PhysicsWorld {
   void Refresh(uint32_t slot);
   void RefreshDirty();
   // Puts the plain collider's new values into the grid.
-  void Place(uint32_t slot);
+  void Place(uint32_t slot, const Entry& entry);
   void Insert(uint32_t slot, const Entry& entry);
   void Take(uint32_t slot);
   uint32_t NewChunk();
@@ -137,17 +138,19 @@ class PhysicsWorld {
 
   uint64_t nextId_ = 1;
   // What a collider's world values are made from, kept here so a refresh
-  // reads only the transform.
+  // reads only the transform, and where the collider is on the dirty list
+  // and (plain) in the grid: one record for all a refresh needs.
   struct Shape {
     const Transform* transform;
     float radius;
     vec3 center;
+    uint32_t dirtyAt = kNone;  // place in dirty_
+    uint32_t at = kNone;       // place in grid_.entries
   };
   // Dense, by slot.
   std::vector<SphereCollider*> owners_;
   std::vector<Shape> shapes_;
   std::vector<Proxy> proxies_;
-  std::vector<uint32_t> dirtyAt_;    // place in dirty_, or kNone
   std::vector<uint32_t> bodyAt_;     // place in bodies_, or kNone
   std::vector<Table> tables_[2];     // a body's contacts, in buffer step & 1
   std::vector<uint32_t> dirty_;      // slots; kNone where one left the world
