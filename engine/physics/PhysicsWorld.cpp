@@ -35,11 +35,11 @@ void PhysicsWorld::Add(SphereCollider* collider) {
   const auto slot = static_cast<uint32_t>(owners_.size());
   collider->slot_ = static_cast<int32_t>(slot);
   owners_.push_back(collider);
-  shapes_.push_back(Shape{&collider->transform(), collider->radius, collider->center});
-  // Its transform tells its colliders when their world values go stale.
+  // Its transform tells the world when its colliders' values go stale.
+  static_assert(kNone == Transform::kNoCollider);
   Transform& t = collider->transform();
-  collider->nextOnObject_ = t.colliders_;
-  t.colliders_ = collider;
+  shapes_.push_back(Shape{&t, collider->radius, collider->center, t.colliderSlot_});
+  t.colliderSlot_ = slot;
 
   const bool body = collider->hasBody();
   proxies_.push_back(Proxy{0, 0, 0, 0, 0, 0, collider->enableSerial_, body ? 1u : 0u, collider->id_});
@@ -61,14 +61,12 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
   if (collider->slot_ < 0) return;
   const auto slot = static_cast<uint32_t>(collider->slot_);
   // Off its transform's list.
-  Transform& t = collider->transform();
-  for (SphereCollider** at = &t.colliders_; *at; at = &(*at)->nextOnObject_) {
-    if (*at == collider) {
-      *at = collider->nextOnObject_;
+  for (uint32_t* at = &shapes_[slot].transform->colliderSlot_; *at != kNone; at = &shapes_[*at].nextOnTransform) {
+    if (*at == slot) {
+      *at = shapes_[slot].nextOnTransform;
       break;
     }
   }
-  collider->nextOnObject_ = nullptr;
 
   if (shapes_[slot].dirtyAt != kNone) dirty_[shapes_[slot].dirtyAt] = kNone;
   if (proxies_[slot].body) {
@@ -85,6 +83,13 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
   const auto last = static_cast<uint32_t>(owners_.size() - 1);
   if (slot != last) {
     SphereCollider* moved = owners_[last];
+    // What linked to the last slot links to its new one.
+    for (uint32_t* at = &shapes_[last].transform->colliderSlot_; *at != kNone; at = &shapes_[*at].nextOnTransform) {
+      if (*at == last) {
+        *at = slot;
+        break;
+      }
+    }
     owners_[slot] = moved;
     moved->slot_ = static_cast<int32_t>(slot);
     shapes_[slot] = shapes_[last];
@@ -105,15 +110,18 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
 
 void PhysicsWorld::Reshaped(SphereCollider& collider) {
   if (collider.slot_ < 0) return;
-  Shape& shape = shapes_[static_cast<size_t>(collider.slot_)];
+  const auto slot = static_cast<uint32_t>(collider.slot_);
+  Shape& shape = shapes_[slot];
   shape.radius = collider.radius;
   shape.center = collider.center;
-  Moved(collider);
+  MarkDirty(slot);
 }
 
-void PhysicsWorld::Moved(SphereCollider& collider) {
-  if (collider.slot_ < 0) return;
-  const auto slot = static_cast<uint32_t>(collider.slot_);
+void PhysicsWorld::Moved(uint32_t first) {
+  for (uint32_t slot = first; slot != kNone; slot = shapes_[slot].nextOnTransform) MarkDirty(slot);
+}
+
+void PhysicsWorld::MarkDirty(uint32_t slot) {
   Shape& shape = shapes_[slot];
   if (shape.dirtyAt != kNone) return;
   shape.dirtyAt = static_cast<uint32_t>(dirty_.size());

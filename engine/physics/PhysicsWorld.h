@@ -30,10 +30,8 @@ class PhysicsWorld {
   void Add(SphereCollider* collider);
   void Remove(SphereCollider* collider);
   size_t colliderCount() const { return owners_.size(); }
-  // The collider's transform or shape changed: it is read again before the
-  // next step or query.
-  void Moved(SphereCollider& collider);
-  // Its radius or centre was written: the world takes the new values.
+  // Its radius or centre was written: the world takes the new values, read
+  // with its transform before the next step or query.
   void Reshaped(SphereCollider& collider);
 
   // Finds this step's new overlaps and sends their enters.
@@ -48,7 +46,13 @@ class PhysicsWorld {
   float cellSize = 2.0f;
 
  private:
+  friend class Transform;
   static constexpr uint32_t kNone = ~0u;
+
+  // A transform changed: its colliders, linked from `first`, are read again
+  // before the next step or query.
+  void Moved(uint32_t first);
+  void MarkDirty(uint32_t slot);
 
   // What a pair is made from: no collider is read while querying. The
   // centre, radius and cell are a body's; a plain collider's are in its Entry.
@@ -141,9 +145,10 @@ class PhysicsWorld {
   // reads only the transform, and where the collider is on the dirty list
   // and (plain) in the grid: one record for all a refresh needs.
   struct Shape {
-    const Transform* transform;
+    Transform* transform;
     float radius;
     vec3 center;
+    uint32_t nextOnTransform = kNone;  // the transform's next collider
     uint32_t dirtyAt = kNone;  // place in dirty_
     uint32_t at = kNone;       // place in grid_.entries
   };

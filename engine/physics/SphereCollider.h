@@ -60,7 +60,6 @@ class SphereCollider : public Component {
   uint32_t enableSerial_ = 0;  // moves on at each enable: a fresh start for its pairs
   int32_t slot_ = -1;          // index in the world's arrays while in the world
   Rigidbody* body_ = nullptr;
-  SphereCollider* nextOnObject_ = nullptr;  // the object's other colliders in the world
 };
 
 template <typename T>

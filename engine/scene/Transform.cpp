@@ -46,7 +46,7 @@ void Transform::Changed(uint8_t stale) {
   if (stale == 0) return;
   if (stale & kRotation) stale |= kEuler;
   cached_ &= static_cast<uint8_t>(~stale);
-  if (colliders_ && (stale & (kPosition | kScale))) TellColliders();
+  if (colliderSlot_ != kNoCollider && (stale & (kPosition | kScale))) TellColliders();
   // Children that never worked out a value are not visited: each would cost
   // a cache miss, and pieces and pellets change every frame.
   const uint8_t below = stale & childKept_;
@@ -57,8 +57,7 @@ void Transform::Changed(uint8_t stale) {
 }
 
 void Transform::TellColliders() const {
-  PhysicsWorld& world = owner_.scene().physics();
-  for (SphereCollider* c = colliders_; c; c = c->nextOnObject_) world.Moved(*c);
+  owner_.scene().physics().Moved(colliderSlot_);
 }
 
 // The same arithmetic as walking up each time, so a kept value is bit for bit

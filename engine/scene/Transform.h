@@ -90,10 +90,12 @@ class Transform {
   mutable vec3 euler_{0.0f};
   mutable uint8_t cached_ = 0;
   mutable uint8_t childKept_ = 0;  // values some child may keep (kPosition, kRotation, kScale)
-  // The colliders on this object that are in the physics world. The world
-  // reads their position and scale, so both stay kept until a change, which
-  // tells them.
-  SphereCollider* colliders_ = nullptr;
+  // The slot of the first of this object's colliders in the physics world
+  // (the world links the others), or kNoCollider. The world reads their
+  // position and scale, so both stay kept until a change, which tells it;
+  // a slot here spares a move reading the collider.
+  static constexpr uint32_t kNoCollider = ~0u;
+  uint32_t colliderSlot_ = kNoCollider;
 };
 
 }  // namespace zk
