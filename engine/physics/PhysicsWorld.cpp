@@ -199,7 +199,7 @@ void PhysicsWorld::Place(uint32_t slot, const Entry& entry) {
   const uint32_t at = shapes_[slot].at;
   if (at != kNone) {
     Entry& e = g.entries[at];
-    if (Bucket(e.cx, e.cz, g.mask) == Bucket(entry.cx, entry.cz, g.mask)) {
+    if ((e.cx == entry.cx && e.cz == entry.cz) || Bucket(e.cx, e.cz, g.mask) == Bucket(entry.cx, entry.cz, g.mask)) {
       e = entry;  // same bucket: written in place
       return;
     }
@@ -288,7 +288,8 @@ void PhysicsWorld::ShrinkMaxRadius() {
 void PhysicsWorld::BuildBodyGrid() {
   // Counting sort of the bodies by coarse bucket; no allocation once warm.
   const auto n = static_cast<uint32_t>(bodies_.size());
-  const uint32_t buckets = std::max<uint32_t>(64u, std::bit_ceil(n / 4 + 1));
+  // A few buckets per body: a sensor's query visits many cells, most empty.
+  const uint32_t buckets = std::max<uint32_t>(64u, std::bit_ceil(4 * n));
   SortedGrid& g = bodyGrid_;
   g.mask = buckets - 1;
   g.start.assign(buckets + 1, 0);
