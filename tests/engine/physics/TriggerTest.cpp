@@ -191,5 +191,88 @@ TEST(TriggerBroadphase, MatchesAnAllPairsOracleOnARandomScene) {
   EXPECT_GT(enters, 500u);  // the scene really exercises the grid
 }
 
+// Colliders leaving and coming back, two on one object, radii changing and
+// crowds filling a cell past one chunk: enters still match every pair's
+// test, and OverlapSphere finds what the same test finds, in the order a
+// query over the whole world gives.
+TEST(TriggerBroadphase, StaysExactThroughChurnAndAnswersOverlapQueries) {
+  Scene scene(11);
+  Random& random = scene.random();
+  std::vector<SphereCollider*> colliders;
+  for (int i = 0; i < 500; ++i) {
+    SceneObject* o = scene.CreateObject("c" + std::to_string(i));
+    const bool body = i % 12 == 0;
+    if (body) o->AddComponent<Rigidbody>();
+    for (int k = 0; k < (i % 7 == 0 ? 2 : 1); ++k) {
+      auto* c = o->AddComponent<SphereCollider>();
+      c->radius = body ? random.Range(0.3f, 8.0f) : random.Range(0.1f, 1.2f);
+      colliders.push_back(c);
+    }
+  }
+  using Pair = std::pair<uint64_t, uint64_t>;
+  std::set<Pair> previous;
+  size_t enters = 0, queried = 0;
+  std::vector<SphereCollider*> out, all;
+  for (int step = 0; step < 60; ++step) {
+    for (SphereCollider* c : colliders) {
+      const int roll = random.Range(0, 20);
+      if (step == 0 || roll < 4) {
+        // Half the time into a small patch, so a cell holds many.
+        const vec2 p = random.insideUnitCircle() * (roll % 2 ? 3.0f : 30.0f);
+        c->transform().SetPosition({p.x, 0.0f, p.y});
+      } else if (roll == 4) {
+        c->SetEnabled(!c->enabled());
+      } else if (roll == 5 && !c->hasBody()) {
+        c->radius = random.Range(0.1f, 1.2f);
+      }
+    }
+    auto overlap = [](const SphereCollider* a, const SphereCollider* b) {
+      const vec3 d = a->worldCenter() - b->worldCenter();
+      const float rr = a->worldRadius() + b->worldRadius();
+      return glm::dot(d, d) < rr * rr;
+    };
+    std::set<Pair> now;
+    for (size_t i = 0; i < colliders.size(); ++i) {
+      for (size_t j = i + 1; j < colliders.size(); ++j) {
+        SphereCollider* a = colliders[i];
+        SphereCollider* b = colliders[j];
+        if (!a->enabled() || !b->enabled() || (!a->hasBody() && !b->hasBody())) continue;
+        if (overlap(a, b)) now.insert(std::minmax(a->id(), b->id()));
+      }
+    }
+    // A collider switched off and on again since the last step starts afresh;
+    // the serial tells it.
+    std::vector<Pair> expected;
+    std::set_difference(now.begin(), now.end(), previous.begin(), previous.end(), std::back_inserter(expected));
+    std::vector<Pair> found;
+    for (const TriggerPair& p : scene.physics().DetectEnters()) found.emplace_back(p.a->id(), p.b->id());
+    ASSERT_EQ(found, expected) << "step " << step;
+    enters += found.size();
+    previous = std::move(now);
+
+    all.clear();
+    scene.physics().OverlapSphere(vec3(0.0f), 1e6f, all);
+    for (int q = 0; q < 4; ++q) {
+      const vec2 p = random.insideUnitCircle() * 30.0f;
+      SceneObject* probe = scene.CreateObject("probe");
+      probe->transform().SetPosition({p.x, 0.0f, p.y});
+      auto* sphere = probe->AddComponent<SphereCollider>();
+      sphere->radius = q == 0 ? 12.0f : 1.5f;
+      sphere->SetEnabled(false);  // only its shape, for the test
+      std::vector<SphereCollider*> expectedOut;
+      for (SphereCollider* c : all) {
+        if (overlap(c, sphere)) expectedOut.push_back(c);
+      }
+      out.clear();
+      scene.physics().OverlapSphere(sphere->worldCenter(), sphere->worldRadius(), out);
+      ASSERT_EQ(out, expectedOut) << "step " << step << " query " << q;
+      queried += out.size();
+      scene.Destroy(probe);
+    }
+  }
+  EXPECT_GT(enters, 300u);
+  EXPECT_GT(queried, 300u);
+}
+
 }  // namespace
 }  // namespace zk::test
