@@ -140,7 +140,10 @@ TEST_F(LocalLinkOpenerTest, TheDesktopOpenerTellsAFailingChildFromASucceedingOne
     LocalLinkOpener links(
         [program = std::string(program)](const std::vector<std::string>&) {
           const pid_t child = fork();
-          if (child == 0) execlp(program.c_str(), program.c_str(), static_cast<char*>(nullptr)), _exit(127);
+          if (child == 0) {
+            execlp(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+          }
           return child;
         },
         LocalLinkOpener::ReapChild);

@@ -280,7 +280,9 @@ TEST_F(ProgressionScreensTest, TheShippedWeekPaysCoinsAFaceAndACharacter) {
     ASSERT_TRUE(DailyCalendarView::instance->claimButton->interactable);
     game.CoinText->text = "stale";
     w.Call("DailyCalendarView.Claim");
-    if (day != 3 && day != 6) EXPECT_EQ(game.CoinText->text, std::to_string(w.Coins())) << "redrawn";
+    if (day != 3 && day != 6) {
+      EXPECT_EQ(game.CoinText->text, std::to_string(w.Coins())) << "redrawn";
+    }
   }
   EXPECT_EQ(w.Coins(), start + 50 + 100 + 200 + 300 + 1000) << "the coin days";
   EXPECT_EQ(Read(w.store_, Keys::PlayerLockStatus(3)), 1) << "day 3's face, owned";
