@@ -1,11 +1,11 @@
 #pragma once
-// The trigger step. The world keeps every collider's centre, radius, flags,
-// enable serial and cell in dense arrays; a collider whose transform or shape
-// changes is put on a dirty list and read again at the next step, so still
-// colliders cost nothing per step. Colliders without a body are copied into a
-// hashed uniform grid on the play field (x, z), each cell's copies together,
-// written in place while they stay in their bucket; each body collider
-// queries the cells its sphere can reach.
+// The trigger step. The world keeps every collider's flags, enable serial and
+// shape in dense arrays; a collider whose transform or shape changes is put on
+// a dirty list and read again at the next step, so still colliders cost
+// nothing per step. A body's centre, radius and cell are kept by slot; those
+// of a collider without a body live in a hashed uniform grid on the play
+// field (x, z), each cell's together, written in place while they stay in
+// their bucket. Each body collider queries the cells its sphere can reach.
 // Pairs that overlap now but did not on the last step send OnTriggerEnter to
 // the components of both objects, in the order of their collider ids.
 #include <cstdint>
@@ -75,7 +75,7 @@ class PhysicsWorld {
     uint32_t offset = 0, size = 0;
     uint32_t serial = 0;
   };
-  // A candidate of the body being queried, from the proxies alone.
+  // A candidate of the body being queried, from the grid and proxies alone.
   struct Found {
     uint64_t id;
     uint32_t serial;
@@ -134,9 +134,9 @@ class PhysicsWorld {
   void QueryBodies(const Proxy& q, uint32_t slot);
   template <typename Visit>
   void CellsInReach(const Proxy& q, float reach, int shift, Visit&& visit) const;
-  // Whether the body's table of the step before holds `other` with the same serials.
   // The body's table of the step before, if it held the same enable serial then.
   const Contact* LastContacts(uint32_t bodySlot, uint32_t ownSerial, uint32_t& size) const;
+  // Whether the body's table of the step before holds `other` with the same serials.
   bool Continues(uint32_t bodySlot, uint64_t other, uint32_t otherSerial, uint32_t ownSerial) const;
   static void Deliver(SphereCollider& receiver, SphereCollider& other);
 
