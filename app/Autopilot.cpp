@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MatchPause.h"
 #include "game/flow/PrefKeys.h"
 #include "game/food/Food.h"
 #include "game/rivals/Population.h"
@@ -96,8 +97,8 @@ const std::vector<WalkStop>& ScreenWalk() {
       {"daily rewards", {{"DailyButton"}, {"ClaimDayButton", When::IfReady}, {"CloseDailyButton"}}},
       {"settings",
        {{"SettingsButton"}, {"SoundsTab"}, {"MusicOffButton"}, {"MusicOnButton"}, {"ControlsTab"},
-        {"FreeJoystickButton"}, {"LeftHandButton"}, {"FixedJoystickButton"}, {"RightHandButton"}, {"MoreTab"},
-        {"SettingsCloseButton"}}},
+        {"FreeJoystickButton"}, {"LeftHandButton"}, {"FixedJoystickButton"}, {"RightHandButton"}, {"MouseOnButton"},
+        {"MouseOffButton"}, {"MoreTab"}, {"ReviewButton"}, {"YesButton"}, {"LaterButton"}, {"SettingsCloseButton"}}},
       {"achievements", {{"AchievementsButton"}, {"AchievementsBackButton", When::Service}}},
       {"gear tray", {{"GearButton"}, {"TraySettingsButton"}, {"SettingsCloseButton"}}},
       {"leaderboard", {{"LeaderboardButton"}, {"LeaderboardBackButton", When::Service}}},
@@ -121,6 +122,13 @@ constexpr double kAwaitPoll = 0.25;       // how often an awaited button is look
 constexpr double kAwaitSeconds = 12.0;    // longer than a wheel's spin and its prize
 constexpr double kServiceRefusedWait = 1.5;  // a refused sign-in is answered within a frame or two
 constexpr double kDuelSeconds = 400.0;    // a duel, a replay and their result screens, with room to spare
+// Every few matches the bot pauses a while into play, then resumes or leaves
+// through the pause's MENU, in turn. Game time stands still meanwhile: the
+// pause is timed in real seconds.
+constexpr int kPauseEvery = 4;
+constexpr double kPauseAfter = 8.0;
+constexpr double kPauseSeconds = 1.0;
+constexpr const char* kPauseWays[] = {"ResumeButton", "PauseMenuButton"};
 constexpr double kWatchAdvertSeconds = 6.0;  // an advert watched is closed this long after its button showed
 constexpr const char* kAdvertClose = "AdCloseButton";
 constexpr const char* kAcceptTerms = "AcceptTermsButton";
@@ -175,6 +183,7 @@ bool Autopilot::BeforeFrame(Scene& scene) {
     ++(inDuel_ ? summary_.duels : summary_.matches);
     sprinting_ = false;
     died_ = false;
+    pausedThisMatch_ = false;
     nextSprint_ = matchStart_ + 3.0;
   }
   if (inMatch_) {
@@ -195,6 +204,7 @@ bool Autopilot::BeforeFrame(Scene& scene) {
   if (alive && player->isLoaded) Steer(scene);
   if (scene.time().time >= static_cast<double>(nextMinute_) * 60.0) ReportMinute(scene);
   if (CloseAdverts(scene, scene.time().time)) return true;
+  if (VisitPause(scene)) return true;
   PressButtons(scene);
   return true;
 }
@@ -347,6 +357,32 @@ void Autopilot::PressButtons(Scene& scene) {
     Press(scene, kResultButtons[resultButton_ % std::size(kResultButtons)]);
     ++resultButton_;
   }
+}
+
+bool Autopilot::VisitPause(Scene& scene) {
+  const double real = scene.time().realtimeSinceStartup;
+  if (pauseSince_ >= 0.0) {
+    if (real - pauseSince_ < kPauseSeconds) return true;
+    pauseSince_ = -1.0;
+    if (!Click(scene, kPauseWays[(summary_.pauses - 1) % std::size(kPauseWays)])) {
+      ++summary_.walkFailures;
+      Press(scene, "MatchPause.Resume");  // so the run goes on
+    }
+    return true;
+  }
+  if (!inMatch_ || inDuel_ || pausedThisMatch_ || summary_.matches % kPauseEvery != 0 ||
+      scene.time().time - matchStart_ < kPauseAfter) {
+    return false;
+  }
+  pausedThisMatch_ = true;
+  if (!MatchPause::CanPause()) return false;  // the snake is already dying
+  if (!Click(scene, "PauseButton")) {
+    ++summary_.walkFailures;
+    return false;
+  }
+  ++summary_.pauses;
+  pauseSince_ = real;
+  return true;
 }
 
 bool Autopilot::Press(Scene& scene, const char* operation) {
@@ -582,6 +618,7 @@ void Autopilot::Finish(Scene& scene) {
   line["best_points"] = summary_.bestPoints;
   line["coins"] = summary_.coins;
   line["screen_stops"] = summary_.screenStops;
+  line["pauses"] = summary_.pauses;
   line["walk_failures"] = summary_.walkFailures;
   line["adverts_closed"] = summary_.advertsClosed;
   line["peak_objects"] = summary_.peakObjects;

@@ -4,9 +4,10 @@
 // snakes' bodies and back from the rim, sprints now and then, and presses the
 // menu's play, the tutorial's steps, and the result screen's buttons (back to
 // the menu, replay, double coins, in turn); the tutorial's match, which has no
-// rivals, it leaves through the home button. Between matches it walks the
-// menu's screens, one stop of its screen walk each time (ScreenWalk() in
-// Autopilot.cpp: a list, so each new screen joins by adding its stop). The
+// rivals, it leaves through the home button. One match in a few it pauses,
+// then resumes or leaves through the pause's MENU, in turn. Between matches it
+// walks the menu's screens, one stop of its screen walk each time (ScreenWalk()
+// in Autopilot.cpp: a list, so each new screen joins by adding its stop). The
 // duel is one of those stops: the bot plays it and leaves its result screen
 // its three ways in turn (menu, replay, video).
 // Adverts it closes when they let it, early and after their countdown in turn.
@@ -36,6 +37,7 @@ class Autopilot : public HeadlessDriver {
     int bestPoints = 0;
     int coins = 0;  // the balance at the end
     int screenStops = 0;    // stops of the screen walk made
+    int pauses = 0;         // matches paused (and then resumed or left) by the bot
     int walkFailures = 0;   // clicks of the walk that could not be made
     int advertsClosed = 0;  // adverts the bot closed (early or after their countdown)
     int64_t peakObjects = 0, peakPieces = 0, peakPellets = 0;
@@ -65,6 +67,8 @@ class Autopilot : public HeadlessDriver {
   bool BeginStop(Scene& scene, double now);
   void EndStop(double now);
   bool CloseAdverts(Scene& scene, double now);
+  // Pauses one match in a few and leaves the pause; true while it is under way.
+  bool VisitPause(Scene& scene);
   void ReportMinute(Scene& scene);
 
   std::ostream& out_;
@@ -79,7 +83,9 @@ class Autopilot : public HeadlessDriver {
   double waitUntil_ = 0.0;  // game time before which no button is pressed
   int resultButton_ = 0;    // the result screen's button to press next
   int duelButton_ = 0;      // the duel result screen's button to press next
-  bool died_ = false;  // the running match ends in a death, not through the home button
+  bool died_ = false;
+  bool pausedThisMatch_ = false;
+  double pauseSince_ = -1.0;  // real seconds at the bot's pause, while it lasts  // the running match ends in a death, not through the home button
   bool attentive_ = true;
   double attentionUntil_ = 0.0;
   bool sprinting_ = false;
