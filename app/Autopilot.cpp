@@ -106,12 +106,19 @@ const std::vector<WalkStop>& ScreenWalk() {
        {{"ColoursButton"}, {"RingSwatch1"}, {"QuickColour0"}, {"SecondRingToggle"}, {"RingSwatch2"},
         {"QuickColour4"}, {"MoreTransparent"}, {"ColoursBackButton"}}},
       {"review, enjoyed", {{"GearButton"}, {"TrayRateButton"}, {"YesButton"}, {"LaterButton"}, {"GearButton"}}},
-      {"masks", {{"MasksButton"}, {"MaskPageNext"}, {"MasksBackButton"}}},
+      {"masks",
+       {{"MasksButton"}, {"ANIMALSTab"}, {"MaskIcon1"}, {"MaskPageNext"}, {"MaskPagePrevious"}, {"StripRight"},
+        {"StripLeft"}, {"NoMaskButton"}, {"MasksBackButton"}}},
       {"quit question", {{"MenuQuitButton"}, {"StayButton"}}},
-      {"characters", {{"SkinsButton"}, {"CharacterRight"}, {"CharactersBackButton"}}},
+      {"characters",
+       {{"SkinsButton"}, {"CharacterRight"}, {"BuyCharacterButton", When::IfReady},
+        {"VideoCharacterButton", When::IfReady}, {"SelectCharacterButton", When::IfReady}, {"CharacterLeft"},
+        {"SelectCharacterButton", When::IfReady}, {"CharactersBackButton"}}},
       {"review, not enjoyed",
        {{"GearButton"}, {"TrayRateButton"}, {"NoButton"}, {"SendButton"}, {"OkButton", When::Await}, {"GearButton"}}},
-      {"faces shop", {{"ShopButton"}, {"ShopBackButton"}}},
+      {"faces shop",
+       {{"ShopButton"}, {"BuyFace1", When::IfReady}, {"SelectFace1", When::IfReady}, {"SelectFace0", When::IfReady},
+        {"ShopBackButton"}}},
       {"links", {{"MoreButtons/RateButton"}, {"NewGameButton"}, {"ShareButton"}}},
       {"tips", {{"NextTip"}, {"NextTip"}, {"CloseTips"}}, true},
   };
@@ -132,6 +139,7 @@ constexpr const char* kPauseWays[] = {"ResumeButton", "PauseMenuButton"};
 constexpr double kWatchAdvertSeconds = 6.0;  // an advert watched is closed this long after its button showed
 constexpr const char* kAdvertClose = "AdCloseButton";
 constexpr const char* kAcceptTerms = "AcceptTermsButton";
+constexpr const char* kTermsLink = "TermsLinkButton";
 
 // By name, or "Parent/Child" for one of two objects of the same name.
 SceneObject* Find(Scene& scene, std::string_view name) {
@@ -420,10 +428,13 @@ bool Autopilot::Walk(Scene& scene, double now) {
     if (!BeginStop(scene, now)) return false;
   }
   if (now < nextWalkClick_) return true;
-  // The terms window lies over the menu until it is answered, as it would for a player.
+  // The terms window lies over the menu until it is answered, as it would for a
+  // player; the bot opens the terms' link first (headless it is only logged).
   if (SceneObject* accept = UIEventSystem::FindIncludingInactive(scene, kAcceptTerms);
       accept && accept->activeInHierarchy()) {
-    if (!Click(scene, kAcceptTerms)) ++summary_.walkFailures;
+    const char* button = termsRead_ ? kAcceptTerms : kTermsLink;
+    termsRead_ = true;
+    if (!Click(scene, button)) ++summary_.walkFailures;
     nextWalkClick_ = now + kWalkClickDelay;
     return true;
   }

@@ -94,6 +94,7 @@ class Autopilot : public HeadlessDriver {
   size_t walkStop_ = 0;     // the next stop of the screen walk
   size_t walkStep_ = 0;     // the next click in the stop under way
   bool walking_ = false;
+  bool termsRead_ = false;       // the terms' link was clicked before they were accepted
   bool walkRecovering_ = false;  // a click failed: the rest of the stop only leads back
   int stopFailures_ = 0;         // failed clicks of the stop under way
   double stepSince_ = -1.0;      // when the step under way began to wait for its button
