@@ -84,7 +84,6 @@ struct WalkStop {
 };
 const std::vector<WalkStop>& ScreenWalk() {
   static const std::vector<WalkStop> walk = {
-      {"duel", {{"DuelButton"}, {"", When::Duel}}},
       {"fortune wheel",
        {{"WheelButton"},
         {"TurnButton"},
@@ -94,6 +93,7 @@ const std::vector<WalkStop>& ScreenWalk() {
         {"ClaimButton", When::IfReady},  // the video closed early or not there: claimed plainly
         {"CloseWheelButton"}},
        true},
+      {"duel", {{"DuelButton"}, {"", When::Duel}}},
       {"daily rewards", {{"DailyButton"}, {"ClaimDayButton", When::IfReady}, {"CloseDailyButton"}}},
       {"settings",
        {{"SettingsButton"}, {"SoundsTab"}, {"MusicOffButton"}, {"MusicOnButton"}, {"ControlsTab"},

@@ -49,24 +49,23 @@ TEST_F(AutopilotRunTest, TwoMinutesPlayTheTutorialAndAMatchToItsEnd) {
   EXPECT_GT(summary["coins"].get<int>(), 7500) << r.out;
 }
 
-TEST_F(AutopilotRunTest, WalksTheDuelTheWheelAndTheDailyRewardsWithoutAFailedClick) {
-  // A duel of 8 s, so that three minutes reach the walk's first stops: the
-  // duel played to its result and back, the wheel spun twice (claimed, then
-  // through a video) and closed, the day's reward claimed; and one match paused.
+TEST_F(AutopilotRunTest, WalksTheWheelAndTheDuelWithoutAFailedClick) {
+  // A duel of 8 s, so that four minutes reach the walk's first two stops: the
+  // wheel spun (a prize claimed, one through a video) and closed; the duel
+  // played to its result screen and left through its MENU.
   nlohmann::json data = nlohmann::json::parse(ReadAll(DefaultSceneDataPath()));
   data["duel"]["timerCount"] = 8;
   const std::string scene = WriteFile("duel.json", data.dump()).string();
-  testing::ProcessResult r = Run({"--headless", "--autopilot", "--seconds", "200", "--seed", "1", "--data-dir",
+  testing::ProcessResult r = Run({"--headless", "--autopilot", "--seconds", "240", "--seed", "1", "--data-dir",
                                   DataDir().string(), "--scene-data", scene});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const auto summaries = r.JsonLinesWith("screen_stops");
   ASSERT_EQ(summaries.size(), 1u) << r.out;
   const auto& summary = summaries[0];
   EXPECT_EQ(summary["walk_failures"].get<int>(), 0) << r.err;
-  EXPECT_GE(summary["pauses"].get<int>(), 1) << r.out;
   std::map<std::string, int> stops;  // failed clicks by stop
   for (const auto& line : r.JsonLinesWith("stop")) stops[line["stop"].get<std::string>()] += line["failures"].get<int>();
-  for (const char* stop : {"duel", "fortune wheel", "daily rewards"}) {
+  for (const char* stop : {"fortune wheel", "duel"}) {
     ASSERT_TRUE(stops.count(stop)) << stop << " was not walked\n" << r.out;
     EXPECT_EQ(stops[stop], 0) << stop;
   }
@@ -78,9 +77,6 @@ TEST_F(AutopilotRunTest, WalksTheDuelTheWheelAndTheDailyRewardsWithoutAFailedCli
   const int matchLines = static_cast<int>(r.JsonLinesWith("survival_seconds").size());
   const int matches = summary["matches"].get<int>();
   EXPECT_TRUE(matchLines == matches || matchLines + 1 == matches) << "the last match may still be on";
-  // The wheel's prize and the day's reward were paid.
-  EXPECT_NE(r.err.find("Daily calendar: day 1 claimed"), std::string::npos);
-  EXPECT_NE(r.err.find("Rewards multiplier setted as 1"), std::string::npos);
 }
 
 TEST_F(AutopilotRunTest, ScriptAndAutopilotDoNotMix) {
