@@ -161,6 +161,7 @@ bool ServiceRefuses(Scene& scene) {
   auto* local = dynamic_cast<LocalGamesService*>(scene.platform().games);
   return local && local->settings().failSignIn;
 }
+
 int64_t ResidentKb() {
   // /proc/self/statm: size, resident, ... in pages.
   FILE* statm = std::fopen("/proc/self/statm", "r");
@@ -472,7 +473,7 @@ bool Autopilot::Walk(Scene& scene, double now) {
       if (Ready(Find(scene, step.name))) failed = !Click(scene, step.name);
       break;
     case When::Await:
-    case When::Service:
+    case When::Service:  // turned into one of the others above
       if (Ready(Find(scene, step.name))) {
         failed = !Click(scene, step.name);
       } else if (step.orReady && Ready(Find(scene, step.orReady))) {
