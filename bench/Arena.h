@@ -11,6 +11,10 @@
 #include "engine/scene/Scene.h"
 #include "scene/SceneConfig.h"
 
+namespace zk {
+class Population;
+}
+
 namespace zk::bench {
 
 struct PopulationMix {
@@ -24,8 +28,11 @@ class Arena {
   Arena(int scale, uint64_t seed);
   ~Arena();
 
-  // One headless frame with the autopilot, as the headless runner does it.
+  // One headless frame with the autopilot, as the headless runner does it:
+  // the autopilot's turn (Steer), then the game's (Tick).
   void Frame();
+  void Steer();
+  void Tick();
   // Frames until a match runs with the population in place and bodies grown;
   // again after the player's snake has died, for a fresh full match.
   void WarmUp();
@@ -37,7 +44,8 @@ class Arena {
   int scale() const { return scale_; }
 
  private:
-  void Crowd();
+  void BeforeTick();
+  void Crowd(Population& population);
 
   int scale_;
   SceneConfig config_;
@@ -45,7 +53,8 @@ class Arena {
   Scene scene_;
   std::unique_ptr<std::ostream> sink_;
   std::unique_ptr<Autopilot> autopilot_;
-  bool crowded_ = false;
+  bool crowded_ = false;  // the running population has its crowd
+  int foodQuantity_ = 0;  // a fill's pellets at this scale
 };
 
 // The scene data from data/scene.json (or ZEMBRAK_SCENE_DATA), unscaled.

@@ -14,7 +14,11 @@ Scene::Scene(uint64_t seed) : random_(seed) {
   for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
     list->items.reserve(kTickRoom);
     list->merge.reserve(kTickRoom);
+    list->added.reserve(kTickRoom);
   }
+  // A dead snake's body turns into many pellets at once, each queued to start.
+  pendingStarts_.reserve(kTickRoom);
+  startsNow_.reserve(kTickRoom);
 }
 
 Scene::~Scene() {
@@ -23,6 +27,19 @@ Scene::~Scene() {
     for (auto& c : object->components_) c->destroyed_ = true;
   }
   objects_.clear();
+}
+
+void Scene::ReserveRoom(size_t objects, size_t components) {
+  objects_.reserve(objects_.size() + objects);
+  components_.reserve(components_.size() + components);
+  for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+    const size_t need = list->items.size() + list->added.size() + components;
+    list->items.reserve(need);
+    list->merge.reserve(need);
+    list->added.reserve(list->added.size() + components);
+  }
+  pendingStarts_.reserve(std::max(pendingStarts_.size() + components, kTickRoom));
+  startsNow_.reserve(std::max(startsNow_.capacity(), pendingStarts_.capacity()));
 }
 
 PreferenceStore& Scene::prefs() {

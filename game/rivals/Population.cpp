@@ -154,6 +154,12 @@ void Population::StopAllSnakeIncrease() {
   StopCoroutine(kRefillRoutine);
 }
 
+bool Population::StartingUp() const { return IsRoutineRunning(kStartUpRoutine); }
+
+bool Population::Spawning() const {
+  return IsRoutineRunning(kPopulationRoutine) || IsRoutineRunning(kRefillRoutine);
+}
+
 void Population::StopSnakeLoading() { StopAllRoutines(); }
 
 void Population::StopAllRoutines() {

@@ -94,6 +94,10 @@ class Population : public Component {
   void StopAllSnakeIncrease();
   void StopSnakeLoading();
   void StopAllRoutines();
+  // The wait before a new population, which starts it from an empty list.
+  bool StartingUp() const;
+  // Rivals are being released or topped up.
+  bool Spawning() const;
   // False only when the factory had no snake to give; a full population is no failure.
   bool SpawnSnake(int32_t points, snakeType type);
   bool IsSpawnNearPlayer(const vec3& spawnPoint) const;
