@@ -21,7 +21,12 @@ class HandleTable {
  public:
   static Handle Register(void* target);
   static void Release(Handle handle);
-  static void* Resolve(Handle handle);
+  // Inline: every Ref read goes through here, thousands of times a frame.
+  static void* Resolve(Handle handle) {
+    if (handle.index >= view_.size) return nullptr;
+    const Slot& slot = view_.slots[handle.index];
+    return slot.generation == handle.generation ? slot.target : nullptr;
+  }
   static size_t LiveCount();
 
  private:
@@ -31,6 +36,14 @@ class HandleTable {
   };
   static std::vector<Slot>& Slots();
   static std::vector<uint32_t>& FreeSlots();
+  // The slots as Resolve reads them, set whenever the list grows. Zero until
+  // the first Register, so it needs no start-up order; slot 0, the null
+  // handle's, never holds a target.
+  struct View {
+    const Slot* slots;
+    uint32_t size;
+  };
+  static inline View view_{nullptr, 0};
 };
 
 // Base of everything a Ref can point at: scene objects and components.

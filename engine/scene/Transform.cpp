@@ -39,21 +39,25 @@ vec3 Transform::InverseTransformPoint(const vec3& world) const {
   return SafeDivide(unrotated, localScale_);
 }
 
-void Transform::Changed(uint8_t stale) {
+void Transform::Changed(uint8_t self, uint8_t below) {
   // A kept position, rotation or scale below needs the same one kept here, so
   // one not kept here is kept nowhere below; kept angles need their rotation.
-  stale &= static_cast<uint8_t>(cached_ & ~kEuler);
-  if (stale == 0) return;
-  if (stale & kRotation) stale |= kEuler;
-  cached_ &= static_cast<uint8_t>(~stale);
-  if (colliders_ && (stale & (kPosition | kScale))) TellColliders();
+  const auto kept = static_cast<uint8_t>(cached_ & ~kEuler);
+  self &= kept;
+  below &= kept;
+  if ((self | below) == 0) return;
+  if (self & kRotation) self |= kEuler;
+  cached_ &= static_cast<uint8_t>(~self);
+  // The world read this position and scale at its last refresh (a collider
+  // off the centre turns with them too): a change of them was not told yet.
+  if (colliders_ && (below & (kPosition | kScale))) TellColliders();
   // Children that never worked out a value are not visited: each would cost
   // a cache miss, and pieces and pellets change every frame.
-  const uint8_t below = stale & childKept_;
+  below &= childKept_;
   if (below == 0) return;
   childKept_ &= static_cast<uint8_t>(~below);
   const uint8_t down = (below & kRotation) ? static_cast<uint8_t>(below | kEuler) : below;
-  for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Changed(down);
+  for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Changed(down, down);
 }
 
 void Transform::TellColliders() const {
@@ -98,7 +102,20 @@ vec3 Transform::WorkOutScale() const {
 
 void Transform::SetPosition(const vec3& world) {
   const Transform* t = parent();
-  Assign(localPosition_, t ? t->InverseTransformPoint(world) : world, kMovedBits);
+  if (t && !t->IsIdentityRoot()) {
+    Assign(localPosition_, t->InverseTransformPoint(world), kMovedBits, kMovedBits);
+    return;
+  }
+  // Under no parent or a root that changes nothing, the local position is the
+  // world one, bit for bit as a fresh reading gives it: keep it now.
+  Assign(localPosition_, world, kMovedBits, kMovedBits);
+  if (cached_ & kPosition) return;
+  if (t) {
+    t->position();  // keeps the parent's, for Changed's shortcut
+    t->childKept_ |= kPosition;
+  }
+  position_ = localPosition_;
+  cached_ |= kPosition;
 }
 
 void Transform::SetYaw(float degrees) {
@@ -113,7 +130,7 @@ void Transform::SetYaw(float degrees) {
 
 void Transform::SetRotation(const quat& world) {
   const Transform* t = parent();
-  Assign(localRotation_, glm::normalize(t ? glm::inverse(t->rotation()) * world : world), kTurnedBits);
+  Assign(localRotation_, glm::normalize(t ? glm::inverse(t->rotation()) * world : world), kTurnedSelf, kTurnedBits);
 }
 
 }  // namespace zk

@@ -163,22 +163,35 @@ void Snake::Update() {
   // A paused frame has no game time: the share per frame would still pull every piece onto the head.
   if (time().frameDeltaTime <= 0.0f) return;
   // The duel steers its heads with its own boundary test.
+  Snake* scaled = nullptr;  // the snake whose pieces take the head's scale
   if (SnakeHead* head = snakeHead.get()) {
     if (isDuelOn) {
       head->Duel_HeadUpdate();
     } else {
-      head->HeadUpdate();
+      scaled = head->MoveHead();
     }
   }
+  if (scaled && scaled != this) scaled->ScalePieces();
+  // Our own pieces take it in the same pass as their move: one visit each.
+  const bool scale = scaled == this;
+  const vec3 pieceScale(referenceScale);
   const float t = ShareForFrame(GetSnakePieceMoveLerp(), time().deltaTime, kFollowFrameRate);
   const bool updateGlow = _isUpdateGlowAlpha;
   for (const Ref<Piece>& ref : snakePieces) {
     Piece* piece = ref.get();
     if (!piece) continue;
+    if (scale) piece->transform().SetLocalScale(pieceScale);
     piece->Move(t);
     if (updateGlow) piece->UpdateGlowAlpha(GlowAlpha);
   }
   _isUpdateGlowAlpha = false;
+}
+
+void Snake::ScalePieces() {
+  const vec3 scale(referenceScale);
+  for (const Ref<Piece>& ref : snakePieces) {
+    if (Piece* piece = ref.get()) piece->transform().SetLocalScale(scale);
+  }
 }
 
 float Snake::GetSnakePieceMoveLerp() {
