@@ -28,6 +28,10 @@ class HandleTable {
     return slot.generation == handle.generation ? slot.target : nullptr;
   }
   static size_t LiveCount();
+  // Asks for the slot's line ahead of a Resolve; never faults.
+  static void Prefetch(Handle handle) {
+    if (handle.index < view_.size) __builtin_prefetch(&view_.slots[handle.index]);
+  }
 
  private:
   struct Slot {
@@ -81,6 +85,12 @@ class Ref {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
+  // Asks for the handle's slot and the target's first line ahead of a get()
+  // in a long walk; reads nothing, so a dead target is harmless.
+  void Prefetch() const {
+    HandleTable::Prefetch(handle_);
+    __builtin_prefetch(target_);
+  }
   bool operator==(const Ref& other) const { return get() == other.get(); }
   bool operator==(const T* other) const { return get() == other; }
 

@@ -177,8 +177,17 @@ void Snake::Update() {
   const vec3 pieceScale(referenceScale);
   const float t = ShareForFrame(GetSnakePieceMoveLerp(), time().deltaTime, kFollowFrameRate);
   const bool updateGlow = _isUpdateGlowAlpha;
-  for (const Ref<Piece>& ref : snakePieces) {
-    Piece* piece = ref.get();
+  // Pieces lie all over the heap, and each move waits on its piece's memory:
+  // the handle and piece a few ahead are asked for, then that piece's object,
+  // transform and collider.
+  constexpr size_t kAhead = 4;
+  const size_t n = snakePieces.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 2 * kAhead < n) snakePieces[i + 2 * kAhead].Prefetch();
+    if (i + kAhead < n) {
+      if (const Piece* next = snakePieces[i + kAhead].get()) next->PrefetchForMove();
+    }
+    Piece* piece = snakePieces[i].get();
     if (!piece) continue;
     if (scale) piece->transform().SetLocalScale(pieceScale);
     piece->Move(t);

@@ -100,10 +100,17 @@ TEST(Transform, WorldAndLocalThroughAParent) {
   EXPECT_NEAR(child->transform().lossyScale().x, 2.0f, 1e-5f);
 }
 
+// World values worked out from the local ones alone, nothing kept.
+vec3 FreshPosition(const Transform& t) { return t.parent() ? t.parent()->TransformPoint(t.localPosition()) : t.localPosition(); }
+quat FreshRotation(const Transform& t) { return t.parent() ? FreshRotation(*t.parent()) * t.localRotation() : t.localRotation(); }
+vec3 FreshScale(const Transform& t) { return t.parent() ? FreshScale(*t.parent()) * t.localScale() : t.localScale(); }
+
 TEST(Transform, KeptWorldValuesMatchFreshOnesAfterAnyChange) {
   // Two copies of a three-level tree get the same changes; one is read after
   // each change (its kept values are reused), the other only at the end.
-  // Moves keep rotations and scales: a stale one would show here.
+  // Moves keep rotations and scales, turns and scales keep the object's own
+  // position, a set position under an identity root is kept at once: a stale
+  // value would show here, at each step against the local values.
   Scene scene;
   SceneObject* nodes[2][4];
   for (auto& tree : nodes) {
@@ -114,7 +121,7 @@ TEST(Transform, KeptWorldValuesMatchFreshOnesAfterAnyChange) {
   }
   std::mt19937 rng(3);
   std::uniform_real_distribution<float> v(-5.0f, 5.0f);
-  std::uniform_int_distribution<int> pick(0, 3), op(0, 5);
+  std::uniform_int_distribution<int> pick(0, 3), op(0, 7);
   for (int step = 0; step < 3000; ++step) {
     const int n = pick(rng);
     const int what = op(rng);
@@ -127,6 +134,12 @@ TEST(Transform, KeptWorldValuesMatchFreshOnesAfterAnyChange) {
         case 2: t.SetEulerAngles({0.0f, value.y * 36.0f, 0.0f}); break;
         case 3: t.SetLocalEulerAngles(value * 36.0f); break;
         case 4: t.SetLocalScale(glm::abs(value) + 0.5f); break;
+        case 5: t.SetYaw(value.y * 36.0f); break;
+        case 6:  // back to an identity root, whose children's points are the world's
+          tree[0]->transform().SetLocalPosition(vec3(0.0f));
+          tree[0]->transform().SetLocalRotation(quat(1, 0, 0, 0));
+          tree[0]->transform().SetLocalScale(vec3(1.0f));
+          break;
         default: t.SetRotation(QuatFromEuler(value * 10.0f)); break;
       }
     }
@@ -136,6 +149,12 @@ TEST(Transform, KeptWorldValuesMatchFreshOnesAfterAnyChange) {
       case 1: read.rotation(); break;
       case 2: read.lossyScale(); break;
       default: read.eulerAngles(); break;
+    }
+    for (int k = 0; k < 4; ++k) {
+      const Transform& t = nodes[0][k]->transform();
+      ASSERT_TRUE(SameBits(t.position(), FreshPosition(t))) << "step " << step << " node " << k;
+      ASSERT_TRUE(SameBits(t.rotation(), FreshRotation(t))) << "step " << step << " node " << k;
+      ASSERT_TRUE(SameBits(t.lossyScale(), FreshScale(t))) << "step " << step << " node " << k;
     }
   }
   for (int n = 0; n < 4; ++n) {
