@@ -259,8 +259,15 @@ void Scene::RunPass(TickList& list, uint8_t bit, void (Component::*hook)()) {
   passLimit_ = nextOrder_;
   auto later = [](const Component* a, const Component* b) { return a->order_ > b->order_; };
   size_t i = 0;
+  // Components lie all over the heap: each is asked for a few ahead of its
+  // turn, then its object (whose activity the pass reads).
+  constexpr size_t kAhead = 4;
   for (;;) {
     while (i < list.items.size() && !list.items[i]) ++i;
+    if (i + 2 * kAhead < list.items.size()) __builtin_prefetch(list.items[i + 2 * kAhead]);
+    if (i + kAhead < list.items.size()) {
+      if (const Component* ahead = list.items[i + kAhead]) __builtin_prefetch(ahead->object_);
+    }
     const bool fromHeap =
         !passHeap_.empty() && (i == list.items.size() || passHeap_.front()->order_ < list.items[i]->order_);
     Component* c = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/physics/SphereCollider.h"
@@ -46,7 +47,10 @@ void Transform::Changed(uint8_t self, uint8_t below) {
   self &= kept;
   below &= kept;
   if ((self | below) == 0) return;
-  if (self & kRotation) self |= kEuler;
+  if (self & kRotation) {
+    self |= kEuler;
+    yawKept_ = false;
+  }
   cached_ &= static_cast<uint8_t>(~self);
   // The world read this position and scale at its last refresh (a collider
   // off the centre turns with them too): a change of them was not told yet.
@@ -119,6 +123,8 @@ void Transform::SetPosition(const vec3& world) {
 }
 
 void Transform::SetYaw(float degrees) {
+  // A body going straight gives its pieces the same yaw frame after frame.
+  if (yawKept_ && std::bit_cast<uint32_t>(degrees) == std::bit_cast<uint32_t>(yaw_)) return;
   // The same quaternion as the Euler angles (0, degrees, 0) give.
   const float half = degrees * kDegToRad * 0.5f;
   SetRotation(quat(std::cos(half), 0.0f, std::sin(half), 0.0f));
@@ -126,6 +132,8 @@ void Transform::SetYaw(float degrees) {
   rotation();
   euler_ = vec3(0.0f, WrapAngle360(degrees), 0.0f);
   cached_ |= kEuler;
+  yaw_ = degrees;
+  yawKept_ = true;
 }
 
 void Transform::SetRotation(const quat& world) {

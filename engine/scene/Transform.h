@@ -93,6 +93,10 @@ class Transform {
   mutable vec3 euler_{0.0f};
   mutable uint8_t cached_ = 0;
   mutable uint8_t childKept_ = 0;  // values some child may keep (kPosition, kRotation, kScale)
+  // The yaw last given to SetYaw while the rotation it made is kept: the same
+  // yaw again would make the very same rotation.
+  bool yawKept_ = false;
+  float yaw_ = 0.0f;
   // The colliders on this object that are in the physics world. The world
   // reads their position and scale, so both stay kept until a change, which
   // tells them.

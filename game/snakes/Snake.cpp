@@ -185,7 +185,7 @@ void Snake::Update() {
   for (size_t i = 0; i < n; ++i) {
     if (i + 2 * kAhead < n) snakePieces[i + 2 * kAhead].Prefetch();
     if (i + kAhead < n) {
-      if (const Piece* next = snakePieces[i + kAhead].get()) next->PrefetchForMove();
+      if (const Piece* next = snakePieces[i + kAhead].get()) next->PrefetchForMove(updateGlow);
     }
     Piece* piece = snakePieces[i].get();
     if (!piece) continue;
