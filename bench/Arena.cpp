@@ -43,8 +43,12 @@ SceneConfig LoadSceneConfig() {
   return ReadSceneConfig(SceneData::LoadFile(path));
 }
 
-Arena::Arena(int scale, uint64_t seed)
-    : scale_(scale), config_(LoadSceneConfig()), scene_(seed), sink_(std::make_unique<NullStream>()) {
+Arena::Arena(int scale, uint64_t seed, bool everyMatch)
+    : scale_(scale),
+      config_(LoadSceneConfig()),
+      scene_(seed),
+      sink_(std::make_unique<NullStream>()),
+      everyMatch_(everyMatch) {
   // Density stays alike: k times the snakes and pellets on k times the area.
   config_.arena.spawnCircleLenght *= std::sqrt(static_cast<float>(scale));
   config_.food.foodQuantity *= scale;
@@ -79,7 +83,7 @@ void Arena::BeforeTick() {
   }
   Population* population = Population::instance.get();
   if (!population) return;
-  if (population->StartingUp()) crowded_ = false;
+  if (everyMatch_ && population->StartingUp()) crowded_ = false;
   if (!crowded_ && population->Spawning()) Crowd(*population);
 }
 

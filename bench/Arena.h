@@ -25,7 +25,9 @@ struct PopulationMix {
 
 class Arena {
  public:
-  Arena(int scale, uint64_t seed);
+  // `everyMatch`: each new population is crowded (the frame rows); otherwise
+  // only the first (the long run, which plays on as the headless runner does).
+  Arena(int scale, uint64_t seed, bool everyMatch = true);
   ~Arena();
 
   // One headless frame with the autopilot, as the headless runner does it:
@@ -53,6 +55,7 @@ class Arena {
   Scene scene_;
   std::unique_ptr<std::ostream> sink_;
   std::unique_ptr<Autopilot> autopilot_;
+  bool everyMatch_ = true;
   bool crowded_ = false;  // the running population has its crowd
   int foodQuantity_ = 0;  // a fill's pellets at this scale
 };

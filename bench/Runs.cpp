@@ -99,7 +99,7 @@ FrameFigures MeasureFrames(int scale, int frames, uint64_t seed, bool traceAlloc
 LongRunFigures LongRun(int minutes, uint64_t seed) {
   LongRunFigures f;
   const auto start = Clock::now();
-  Arena arena(1, seed);
+  Arena arena(1, seed, false);
   const int64_t framesPerMinute = 60 * 60;
   for (int64_t frame = 1; frame <= framesPerMinute * minutes; ++frame) {
     arena.Frame();

@@ -131,9 +131,9 @@ Routine FoodManager::FillFood() {
   for (int i = 0; i < quantity; ++i) SpawnFood(random.Range(minSize, maxSize), vec3(0.0f), true);
   // Room for the objects made in play, so they seldom reach the heap: bodies
   // beyond the spares (as much again as the fill) and pieces beyond the
-  // pool's (a quarter of the scene on top).
+  // pool's (the lists: a quarter of the scene on top).
   auto grown = [](size_t now, size_t then) { return now > then ? now - then : 0; };
-  BlockPool::Reserve(grown(BlockPool::InUse(), bytes) + BlockPool::InUse() / 4);
+  BlockPool::Reserve(grown(BlockPool::InUse(), bytes));
   const size_t objectsNow = scene().objectCount();
   const size_t componentsNow = scene().componentCount();
   scene().ReserveRoom(grown(objectsNow, objects) + objectsNow / 4, grown(componentsNow, components) + componentsNow / 4);
