@@ -24,7 +24,7 @@ SceneConfig ReadSceneConfig(const SceneData& data) {
   config.food = ReadFoodConfig(data);
   config.appearance = ReadAppearanceConfig(data);
   config.population = ReadPopulationConfig(data);
-  config.progression = ReadProgressionConfig(data);
+  config.progression = ReadProgressionConfig(data, config.appearance);
   config.controls = ReadControlsConfig(data);
   config.menu = ReadMenuConfig(data);
   config.settings = ReadSettingsConfig(data);

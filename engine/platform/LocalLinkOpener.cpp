@@ -68,16 +68,18 @@ pid_t SpawnDetached(const std::vector<std::string>& argv) {
   return pid;
 }
 
-bool ReapIfDone(pid_t child) {
-  int status = 0;
-  const pid_t r = waitpid(child, &status, WNOHANG);
-  // An error (ECHILD) means there is nothing left to wait for either.
-  return r == child || (r < 0 && errno != EINTR);
-}
-
 }  // namespace
 
-LocalLinkOpener LocalLinkOpener::Desktop() { return LocalLinkOpener(SpawnDetached, ReapIfDone); }
+LocalLinkOpener LocalLinkOpener::Desktop() { return LocalLinkOpener(SpawnDetached, ReapChild); }
+
+LocalLinkOpener::ChildState LocalLinkOpener::ReapChild(pid_t child) {
+  using State = ChildState;
+  int status = 0;
+  const pid_t r = waitpid(child, &status, WNOHANG);
+  if (r == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? State::Succeeded : State::Failed;
+  // An error (ECHILD) means there is nothing left to wait for either, nor anything known of it.
+  return r < 0 && errno != EINTR ? State::Succeeded : State::Running;
+}
 
 LocalLinkOpener::~LocalLinkOpener() { Tick(); }
 
@@ -113,13 +115,17 @@ bool LocalLinkOpener::Open(std::string_view url) {
   }
   const pid_t child = spawn_({kDesktopOpener, std::string(url)});
   if (child <= 0) {
-    // No opener on this desktop: the player gets the address to copy by hand.
-    constexpr size_t kKeptUnopened = 4;
-    if (unopened_.size() < kKeptUnopened) unopened_.emplace_back(url);
+    KeepUnopened(url);
     return false;
   }
-  children_.push_back(child);
+  children_.push_back({child, std::string(url)});
   return true;
+}
+
+void LocalLinkOpener::KeepUnopened(std::string_view url) {
+  // No opener that works on this desktop: the player gets the address to copy by hand.
+  constexpr size_t kKeptUnopened = 4;
+  if (unopened_.size() < kKeptUnopened) unopened_.emplace_back(url);
 }
 
 std::string LocalLinkOpener::TakeUnopened() {
@@ -131,7 +137,14 @@ std::string LocalLinkOpener::TakeUnopened() {
 
 void LocalLinkOpener::Tick() {
   if (!reap_) return;
-  std::erase_if(children_, [this](pid_t child) { return reap_(child); });
+  std::erase_if(children_, [this](const Child& child) {
+    const ChildState state = reap_(child.pid);
+    if (state == ChildState::Failed) {
+      Log::Warning("Links: {} could not open {}", kDesktopOpener, Printable(child.url));
+      KeepUnopened(child.url);
+    }
+    return state != ChildState::Running;
+  });
 }
 
 }  // namespace zk

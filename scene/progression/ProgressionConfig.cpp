@@ -46,7 +46,10 @@ WheelConfig ReadWheel(const SceneData& data) {
   return w;
 }
 
-std::vector<DailyReward> ReadDailyRewards(const SceneData& data) {
+std::vector<DailyReward> ReadDailyRewards(const SceneData& data, const AppearanceConfig& looks) {
+  // A day can only give a face or a character the game has.
+  const int faces = static_cast<int>(looks.customization.facePrices.size());
+  const int characters = static_cast<int>(looks.characters.size());
   std::vector<DailyReward> days;
   const std::vector<SceneData> entries = data.Elements("dailyRewards");
   if (entries.size() != 7) FailField(data, "dailyRewards", "a list of exactly 7 days");
@@ -58,10 +61,10 @@ std::vector<DailyReward> ReadDailyRewards(const SceneData& data) {
       day.argument = e.GetInt("amount", 0, 1000000);
     } else if (kind == "face") {
       day.kind = DailyReward::Kind::Face;
-      day.argument = e.GetInt("face", 0, 1000);
+      day.argument = e.GetInt("face", 1, faces - 1);
     } else if (kind == "character") {
       day.kind = DailyReward::Kind::Character;
-      day.argument = e.GetInt("character", 0, 1000);
+      day.argument = e.GetInt("character", 1, characters - 1);
     } else {
       FailField(e, "reward", "coins, face or character");
     }
@@ -72,7 +75,7 @@ std::vector<DailyReward> ReadDailyRewards(const SceneData& data) {
 
 }  // namespace
 
-ProgressionConfig ReadProgressionConfig(const SceneData& data) {
+ProgressionConfig ReadProgressionConfig(const SceneData& data, const AppearanceConfig& looks) {
   ProgressionConfig c;
   const SceneData a = data.Child("achievements");
   c.ifAchievementReportingEnabled = a.GetBool("ifAchievementReportingEnabled");
@@ -103,7 +106,7 @@ ProgressionConfig ReadProgressionConfig(const SceneData& data) {
   }
 
   c.wheel = ReadWheel(data);
-  c.dailyRewards = ReadDailyRewards(data);
+  c.dailyRewards = ReadDailyRewards(data, looks);
   c.praiseTexts = data.GetStrings("praiseTexts");
   if (c.praiseTexts.size() < static_cast<size_t>(TextEffect::kChoices)) {
     FailField(data, "praiseTexts", "a list of at least 3 texts");

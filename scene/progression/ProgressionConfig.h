@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/data/SceneData.h"
+#include "scene/customization/AppearanceConfig.h"
 
 namespace zk {
 
@@ -63,6 +64,7 @@ struct ProgressionConfig {
 };
 
 // Reads "achievements", "wheel" and "praiseTexts"; throws SceneDataError.
-ProgressionConfig ReadProgressionConfig(const SceneData& data);
+// The daily days' faces and characters are checked against `looks`.
+ProgressionConfig ReadProgressionConfig(const SceneData& data, const AppearanceConfig& looks);
 
 }  // namespace zk

@@ -1,5 +1,7 @@
 #include "scene/progression/ProgressionScreens.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "engine/scene/Scene.h"
@@ -10,6 +12,7 @@
 #include "game/flow/GameManager.h"
 #include "scene/SceneConfig.h"
 #include "scene/ScreenStyle.h"
+#include "scene/art/Art.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/UIRect.h"
@@ -239,6 +242,33 @@ const char* DailyOperation(DailyReward::Kind kind) {
   return "DailyRewardsHandler.DailyRewardCoins";
 }
 
+// What a day gives, as the card shows it: the coins, the face on a head, or the character's head.
+void DayReward(Scene& scene, SceneObject* card, const DailyReward& day, const AppearanceConfig& looks) {
+  SceneObject* icon = Pinned(scene, "Icon", card, {0.5f, 0.0f}, {0.0f, 50.0f}, {64.0f, 64.0f});
+  std::string what;
+  switch (day.kind) {
+    case DailyReward::Kind::Coins:
+      Picture(icon, wheelart::Icon(Reward::Gold));
+      what = std::to_string(day.argument);
+      break;
+    case DailyReward::Kind::Face:
+      Picture(icon, art::Get("head"))->color = {0.55f, 0.62f, 0.85f, 1.0f};
+      Picture(Stretched(scene, "Face", icon), art::Get(art::MaskName(day.argument)));
+      what = "FACE";
+      break;
+    case DailyReward::Kind::Character: {
+      const ColorTemplateConfig& character = looks.characters[static_cast<size_t>(day.argument)];
+      Picture(icon, art::Get("head"))->color = character.colors.empty() ? Color::white : character.colors.front();
+      Picture(Stretched(scene, "Eyes", icon), art::Get("eyes"));
+      what = character.name;
+      std::transform(what.begin(), what.end(), what.begin(), [](unsigned char c) { return std::toupper(c); });
+      break;
+    }
+  }
+  PinnedCaption(scene, "Reward", card, {0.5f, 0.0f}, {0.0f, 124.0f}, {116.0f, 34.0f}, what,
+                day.kind == DailyReward::Kind::Coins ? 26 : 20, kGold);
+}
+
 SceneObject* BuildDailyPanel(Scene& scene, const SceneConfig& config) {
   scene.CreateObject("DailyRewardsHandler")->AddComponent<DailyRewardsHandler>();
   SceneObject* panel = CanvasScreen(scene, "DailyPanel", nullptr, false, kServiceOrder);
@@ -265,13 +295,7 @@ SceneObject* BuildDailyPanel(Scene& scene, const SceneConfig& config) {
     view_card.back = Panel(card, kPanelSoft, 18.0f);
     PinnedCaption(scene, "Number", card, {0.5f, 0.0f}, {0.0f, 10.0f}, {110.0f, 30.0f}, "DAY " + std::to_string(i + 1),
                   22, Color::white);
-    const bool coins = days[i].kind == DailyReward::Kind::Coins;
-    Picture(Pinned(scene, "Icon", card, {0.5f, 0.0f}, {0.0f, 50.0f}, {64.0f, 64.0f}),
-            wheelart::Icon(coins ? Reward::Gold : Reward::Gem2));
-    const std::string what = coins ? std::to_string(days[i].argument)
-                                   : (days[i].kind == DailyReward::Kind::Face ? "FACE " : "SNAKE ") +
-                                         std::to_string(days[i].argument);
-    PinnedCaption(scene, "Reward", card, {0.5f, 0.0f}, {0.0f, 124.0f}, {116.0f, 34.0f}, what, 26, kGold);
+    DayReward(scene, card, days[i], config.appearance);
     view_card.state = PinnedCaption(scene, "State", card, {0.5f, 1.0f}, {0.0f, -10.0f}, {116.0f, 28.0f}, "", 18, kMuted);
     x += cardWidth + gap;
   }

@@ -75,6 +75,11 @@ TEST(SceneConfigTest, BadValuesNameTheirField) {
        {"field \"praiseTexts\"", "at least 3"}},
       {"missing skin list", [](nlohmann::json& d) { d["snake"].erase("patternSkins"); },
        {"field \"snake.patternSkins\"", "missing"}},
+      {"a daily face the shop does not have", [](nlohmann::json& d) { d["dailyRewards"][2] = {{"reward", "face"}, {"face", 12}}; },
+       {"field \"dailyRewards[2].face\"", "between 1 and 11", "got 12"}},
+      {"a daily character that does not exist",
+       [](nlohmann::json& d) { d["dailyRewards"][5] = {{"reward", "character"}, {"character", 0}}; },
+       {"field \"dailyRewards[5].character\"", "between 1 and 11", "got 0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

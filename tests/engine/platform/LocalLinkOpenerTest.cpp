@@ -2,19 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
 namespace zk {
 namespace {
 
-// Records what would be started; children end when the test says so.
+using ChildState = LocalLinkOpener::ChildState;
+
+// Records what would be started; children end when and as the test says.
 struct FakeProcesses {
   std::vector<std::vector<std::string>> started;
-  std::set<pid_t> ended;
+  std::map<pid_t, ChildState> ended;
   pid_t next = 100;
 
   LocalLinkOpener Opener() {
@@ -23,7 +27,10 @@ struct FakeProcesses {
           started.push_back(argv);
           return next++;
         },
-        [this](pid_t child) { return ended.count(child) > 0; });
+        [this](pid_t child) {
+          const auto it = ended.find(child);
+          return it == ended.end() ? ChildState::Running : it->second;
+        });
   }
 };
 
@@ -103,12 +110,51 @@ TEST_F(LocalLinkOpenerTest, EndedOpenersAreReapedAndNoneIsWaitedFor) {
   EXPECT_EQ(links.running(), 2u) << "Open returns at once";
   links.Tick();
   EXPECT_EQ(links.running(), 2u);
-  processes.ended.insert(101);
+  processes.ended[101] = ChildState::Succeeded;
   links.Tick();
   EXPECT_EQ(links.running(), 1u);
-  processes.ended.insert(100);
+  processes.ended[100] = ChildState::Succeeded;
   links.Tick();
   EXPECT_EQ(links.running(), 0u);
+  EXPECT_EQ(links.TakeUnopened(), "") << "both opened";
+}
+
+TEST_F(LocalLinkOpenerTest, AnOpenerThatStartsButFailsLeavesItsLinkToShow) {
+  FakeProcesses processes;
+  LocalLinkOpener links = processes.Opener();
+  ASSERT_TRUE(links.Open("https://example.org/ok"));
+  ASSERT_TRUE(links.Open("https://example.org/no-browser"));
+  processes.ended[100] = ChildState::Succeeded;
+  processes.ended[101] = ChildState::Failed;
+  links.Tick();
+  EXPECT_EQ(links.running(), 0u);
+  EXPECT_TRUE(Logged("could not open https://example.org/no-browser"));
+  EXPECT_EQ(links.TakeUnopened(), "https://example.org/no-browser");
+  EXPECT_EQ(links.TakeUnopened(), "");
+}
+
+TEST_F(LocalLinkOpenerTest, TheDesktopOpenerTellsAFailingChildFromASucceedingOne) {
+  // Real children through the desktop's reaping: `false` fails, `true` succeeds.
+  for (const auto& [program, fails] : {std::pair{"false", true}, std::pair{"true", false}}) {
+    SCOPED_TRACE(program);
+    LocalLinkOpener links(
+        [program = std::string(program)](const std::vector<std::string>&) {
+          const pid_t child = fork();
+          if (child == 0) {
+            execlp(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+          }
+          return child;
+        },
+        LocalLinkOpener::ReapChild);
+    ASSERT_TRUE(links.Open("https://example.org/x"));
+    for (int i = 0; i < 500 && links.running() > 0; ++i) {
+      links.Tick();
+      usleep(2000);
+    }
+    EXPECT_EQ(links.running(), 0u);
+    EXPECT_EQ(links.TakeUnopened(), fails ? "https://example.org/x" : "");
+  }
 }
 
 TEST_F(LocalLinkOpenerTest, WithoutADesktopLinksAreOnlyLoggedAndAFailedStartIsFalse) {
@@ -117,7 +163,7 @@ TEST_F(LocalLinkOpenerTest, WithoutADesktopLinksAreOnlyLoggedAndAFailedStartIsFa
   EXPECT_TRUE(Logged("https://example.org/terms"));
   EXPECT_FALSE(logOnly.Open("ftp://example.org"));
 
-  LocalLinkOpener failing([](const std::vector<std::string>&) { return pid_t{-1}; }, [](pid_t) { return true; });
+  LocalLinkOpener failing([](const std::vector<std::string>&) { return pid_t{-1}; }, [](pid_t) { return ChildState::Succeeded; });
   EXPECT_FALSE(failing.Open("https://example.org"));
   EXPECT_EQ(failing.running(), 0u);
 }

@@ -28,7 +28,7 @@ struct NoticeWorld {
     } else {
       // A desktop without an opener: nothing starts.
       links = std::make_unique<LocalLinkOpener>([](const std::vector<std::string>&) { return pid_t{-1}; },
-                                                [](pid_t) { return true; });
+                                                [](pid_t) { return LocalLinkOpener::ChildState::Succeeded; });
     }
     scene.platform().links = links.get();
     RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));

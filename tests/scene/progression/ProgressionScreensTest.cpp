@@ -259,34 +259,38 @@ TEST_F(ProgressionScreensTest, EachScreenComesUpWithItsMainButtonFocused) {
   }
 }
 
-TEST_F(ProgressionScreensTest, DailyRewardsPayWhatTheirDaysSay) {
+TEST_F(ProgressionScreensTest, TheShippedWeekPaysCoinsAFaceAndACharacter) {
   SetLocalDayForTests(20000);
   World w(dir_.path());
-  const int before = w.Coins();
+  const int start = w.Coins();
+  const int selected = Read(w.store_, Keys::SelectedCharacter);
+  const int current = Read(w.store_, Keys::CurrentSnake);
   w.Call("ProgressionMenu.OpenDaily");
   w.Run(0.1);
   w.Call("DailyCalendarView.Claim");
   w.Call("DailyCalendarView.Claim");  // once a day
-  EXPECT_EQ(w.Coins(), before + 50) << "day 1 of the shipped calendar";
+  EXPECT_EQ(w.Coins(), start + 50) << "day 1";
   EXPECT_FALSE(DailyCalendarView::instance->claimButton->interactable);
-
+  EXPECT_EQ(Read(w.store_, Keys::PlayerLockStatus(3)), 0) << "not before its day";
   GameManager& game = *GameManager::instance.get();
-  game.CoinText->text = "stale";
-  w.Call("DailyRewardsHandler.DailyRewardCoins", "0");
-  EXPECT_EQ(w.Coins(), before + 50);
-  EXPECT_EQ(game.CoinText->text, std::to_string(before + 50)) << "redrawn";
-
-  w.Call("DailyRewardsHandler.RewardFace", "5");
-  EXPECT_EQ(Read(w.store_, Keys::PlayerLockStatus(5)), 1);
-  EXPECT_EQ(Read(w.store_, Keys::PlayerMask), 5);
-  EXPECT_EQ(game.playerMaskNo, 5);
-
-  const int current = Read(w.store_, Keys::CurrentSnake);
-  const int selected = Read(w.store_, Keys::SelectedCharacter);
-  w.Call("DailyRewardsHandler.RewardSnake", "3");
-  EXPECT_EQ(Read(w.store_, Keys::CharacterUnlocked(3)), 1);
-  EXPECT_EQ(Read(w.store_, Keys::CurrentSnake), current) << "owned, not selected";
-  EXPECT_EQ(Read(w.store_, Keys::SelectedCharacter), selected);
+  for (int day = 2; day <= 7; ++day) {
+    SCOPED_TRACE(day);
+    SetLocalDayForTests(20000 + day - 1);
+    w.Run(1.1);  // the screen looks at the date once a second
+    ASSERT_TRUE(DailyCalendarView::instance->claimButton->interactable);
+    game.CoinText->text = "stale";
+    w.Call("DailyCalendarView.Claim");
+    if (day != 3 && day != 6) {
+      EXPECT_EQ(game.CoinText->text, std::to_string(w.Coins())) << "redrawn";
+    }
+  }
+  EXPECT_EQ(w.Coins(), start + 50 + 100 + 200 + 300 + 1000) << "the coin days";
+  EXPECT_EQ(Read(w.store_, Keys::PlayerLockStatus(3)), 1) << "day 3's face, owned";
+  EXPECT_EQ(Read(w.store_, Keys::PlayerMask), 3) << "and worn";
+  EXPECT_EQ(game.playerMaskNo, 3);
+  EXPECT_EQ(Read(w.store_, Keys::CharacterUnlocked(6)), 1) << "day 6's character, owned";
+  EXPECT_EQ(Read(w.store_, Keys::SelectedCharacter), selected) << "not selected";
+  EXPECT_EQ(Read(w.store_, Keys::CurrentSnake), current);
 }
 
 }  // namespace
