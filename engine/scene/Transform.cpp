@@ -1,6 +1,5 @@
 #include "engine/scene/Transform.h"
 
-#include <bit>
 #include <cmath>
 
 #include "engine/physics/SphereCollider.h"
@@ -124,7 +123,7 @@ void Transform::SetPosition(const vec3& world) {
 
 void Transform::SetYaw(float degrees) {
   // A body going straight gives its pieces the same yaw frame after frame.
-  if (yawKept_ && std::bit_cast<uint32_t>(degrees) == std::bit_cast<uint32_t>(yaw_)) return;
+  if (yawKept_ && std::memcmp(&degrees, &yaw_, sizeof(float)) == 0) return;
   // The same quaternion as the Euler angles (0, degrees, 0) give.
   const float half = degrees * kDegToRad * 0.5f;
   SetRotation(quat(std::cos(half), 0.0f, std::sin(half), 0.0f));
