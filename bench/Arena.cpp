@@ -81,6 +81,8 @@ void Arena::BeforeTick() {
   if (FoodManager* field = FoodManager::instance.get(); field && field->foodQuantity != foodQuantity_) {
     field->foodQuantity = foodQuantity_;
   }
+  // A match in play has its population: no routine list walks in timed frames.
+  if (InPlay()) return;
   Population* population = Population::instance.get();
   if (!population) return;
   if (everyMatch_ && population->StartingUp()) crowded_ = false;
