@@ -10,9 +10,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/LocalGamesService.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MatchPause.h"
 #include "game/flow/PrefKeys.h"
 #include "game/food/Food.h"
 #include "game/rivals/Population.h"
@@ -49,32 +53,114 @@ constexpr const char* kHomeButton = "GameManager.OnGameOverPlayButton";
 constexpr const char* kResultButtons[] = {"GameManager.OnGameOverPlayButton", "GameManager.OnReplayButtonPressed",
                                           "GameManager.GetDoubleCoins"};
 
+// The duel result screen's three ways out, pressed in turn; a duel pays no
+// coins, so its video only leads back to the menu.
+constexpr const char* kDuelResultButtons[] = {"DuelMenuButton", "DuelReplayButton", "DuelVideoButton"};
+
 // The screen walk: each stop opens a screen from the menu, clicks through its
 // parts and comes back to the menu, as a player would. Screens that are added
-// to the game join the walk with a stop here.
+// to the game join the walk with a stop here. Names are the scene's object
+// names; "Parent/Child" picks one of two objects of the same name.
+enum class When {
+  Always,   // click; a click that cannot be made is a failure
+  IfReady,  // click only when the button is shown and usable (a reward to claim, a prize left waiting)
+  Await,    // wait for the button to be shown and usable, then click; too long a wait is a failure
+  Service,  // a games-service screen: awaited, unless the service refuses sign-ins and so never shows it
+  Duel,     // play the duel just opened to its end and back to the menu
+};
+struct WalkStep {
+  const char* name;
+  When when = When::Always;
+  // Await: this button ready first means the awaited one will not come (a
+  // spin that wins nothing shows no prize), and the step is passed over.
+  const char* orReady = nullptr;
+};
 struct WalkStop {
   const char* name;
-  std::vector<const char*> clicks;
+  std::vector<WalkStep> steps;
+  // The screen can be closed for good (the wheel, the tips): once its way in
+  // is no longer usable the stop is left out of the walk.
+  bool once = false;
 };
 const std::vector<WalkStop>& ScreenWalk() {
   static const std::vector<WalkStop> walk = {
+      {"fortune wheel",
+       {{"WheelButton"},
+        {"TurnButton"},
+        {"ClaimButton", When::Await, "TurnButton"},
+        {"TurnButton", When::Await},
+        {"VideoButton", When::Await, "TurnButton"},
+        {"ClaimButton", When::IfReady},  // the video closed early or not there: claimed plainly
+        {"CloseWheelButton"}},
+       true},
+      {"duel", {{"DuelButton"}, {"", When::Duel}}},
+      {"daily rewards", {{"DailyButton"}, {"ClaimDayButton", When::IfReady}, {"CloseDailyButton"}}},
       {"settings",
-       {"SettingsButton", "SoundsTab", "MusicOffButton", "MusicOnButton", "ControlsTab", "FreeJoystickButton",
-        "LeftHandButton", "FixedJoystickButton", "RightHandButton", "MoreTab", "SettingsCloseButton"}},
-      {"gear tray", {"GearButton", "TraySettingsButton", "SettingsCloseButton"}},
+       {{"SettingsButton"}, {"SoundsTab"}, {"MusicOffButton"}, {"MusicOnButton"}, {"ControlsTab"},
+        {"FreeJoystickButton"}, {"LeftHandButton"}, {"FixedJoystickButton"}, {"RightHandButton"}, {"MouseOnButton"},
+        {"MouseOffButton"}, {"MoreTab"}, {"ReviewButton"}, {"YesButton"}, {"LaterButton"}, {"SettingsCloseButton"}}},
+      {"achievements", {{"AchievementsButton"}, {"AchievementsBackButton", When::Service}}},
+      {"gear tray", {{"GearButton"}, {"TraySettingsButton"}, {"SettingsCloseButton"}}},
+      {"leaderboard", {{"LeaderboardButton"}, {"LeaderboardBackButton", When::Service}}},
       {"colours",
-       {"ColoursButton", "RingSwatch1", "QuickColour0", "SecondRingToggle", "RingSwatch2", "QuickColour4",
-        "MoreTransparent", "ColoursBackButton"}},
-      {"masks", {"MasksButton", "MaskPageNext", "MasksBackButton"}},
-      {"characters", {"SkinsButton", "CharacterRight", "CharactersBackButton"}},
-      {"faces shop", {"ShopButton", "ShopBackButton"}},
+       {{"ColoursButton"}, {"RingSwatch1"}, {"QuickColour0"}, {"SecondRingToggle"}, {"RingSwatch2"},
+        {"QuickColour4"}, {"MoreTransparent"}, {"ColoursBackButton"}}},
+      {"review, enjoyed", {{"GearButton"}, {"TrayRateButton"}, {"YesButton"}, {"LaterButton"}, {"GearButton"}}},
+      {"masks",
+       {{"MasksButton"}, {"ANIMALSTab"}, {"MaskIcon1"}, {"MaskPageNext"}, {"MaskPagePrevious"}, {"StripRight"},
+        {"StripLeft"}, {"NoMaskButton"}, {"MasksBackButton"}}},
+      {"quit question", {{"MenuQuitButton"}, {"StayButton"}}},
+      {"characters",
+       {{"SkinsButton"}, {"CharacterRight"}, {"BuyCharacterButton", When::IfReady},
+        {"VideoCharacterButton", When::IfReady}, {"SelectCharacterButton", When::IfReady}, {"CharacterLeft"},
+        {"SelectCharacterButton", When::IfReady}, {"CharactersBackButton"}}},
+      {"review, not enjoyed",
+       {{"GearButton"}, {"TrayRateButton"}, {"NoButton"}, {"SendButton"}, {"OkButton", When::Await}, {"GearButton"}}},
+      {"faces shop",
+       {{"ShopButton"}, {"BuyFace1", When::IfReady}, {"SelectFace1", When::IfReady}, {"SelectFace0", When::IfReady},
+        {"ShopBackButton"}}},
+      {"links", {{"MoreButtons/RateButton"}, {"NewGameButton"}, {"ShareButton"}}},
+      {"tips", {{"NextTip"}, {"NextTip"}, {"CloseTips"}}, true},
   };
   return walk;
 }
 constexpr double kWalkClickDelay = 0.75;  // a screen is looked at this long before the next click
+constexpr double kAwaitPoll = 0.25;       // how often an awaited button is looked for
+constexpr double kAwaitSeconds = 12.0;    // longer than a wheel's spin and its prize
+constexpr double kServiceRefusedWait = 1.5;  // a refused sign-in is answered within a frame or two
+constexpr double kDuelSeconds = 400.0;    // a duel, a replay and their result screens, with room to spare
+// Every few matches the bot pauses a while into play, then resumes or leaves
+// through the pause's MENU, in turn. Game time stands still meanwhile: the
+// pause is timed in real seconds.
+constexpr int kPauseEvery = 4;
+constexpr double kPauseAfter = 8.0;
+constexpr double kPauseSeconds = 1.0;
+constexpr const char* kPauseWays[] = {"ResumeButton", "PauseMenuButton"};
 constexpr double kWatchAdvertSeconds = 6.0;  // an advert watched is closed this long after its button showed
 constexpr const char* kAdvertClose = "AdCloseButton";
 constexpr const char* kAcceptTerms = "AcceptTermsButton";
+constexpr const char* kTermsLink = "TermsLinkButton";
+
+// By name, or "Parent/Child" for one of two objects of the same name.
+SceneObject* Find(Scene& scene, std::string_view name) {
+  const size_t slash = name.find('/');
+  if (slash == std::string_view::npos) return UIEventSystem::FindIncludingInactive(scene, name);
+  SceneObject* parent = UIEventSystem::FindIncludingInactive(scene, name.substr(0, slash));
+  return parent ? parent->FindChild(name.substr(slash + 1)) : nullptr;
+}
+
+// Shown and usable: what a player could press now, if nothing lies over it.
+bool Ready(const SceneObject* o) {
+  if (!o || !o->activeInHierarchy()) return false;
+  const Button* button = o->GetComponent<Button>();
+  return button && button->enabled() && button->interactable;
+}
+
+// The games service of this run answers every sign-in with a failure, so its screens never show.
+bool ServiceRefuses(Scene& scene) {
+  auto* local = dynamic_cast<LocalGamesService*>(scene.platform().games);
+  return local && local->settings().failSignIn;
+}
 
 int64_t ResidentKb() {
   // /proc/self/statm: size, resident, ... in pages.
@@ -100,10 +186,13 @@ bool Autopilot::BeforeFrame(Scene& scene) {
   const bool alive = player && player->gameObject().activeInHierarchy() && !player->dieing;
   if (alive && !inMatch_) {
     inMatch_ = true;
+    const GameManager* game = GameManager::instance.get();
+    inDuel_ = game && Shown(game->duelModeObject);
     matchStart_ = scene.time().time;
-    ++summary_.matches;
+    ++(inDuel_ ? summary_.duels : summary_.matches);
     sprinting_ = false;
     died_ = false;
+    pausedThisMatch_ = false;
     nextSprint_ = matchStart_ + 3.0;
   }
   if (inMatch_) {
@@ -115,6 +204,8 @@ bool Autopilot::BeforeFrame(Scene& scene) {
         matchKills_ = game->PlayerKills;
         matchCoins_ = game->FoodPoints;
       }
+    } else if (inDuel_) {
+      EndDuel(scene);
     } else {
       EndMatch(scene);
     }
@@ -122,6 +213,7 @@ bool Autopilot::BeforeFrame(Scene& scene) {
   if (alive && player->isLoaded) Steer(scene);
   if (scene.time().time >= static_cast<double>(nextMinute_) * 60.0) ReportMinute(scene);
   if (CloseAdverts(scene, scene.time().time)) return true;
+  if (VisitPause(scene)) return true;
   PressButtons(scene);
   return true;
 }
@@ -225,9 +317,13 @@ void Autopilot::PressButtons(Scene& scene) {
   const SnakeManager* factory = SnakeManager::instance.get();
   if (!game || !factory || !factory->isLoaded) return;
   const double now = scene.time().time;
-  enum class Screen { Other, Menu, Result, Tutorial, Home };
+  enum class Screen { Other, Menu, Result, DuelResult, Tutorial, Home };
   Screen screen = Screen::Other;
-  if (inMatch_ && Shown(game->Tutorial1)) {
+  if (Shown(game->gameOverDuelCanvas)) {
+    screen = Screen::DuelResult;
+  } else if (Shown(game->duelModeObject)) {
+    screen = Screen::Other;  // the duel's search, countdown and fight: the bot plays
+  } else if (inMatch_ && Shown(game->Tutorial1)) {
     screen = Screen::Tutorial;
   } else if (inMatch_ && Shown(game->TutorialComplete) && Shown(game->inGameJoystickHomeButton) &&
              now - matchStart_ >= kTutorialMatchSeconds) {
@@ -259,10 +355,43 @@ void Autopilot::PressButtons(Scene& scene) {
       return;
     }
     Press(scene, "GameManager.OnPlayButton");
+  } else if (screen == Screen::DuelResult) {
+    // Clicked as a player would: the duel is a stop of the walk, and a click that cannot be made counts.
+    if (!Click(scene, kDuelResultButtons[duelButton_ % std::size(kDuelResultButtons)])) {
+      ++summary_.walkFailures;
+      ++stopFailures_;
+    }
+    ++duelButton_;
   } else {
     Press(scene, kResultButtons[resultButton_ % std::size(kResultButtons)]);
     ++resultButton_;
   }
+}
+
+bool Autopilot::VisitPause(Scene& scene) {
+  const double real = scene.time().realtimeSinceStartup;
+  if (pauseSince_ >= 0.0) {
+    if (real - pauseSince_ < kPauseSeconds) return true;
+    pauseSince_ = -1.0;
+    if (!Click(scene, kPauseWays[(summary_.pauses - 1) % std::size(kPauseWays)])) {
+      ++summary_.walkFailures;
+      Press(scene, "MatchPause.Resume");  // so the run goes on
+    }
+    return true;
+  }
+  if (!inMatch_ || inDuel_ || pausedThisMatch_ || summary_.matches % kPauseEvery != 0 ||
+      scene.time().time - matchStart_ < kPauseAfter) {
+    return false;
+  }
+  pausedThisMatch_ = true;
+  if (!MatchPause::CanPause()) return false;  // the snake is already dying
+  if (!Click(scene, "PauseButton")) {
+    ++summary_.walkFailures;
+    return false;
+  }
+  ++summary_.pauses;
+  pauseSince_ = real;
+  return true;
 }
 
 bool Autopilot::Press(Scene& scene, const char* operation) {
@@ -281,7 +410,7 @@ bool Autopilot::Press(Scene& scene, const char* operation) {
 }
 
 bool Autopilot::Click(Scene& scene, const char* name) {
-  SceneObject* target = UIEventSystem::FindIncludingInactive(scene, name);
+  SceneObject* target = Find(scene, name);
   std::string why = "no object of that name";
   if (!target || !ui_.Click(scene, *target, why)) {
     Log::Warning("Autopilot: cannot click {}: {}", name, why);
@@ -297,35 +426,119 @@ bool Autopilot::Walk(Scene& scene, double now) {
     // One stop before each match, the next one each time.
     if (summary_.matches == 0 || walkedBefore_ == summary_.matches) return false;
     walkedBefore_ = summary_.matches;
-    walking_ = true;
-    walkStep_ = 0;
-    nextWalkClick_ = now;
-    ++summary_.screenStops;
+    if (!BeginStop(scene, now)) return false;
   }
   if (now < nextWalkClick_) return true;
-  // The terms window lies over the menu until it is answered, as it would for a player.
+  // The terms window lies over the menu until it is answered, as it would for a
+  // player; the bot opens the terms' link first (headless it is only logged).
   if (SceneObject* accept = UIEventSystem::FindIncludingInactive(scene, kAcceptTerms);
       accept && accept->activeInHierarchy()) {
-    if (!Click(scene, kAcceptTerms)) ++summary_.walkFailures;
+    const char* button = termsRead_ ? kAcceptTerms : kTermsLink;
+    termsRead_ = true;
+    if (!Click(scene, button)) ++summary_.walkFailures;
     nextWalkClick_ = now + kWalkClickDelay;
     return true;
   }
   const WalkStop& stop = walk[walkStop_ % walk.size()];
-  if (walkStep_ < stop.clicks.size()) {
-    if (!Click(scene, stop.clicks[walkStep_])) {
-      ++summary_.walkFailures;
-      // Back to the menu the way a script would, so the run goes on.
-      Press(scene, "SettingsScreen.Close");
-      walkStep_ = stop.clicks.size();
+  if (walkStep_ >= stop.steps.size()) {
+    EndStop(now);
+    return false;
+  }
+  const WalkStep& step = stop.steps[walkStep_];
+  if (stepSince_ < 0.0) stepSince_ = now;
+  const double waited = now - stepSince_;
+  bool failed = false;
+  bool done = true;
+  When when = step.when;
+  if (when == When::Service) {
+    if (ServiceRefuses(scene)) {
+      // No screen comes; one that does anyway is closed.
+      if (waited < kServiceRefusedWait) {
+        nextWalkClick_ = now + kAwaitPoll;
+        return true;
+      }
+      when = When::IfReady;
     } else {
-      ++walkStep_;
+      when = When::Await;
     }
-    nextWalkClick_ = now + kWalkClickDelay;
+  }
+  // After a failed click the rest of the stop only leads back: what can be clicked is.
+  if (walkRecovering_ && when != When::Duel) when = When::IfReady;
+  const GameManager* game = GameManager::instance.get();
+  switch (when) {
+    case When::Always:
+      failed = !Click(scene, step.name);
+      break;
+    case When::IfReady:
+      if (Ready(Find(scene, step.name))) failed = !Click(scene, step.name);
+      break;
+    case When::Await:
+    case When::Service:  // turned into one of the others above
+      if (Ready(Find(scene, step.name))) {
+        failed = !Click(scene, step.name);
+      } else if (step.orReady && Ready(Find(scene, step.orReady))) {
+        // Passed over: the awaited button will not come.
+      } else if (waited < kAwaitSeconds) {
+        done = false;
+      } else {
+        Log::Warning("Autopilot: {} did not come within {} s", step.name, kAwaitSeconds);
+        failed = true;
+      }
+      break;
+    case When::Duel:
+      // Under way while the duel or its result screen is up; over once the bot is back at the menu.
+      if (game && (Shown(game->duelModeObject) || Shown(game->gameOverDuelCanvas))) {
+        done = waited >= kDuelSeconds;
+        if (done) {
+          Log::Warning("Autopilot: the duel did not end within {} s", kDuelSeconds);
+          failed = true;
+        }
+      }
+      break;
+  }
+  if (!done) {
+    nextWalkClick_ = now + kAwaitPoll;
     return true;
   }
+  if (failed) {
+    ++summary_.walkFailures;
+    ++stopFailures_;
+    walkRecovering_ = true;
+  }
+  ++walkStep_;
+  stepSince_ = -1.0;
+  nextWalkClick_ = now + kWalkClickDelay;
+  return true;
+}
+
+bool Autopilot::BeginStop(Scene& scene, double now) {
+  const std::vector<WalkStop>& walk = ScreenWalk();
+  for (size_t tried = 0; tried < walk.size(); ++tried, ++walkStop_) {
+    const WalkStop& stop = walk[walkStop_ % walk.size()];
+    if (stop.once && !stop.steps.empty() && !Ready(Find(scene, stop.steps.front().name))) continue;
+    walking_ = true;
+    walkStep_ = 0;
+    walkRecovering_ = false;
+    stopFailures_ = 0;
+    stepSince_ = -1.0;
+    nextWalkClick_ = now;
+    stopBegan_ = now;
+    ++summary_.screenStops;
+    return true;
+  }
+  return false;
+}
+
+void Autopilot::EndStop(double now) {
+  const std::vector<WalkStop>& walk = ScreenWalk();
+  nlohmann::ordered_json line;
+  line["stop"] = walk[walkStop_ % walk.size()].name;
+  line["began"] = stopBegan_;
+  line["ended"] = now;
+  line["failures"] = stopFailures_;
+  out_ << line.dump() << std::endl;
   walking_ = false;
   ++walkStop_;
-  return false;
 }
 
 bool Autopilot::CloseAdverts(Scene& scene, double now) {
@@ -392,15 +605,32 @@ void Autopilot::EndMatch(Scene& scene) {
   out_ << line.dump() << std::endl;
 }
 
+void Autopilot::EndDuel(Scene& scene) {
+  inMatch_ = false;
+  inDuel_ = false;
+  sprinting_ = false;
+  // A duel lost on points ends in the player's death routine too; only a win keeps the snake alive.
+  const bool won = !died_ && Read(scene.prefs(), Keys::PlayerWon) == 1;
+  if (won) ++summary_.duelsWon;
+  nlohmann::ordered_json line;
+  line["duel"] = summary_.duels;
+  line["result"] = won ? "won" : "lost";
+  line["seconds"] = scene.time().time - matchStart_;
+  out_ << line.dump() << std::endl;
+}
+
 void Autopilot::Finish(Scene& scene) {
   summary_.coins = Read(scene.prefs(), Keys::PlayerCoins);
   nlohmann::ordered_json line;
   line["matches"] = summary_.matches;
+  line["duels"] = summary_.duels;
+  line["duels_won"] = summary_.duelsWon;
   line["deaths"] = summary_.deaths;
   line["kills"] = summary_.kills;
   line["best_points"] = summary_.bestPoints;
   line["coins"] = summary_.coins;
   line["screen_stops"] = summary_.screenStops;
+  line["pauses"] = summary_.pauses;
   line["walk_failures"] = summary_.walkFailures;
   line["adverts_closed"] = summary_.advertsClosed;
   line["peak_objects"] = summary_.peakObjects;

@@ -83,6 +83,13 @@ size_t SceneObject::siblingIndex() const {
   return static_cast<size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
+void SceneObject::SetAsLastSibling() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  const auto it = std::find(siblings.begin(), siblings.end(), this);
+  if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+}
+
 SceneObject* SceneObject::FindChild(std::string_view path) const {
   const SceneObject* current = this;
   while (!path.empty()) {

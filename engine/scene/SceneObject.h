@@ -44,6 +44,8 @@ class SceneObject : public Object {
   void ReserveChildren(size_t count) { children_.reserve(count); }
   SceneObject* GetChild(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
   size_t siblingIndex() const;
+  // Last among its parent's children: drawn, and hit by presses, over its siblings.
+  void SetAsLastSibling();
   // Direct child by name, or a path "a/b/c" of names.
   SceneObject* FindChild(std::string_view path) const;
   bool IsChildOf(const SceneObject& ancestor) const;

@@ -193,7 +193,13 @@ void LooknFeelDisplay::ShowHat(SpriteRef hatImage) {
     mask->color = color1;
   }
   Show(eyes, true);
-  if (UIImage* hat = hatRenderer.get()) hat->sprite = std::move(hatImage);
+  if (UIImage* hat = hatRenderer.get()) {
+    hat->sprite = std::move(hatImage);
+    // Held back at activation only for want of a picture: a won duel shows it now.
+    if (hat->sprite && !hat->gameObject().activeSelf() && Read(scene().prefs(), Keys::PlayerWon) == 1) {
+      hat->gameObject().SetActive(true);
+    }
+  }
 }
 
 void LooknFeelDisplay::DeactivateAllAnimationComponent() {
@@ -204,7 +210,10 @@ void LooknFeelDisplay::DeactivateAllAnimationComponent() {
 
 void LooknFeelDisplay::OnEnable() {
   DeactivateAllAnimationComponent();
-  if (UIImage* hat = hatRenderer.get()) hat->gameObject().SetActive(Read(scene().prefs(), Keys::PlayerWon) == 1);
+  // After a won duel; a layer with no hat chosen yet would draw a blank box over the head.
+  if (UIImage* hat = hatRenderer.get()) {
+    hat->gameObject().SetActive(Read(scene().prefs(), Keys::PlayerWon) == 1 && hat->sprite);
+  }
   StartCoroutine("StartAnimation", StartAnimation());
 }
 

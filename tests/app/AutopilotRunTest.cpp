@@ -1,7 +1,11 @@
 // The autopilot plays on its own and ends with one summary line.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "ZembrakProcess.h"
+#include "scene/SceneConfig.h"
 
 namespace zk {
 namespace {
@@ -43,6 +47,36 @@ TEST_F(AutopilotRunTest, TwoMinutesPlayTheTutorialAndAMatchToItsEnd) {
   EXPECT_EQ(Deaths(matchLines), summary["deaths"].get<int>());
   // The pellets eaten were paid on the way out of each match.
   EXPECT_GT(summary["coins"].get<int>(), 7500) << r.out;
+}
+
+TEST_F(AutopilotRunTest, WalksTheWheelAndTheDuelWithoutAFailedClick) {
+  // A duel of 8 s, so that four minutes reach the walk's first two stops: the
+  // wheel spun (a prize claimed, one through a video) and closed; the duel
+  // played to its result screen and left through its MENU.
+  nlohmann::json data = nlohmann::json::parse(ReadAll(DefaultSceneDataPath()));
+  data["duel"]["timerCount"] = 8;
+  const std::string scene = WriteFile("duel.json", data.dump()).string();
+  testing::ProcessResult r = Run({"--headless", "--autopilot", "--seconds", "240", "--seed", "1", "--data-dir",
+                                  DataDir().string(), "--scene-data", scene});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto summaries = r.JsonLinesWith("screen_stops");
+  ASSERT_EQ(summaries.size(), 1u) << r.out;
+  const auto& summary = summaries[0];
+  EXPECT_EQ(summary["walk_failures"].get<int>(), 0) << r.err;
+  std::map<std::string, int> stops;  // failed clicks by stop
+  for (const auto& line : r.JsonLinesWith("stop")) stops[line["stop"].get<std::string>()] += line["failures"].get<int>();
+  for (const char* stop : {"fortune wheel", "duel"}) {
+    ASSERT_TRUE(stops.count(stop)) << stop << " was not walked\n" << r.out;
+    EXPECT_EQ(stops[stop], 0) << stop;
+  }
+  // The duel is counted apart from the matches and ended in a result.
+  const auto duels = r.JsonLinesWith("duel");
+  ASSERT_EQ(duels.size(), 1u) << r.out;
+  EXPECT_EQ(summary["duels"].get<int>(), 1);
+  EXPECT_TRUE(duels[0]["result"] == "won" || duels[0]["result"] == "lost") << duels[0];
+  const int matchLines = static_cast<int>(r.JsonLinesWith("survival_seconds").size());
+  const int matches = summary["matches"].get<int>();
+  EXPECT_TRUE(matchLines == matches || matchLines + 1 == matches) << "the last match may still be on";
 }
 
 TEST_F(AutopilotRunTest, ScriptAndAutopilotDoNotMix) {

@@ -76,6 +76,21 @@ TEST_F(SettingsRunTest, TheThreeTabsAsAPlayerClicksThem) {
   EXPECT_EQ(saved.GetInt(Keys::PREFS_JOYSTICK_CONTROL_HAND.name, -1), 1);
 }
 
+TEST_F(SettingsRunTest, TheGearTraySlidesOutOverTheMenusQuitButton) {
+  // The tray's Settings entry lands where the menu's QUIT sits: the tray must be the one on top.
+  const std::string script = "pref set int Tutorial 1\n"
+                             "pref set int GDPR_Window 1\n" +
+                             UntilArena() +
+                             "wait 5\n"
+                             "click GearButton\n"
+                             "wait 1\n"
+                             "click TraySettingsButton\n"
+                             "wait 0.5\n"
+                             "click SettingsCloseButton\n";
+  const ProcessResult run = RunScript(script);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
 TEST_F(SettingsRunTest, EachQuitLeavesOneReminderThatTheNextLaunchReads) {
   ASSERT_EQ(RunScript("wait 0.5\n").exitCode, 0);
   std::vector<PendingNotification> first = LocalNotifications(DataDir()).Pending();

@@ -27,6 +27,12 @@ TEST(Button, ClicksOnlyWhenShownEnabledAndOnTop) {
       {"covered by a panel",
        [](UIFixture& f, Button&) { f.Element("panel", nullptr, {0.5f, 0.5f}, {}, {400, 400})->AddComponent<UIImage>(); },
        0},
+      {"brought over the panel that covered it",
+       [](UIFixture& f, Button& b) {
+         f.Element("panel", nullptr, {0.5f, 0.5f}, {}, {400, 400})->AddComponent<UIImage>();
+         b.gameObject().SetAsLastSibling();
+       },
+       1},
       {"covered by a later canvas",
        [](UIFixture& f, Button&) {
          SceneObject* top = f.scene.CreateObject("top");

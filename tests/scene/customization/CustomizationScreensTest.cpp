@@ -427,6 +427,14 @@ TEST_F(CustomizationTest, TheStoredLookIsCheckedWhenThePreviewStarts) {
   EXPECT_EQ(w.preview().maskRenderer->sprite, MaskManager::instance->masks[0]);
   EXPECT_FALSE(w.preview().hatRenderer->gameObject().activeSelf()) << "no hat after a lost duel";
 
+  // A won duel with no hat chosen: no blank hat layer over the head.
+  Write(store, Keys::PlayerWon, 1);
+  Write(store, Keys::PlayerMask, -1);
+  Restart();
+  EXPECT_FALSE(world->preview().hatRenderer->gameObject().activeSelf());
+  world->preview().ShowHat(MaskManager::instance->masks.back());
+  EXPECT_TRUE(world->preview().hatRenderer->gameObject().activeSelf()) << "a hat chosen now shows at once";
+
   // A hat as the mask after a won duel: the hat shows over the plain head.
   const int hat = MaskManager::instance->length() - 1;
   Write(store, Keys::PlayerWon, 1);
