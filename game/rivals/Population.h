@@ -139,6 +139,11 @@ class Population : public Component {
   void ShowPlayerRow(size_t shownRows);
 
   std::vector<RankEntry> ranking_;  // reused by every refresh
+  // tempNames = defaultNames, into strings with room kept from names handed
+  // out before: a refill in play allocates nothing.
+  void RefillNames();
+  std::vector<std::string> nameRoom_;  // spare strings, each with room for the longest name
+  size_t nameRoomSize_ = 0;            // that room, in bytes
   bool warnedSpawnSearch_ = false;
   bool warnedScoreColumn_ = false;
 };
