@@ -5,6 +5,7 @@
 #include <streambuf>
 
 #include "engine/data/SceneData.h"
+#include "game/food/FoodManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/rivals/Population.h"
@@ -42,11 +43,16 @@ SceneConfig LoadSceneConfig() {
   return ReadSceneConfig(SceneData::LoadFile(path));
 }
 
-Arena::Arena(int scale, uint64_t seed)
-    : scale_(scale), config_(LoadSceneConfig()), scene_(seed), sink_(std::make_unique<NullStream>()) {
+Arena::Arena(int scale, uint64_t seed, bool everyMatch)
+    : scale_(scale),
+      config_(LoadSceneConfig()),
+      scene_(seed),
+      sink_(std::make_unique<NullStream>()),
+      everyMatch_(everyMatch) {
   // Density stays alike: k times the snakes and pellets on k times the area.
   config_.arena.spawnCircleLenght *= std::sqrt(static_cast<float>(scale));
   config_.food.foodQuantity *= scale;
+  foodQuantity_ = config_.food.foodQuantity;
   // A returning player: a new one's first match has no rivals.
   Write(scene_.prefs(), Keys::Tutorial, 1);
   RegisterScenes(scene_, config_);
@@ -57,33 +63,51 @@ Arena::Arena(int scale, uint64_t seed)
 Arena::~Arena() = default;
 
 void Arena::Frame() {
-  if (!crowded_) Crowd();
-  autopilot_->BeforeFrame(scene_);
-  scene_.Tick(kFrame);
+  Steer();
+  Tick();
 }
 
-void Arena::Crowd() {
+void Arena::Steer() {
+  BeforeTick();
+  autopilot_->BeforeFrame(scene_);
+}
+
+void Arena::Tick() { scene_.Tick(kFrame); }
+
+void Arena::BeforeTick() {
+  // Each new population (the start-up after a match) is crowded again once
+  // its spawner runs; a match's end sets the menu's food quantity, the
+  // next fill reads the crowded one.
+  if (FoodManager* field = FoodManager::instance.get(); field && field->foodQuantity != foodQuantity_) {
+    field->foodQuantity = foodQuantity_;
+  }
+  // A match in play has its population: no routine list walks in timed frames.
+  if (InPlay()) return;
   Population* population = Population::instance.get();
   if (!population) return;
+  if (everyMatch_ && population->StartingUp()) crowded_ = false;
+  if (!crowded_ && population->Spawning()) Crowd(*population);
+}
+
+void Arena::Crowd(Population& population) {
   if (mix_.maxPopulation == 0) {
-    // Once, before the spawner's first routine reads the counts.
-    PopulationMix base{population->superbig, population->reallybig, population->big,
-                       population->medium,   population->small,     population->MaxPopulation};
+    // Once: the scene data's mix, scaled.
+    PopulationMix base{population.superbig, population.reallybig, population.big,
+                       population.medium,   population.small,     population.MaxPopulation};
     if (base.maxPopulation <= 0 || base.total() <= 0) base = kFallbackMix;
     mix_ = {base.superbig * scale_, base.reallybig * scale_, base.big * scale_,
             base.medium * scale_,   base.small * scale_,     base.maxPopulation * scale_};
-    population->superbig = mix_.superbig;
-    population->reallybig = mix_.reallybig;
-    population->big = mix_.big;
-    population->medium = mix_.medium;
-    population->small = mix_.small;
-    population->MaxPopulation = mix_.maxPopulation;
   }
+  population.superbig = mix_.superbig;
+  population.reallybig = mix_.reallybig;
+  population.big = mix_.big;
+  population.medium = mix_.medium;
+  population.small = mix_.small;
+  population.MaxPopulation = mix_.maxPopulation;
   // The spawner releases one rival each half second; a crowded arena would
   // take minutes. Once it has begun, the rest of its mix comes at once.
-  if (population->allSnakes.empty()) return;
   int have[5] = {};
-  for (const Ref<Snake>& s : population->allSnakes) {
+  for (const Ref<Snake>& s : population.allSnakes) {
     if (const Snake* snake = s.get(); snake && !snake->isPlayer) ++have[static_cast<int>(snake->val)];
   }
   const int want[5] = {mix_.small, mix_.medium, mix_.big, mix_.reallybig, mix_.superbig};
@@ -112,7 +136,7 @@ void Arena::Crowd() {
           factory->notUsedSnakes.emplace_back(copy);
         }
       }
-      if (!population->SpawnSnake(points, types[c])) break;
+      if (!population.SpawnSnake(points, types[c])) break;
     }
   }
   crowded_ = true;
@@ -124,8 +148,6 @@ bool Arena::InPlay() const {
 }
 
 void Arena::WarmUp() {
-  // A new match starts with the spawner's slow release: crowd it again.
-  if (!InPlay()) crowded_ = false;
   double grownAt = -1.0;
   const double until = scene_.time().time + kMaxWarmUpSeconds;
   while (scene_.time().time < until) {

@@ -11,6 +11,10 @@
 #include "engine/scene/Scene.h"
 #include "scene/SceneConfig.h"
 
+namespace zk {
+class Population;
+}
+
 namespace zk::bench {
 
 struct PopulationMix {
@@ -21,11 +25,16 @@ struct PopulationMix {
 
 class Arena {
  public:
-  Arena(int scale, uint64_t seed);
+  // `everyMatch`: each new population is crowded (the frame rows); otherwise
+  // only the first (the long run, which plays on as the headless runner does).
+  Arena(int scale, uint64_t seed, bool everyMatch = true);
   ~Arena();
 
-  // One headless frame with the autopilot, as the headless runner does it.
+  // One headless frame with the autopilot, as the headless runner does it:
+  // the autopilot's turn (Steer), then the game's (Tick).
   void Frame();
+  void Steer();
+  void Tick();
   // Frames until a match runs with the population in place and bodies grown;
   // again after the player's snake has died, for a fresh full match.
   void WarmUp();
@@ -37,7 +46,8 @@ class Arena {
   int scale() const { return scale_; }
 
  private:
-  void Crowd();
+  void BeforeTick();
+  void Crowd(Population& population);
 
   int scale_;
   SceneConfig config_;
@@ -45,7 +55,9 @@ class Arena {
   Scene scene_;
   std::unique_ptr<std::ostream> sink_;
   std::unique_ptr<Autopilot> autopilot_;
-  bool crowded_ = false;
+  bool everyMatch_ = true;
+  bool crowded_ = false;  // the running population has its crowd
+  int foodQuantity_ = 0;  // a fill's pellets at this scale
 };
 
 // The scene data from data/scene.json (or ZEMBRAK_SCENE_DATA), unscaled.

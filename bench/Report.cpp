@@ -120,8 +120,10 @@ void PrintTable(std::ostream& out, const Figures& f) {
     s += "   long run not run\n";
   }
   for (const FrameFigures& fr : f.frames) {
-    s += fmt::format("   heap allocations per steady-state frame at {}x: {:.2f} ({} of {} frames allocate; target 0: {})\n",
-                     fr.scale, fr.allocationsPerFrame, fr.framesAllocating, fr.frames, Mark(fr.framesAllocating == 0));
+    s += fmt::format("   heap allocations per steady-state frame at {}x: {:.2f} ({} of {} frames allocate; target 0: {}); "
+                     "the autopilot's own: {} in {} frames\n",
+                     fr.scale, fr.allocationsPerFrame, fr.framesAllocating, fr.frames, Mark(fr.framesAllocating == 0),
+                     fr.autopilotAllocations, fr.framesAutopilotAllocating);
   }
   out << s;
 }
@@ -150,6 +152,7 @@ void PrintJson(std::ostream& out, const Figures& f) {
     j[k + "p99_ms"] = fr.p99Ms;
     j[k + "allocations_per_frame"] = fr.allocationsPerFrame;
     j[k + "frames_allocating"] = fr.framesAllocating;
+    j[k + "autopilot_allocations"] = fr.autopilotAllocations;
     j[k + "frames"] = fr.frames;
     j[k + "rewarms"] = fr.rewarms;
     j[k + "snakes"] = fr.snakes;

@@ -70,13 +70,17 @@ FrameFigures MeasureFrames(int scale, int frames, uint64_t seed, bool traceAlloc
     TraceAllocations(traceAllocations);
     arena.scene().SetPhaseTimes(&f.phases);
     const auto start = Clock::now();
-    arena.Frame();
+    arena.Steer();
+    const uint64_t steered = AllocationCount();
+    arena.Tick();
     const auto end = Clock::now();
     arena.scene().SetPhaseTimes(nullptr);
     TraceAllocations(false);
-    const uint64_t n = AllocationCount() - before;
+    const uint64_t n = AllocationCount() - steered;
     allocations += n;
     if (n > 0) ++f.framesAllocating;
+    f.autopilotAllocations += static_cast<int64_t>(steered - before);
+    if (steered > before) ++f.framesAutopilotAllocating;
     ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     f.totalSeconds += std::chrono::duration<double>(end - start).count();
   }
@@ -95,7 +99,7 @@ FrameFigures MeasureFrames(int scale, int frames, uint64_t seed, bool traceAlloc
 LongRunFigures LongRun(int minutes, uint64_t seed) {
   LongRunFigures f;
   const auto start = Clock::now();
-  Arena arena(1, seed);
+  Arena arena(1, seed, false);
   const int64_t framesPerMinute = 60 * 60;
   for (int64_t frame = 1; frame <= framesPerMinute * minutes; ++frame) {
     arena.Frame();

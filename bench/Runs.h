@@ -22,8 +22,13 @@ struct FrameFigures {
   int scale = 1;
   double medianMs = 0.0;
   double p99Ms = 0.0;
-  double allocationsPerFrame = 0.0;  // mean over the timed frames
-  int64_t framesAllocating = 0;      // timed frames with at least one allocation
+  // The game's part of the frame (the tick), mean over the timed frames.
+  double allocationsPerFrame = 0.0;
+  int64_t framesAllocating = 0;  // timed frames whose tick allocated
+  // The autopilot's part (its steering and report lines), apart: it is the
+  // driver, not the game.
+  int64_t autopilotAllocations = 0;
+  int64_t framesAutopilotAllocating = 0;
   int64_t frames = 0;
   int64_t rewarms = 0;  // matches that ended during the timing and were refilled untimed
   int64_t snakes = 0, pieces = 0, pellets = 0;

@@ -139,7 +139,8 @@ int Main(int argc, char** argv) {
     {
       Arena arena(scale, kSeed);
       arena.WarmUp();
-      side.recording = std::make_unique<Recording>(Record(arena, kRecordTicks));
+      // A 64x arena holds about 110,000 colliders: fewer ticks keep the recording near 1 GB.
+      side.recording = std::make_unique<Recording>(Record(arena, scale >= 64 ? kRecordTicks / 3 : kRecordTicks));
     }
     const Recording& rec = *side.recording;
     TriggerFigures t;

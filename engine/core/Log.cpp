@@ -7,7 +7,6 @@
 #include <spdlog/spdlog.h>
 
 #include <array>
-#include <deque>
 #include <memory>
 
 namespace zk::Log {
@@ -22,7 +21,10 @@ struct State {
   std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> err =
       std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
   std::shared_ptr<spdlog::logger> logger;
-  std::deque<LogLevel> ringLevels;  // parallel to the ring: its lines' levels
+  // Parallel to the ring: its lines' levels, the oldest at `levelsHead`.
+  std::array<LogLevel, kRingCapacity> levels{};
+  size_t levelsHead = 0;
+  size_t levelsCount = 0;
   std::array<size_t, 3> counts{};
   uint64_t written = 0;
   bool enabled = true;
@@ -54,10 +56,18 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 void Write(LogLevel level, std::string_view message) {
   State& s = state();
   if (!s.enabled) return;
-  // The last guard for text from outside: one line each, no terminal controls, bounded.
-  s.logger->log(ToSpd(level), "{}", Printable(message, kMaxLineBytes));
-  s.ringLevels.push_back(level);
-  if (s.ringLevels.size() > kRingCapacity) s.ringLevels.pop_front();
+  // The last guard for text from outside: one line each, no terminal controls,
+  // bounded; made in room kept from the last line, so a line in play allocates nothing.
+  thread_local std::string line;
+  line.clear();
+  AppendPrintable(line, message, kMaxLineBytes);
+  s.logger->log(ToSpd(level), "{}", line);
+  if (s.levelsCount < kRingCapacity) {
+    s.levels[(s.levelsHead + s.levelsCount++) % kRingCapacity] = level;
+  } else {
+    s.levels[s.levelsHead] = level;
+    s.levelsHead = (s.levelsHead + 1) % kRingCapacity;
+  }
   ++s.counts[static_cast<size_t>(level)];
   ++s.written;
 }
@@ -72,11 +82,11 @@ std::vector<LogLine> Recent() {
   std::vector<LogLine> lines;
   lines.reserve(texts.size());
   // The ring and the level list hold the same lines, both oldest first.
-  size_t offset = s.ringLevels.size() - std::min(s.ringLevels.size(), texts.size());
+  size_t offset = s.levelsCount - std::min(s.levelsCount, texts.size());
   for (size_t i = 0; i < texts.size(); ++i) {
     std::string& text = texts[i];
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    lines.push_back({s.ringLevels[offset + i], std::move(text)});
+    lines.push_back({s.levels[(s.levelsHead + offset + i) % kRingCapacity], std::move(text)});
   }
   return lines;
 }
@@ -88,7 +98,8 @@ void ClearRecent() {
   s.ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(kRingCapacity);
   s.ring->set_pattern("%v");
   s.logger->sinks() = {s.err, s.ring};
-  s.ringLevels.clear();
+  s.levelsHead = 0;
+  s.levelsCount = 0;
   s.counts = {};
   s.written = 0;
 }

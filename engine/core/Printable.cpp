@@ -42,6 +42,11 @@ void AppendHex(std::string& out, unsigned char b) {
 
 std::string Printable(std::string_view text, size_t maxBytes) {
   std::string out;
+  AppendPrintable(out, text, maxBytes);
+  return out;
+}
+
+void AppendPrintable(std::string& out, std::string_view text, size_t maxBytes) {
   size_t i = 0;
   while (i < text.size() && i < maxBytes) {
     const size_t n = SequenceLength(text, i);
@@ -61,7 +66,6 @@ std::string Printable(std::string_view text, size_t maxBytes) {
     }
   }
   if (i < text.size()) out += "...";
-  return out;
 }
 
 bool IsValidUtf8(std::string_view text) {

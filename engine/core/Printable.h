@@ -13,6 +13,8 @@ inline constexpr size_t kMaxShownText = 200;
 
 // At most `maxBytes` of `text` (whole characters), escaped; "..." marks a cut.
 std::string Printable(std::string_view text, size_t maxBytes = kMaxShownText);
+// The same, appended to `out`.
+void AppendPrintable(std::string& out, std::string_view text, size_t maxBytes = kMaxShownText);
 
 // True when `text` is well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsValidUtf8(std::string_view text);

@@ -42,6 +42,7 @@ SceneObject* ObjectPool::Make(SceneObject* parent) {
   SceneObject* object = scene_.Instantiate(prefab_, parent);
   if (!object) return nullptr;
   members_[object] = Member{object, false};
+  if (members_.size() * 2 > members_.bucket_count()) members_.reserve(members_.size() * 2);
   // Room to take every member back, made with the member: a release in play allocates nothing.
   if (ring_.size() < members_.size()) GrowRing(members_.size());
   if (!object->activeSelf()) object->SetActive(true);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/BlockPool.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Prefab.h"
 
@@ -52,7 +53,11 @@ class ObjectPool {
   Scene& scene_;
   Prefab prefab_;
   size_t capacity_;
-  std::unordered_map<const SceneObject*, Member> members_;
+  // Nodes from the block pool, buckets kept twice the members: a copy made in
+  // play seldom reaches the heap.
+  std::unordered_map<const SceneObject*, Member, std::hash<const SceneObject*>, std::equal_to<const SceneObject*>,
+                     PoolAllocator<std::pair<const SceneObject* const, Member>>>
+      members_;
   size_t pruneAt_ = 16;
   std::vector<Ref<SceneObject>> ring_;
   void GrowRing(size_t atLeast);

@@ -28,6 +28,14 @@ class BlockPool {
   static void* Allocate(std::size_t size);
   // `size` is the one given to Allocate.
   static void Free(void* block, std::size_t size) noexcept;
+
+  // Makes chunks now so that the next `bytes` of new blocks need no heap:
+  // called where a burst of new objects is foreseen, away from the frame.
+  static void Reserve(std::size_t bytes);
+  // Bytes that can still be cut without the heap (the reserve included).
+  static std::size_t Uncut();
+  // Bytes of pooled blocks handed out and not yet freed, on this thread.
+  static std::size_t InUse();
 };
 
 // For the standard containers: a list's buffer from the pool.

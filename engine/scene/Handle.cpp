@@ -22,6 +22,7 @@ Handle HandleTable::Register(void* target) {
   } else {
     index = static_cast<uint32_t>(slots.size());
     slots.emplace_back();
+    view_ = {slots.data(), static_cast<uint32_t>(slots.size())};
   }
   slots[index].target = target;
   return {index, slots[index].generation};
@@ -36,13 +37,6 @@ void HandleTable::Release(Handle handle) {
   ++slot.generation;
   if (slot.generation == 0) slot.generation = 1;  // wrapped: skip the null generation
   FreeSlots().push_back(handle.index);
-}
-
-void* HandleTable::Resolve(Handle handle) {
-  auto& slots = Slots();
-  if (handle.index == 0 || handle.index >= slots.size()) return nullptr;
-  const Slot& slot = slots[handle.index];
-  return slot.generation == handle.generation ? slot.target : nullptr;
 }
 
 size_t HandleTable::LiveCount() { return Slots().size() - 1 - FreeSlots().size(); }

@@ -21,8 +21,17 @@ class HandleTable {
  public:
   static Handle Register(void* target);
   static void Release(Handle handle);
-  static void* Resolve(Handle handle);
+  // Inline: every Ref read goes through here, thousands of times a frame.
+  static void* Resolve(Handle handle) {
+    if (handle.index >= view_.size) return nullptr;
+    const Slot& slot = view_.slots[handle.index];
+    return slot.generation == handle.generation ? slot.target : nullptr;
+  }
   static size_t LiveCount();
+  // Asks for the slot's line ahead of a Resolve; never faults.
+  static void Prefetch(Handle handle) {
+    if (handle.index < view_.size) __builtin_prefetch(&view_.slots[handle.index]);
+  }
 
  private:
   struct Slot {
@@ -31,6 +40,14 @@ class HandleTable {
   };
   static std::vector<Slot>& Slots();
   static std::vector<uint32_t>& FreeSlots();
+  // The slots as Resolve reads them, set whenever the list grows. Zero until
+  // the first Register, so it needs no start-up order; slot 0, the null
+  // handle's, never holds a target.
+  struct View {
+    const Slot* slots;
+    uint32_t size;
+  };
+  static inline View view_{nullptr, 0};
 };
 
 // Base of everything a Ref can point at: scene objects and components.
@@ -68,6 +85,12 @@ class Ref {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
+  // Asks for the handle's slot and the target's first line ahead of a get()
+  // in a long walk; reads nothing, so a dead target is harmless.
+  void Prefetch() const {
+    HandleTable::Prefetch(handle_);
+    __builtin_prefetch(target_);
+  }
   bool operator==(const Ref& other) const { return get() == other.get(); }
   bool operator==(const T* other) const { return get() == other; }
 

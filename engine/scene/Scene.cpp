@@ -14,7 +14,11 @@ Scene::Scene(uint64_t seed) : random_(seed) {
   for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
     list->items.reserve(kTickRoom);
     list->merge.reserve(kTickRoom);
+    list->added.reserve(kTickRoom);
   }
+  // A dead snake's body turns into many pellets at once, each queued to start.
+  pendingStarts_.reserve(kTickRoom);
+  startsNow_.reserve(kTickRoom);
 }
 
 Scene::~Scene() {
@@ -23,6 +27,19 @@ Scene::~Scene() {
     for (auto& c : object->components_) c->destroyed_ = true;
   }
   objects_.clear();
+}
+
+void Scene::ReserveRoom(size_t objects, size_t components) {
+  objects_.reserve(objects_.size() + objects);
+  components_.reserve(components_.size() + components);
+  for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+    const size_t need = list->items.size() + list->added.size() + components;
+    list->items.reserve(need);
+    list->merge.reserve(need);
+    list->added.reserve(list->added.size() + components);
+  }
+  pendingStarts_.reserve(std::max(pendingStarts_.size() + components, kTickRoom));
+  startsNow_.reserve(std::max(startsNow_.capacity(), pendingStarts_.capacity()));
 }
 
 PreferenceStore& Scene::prefs() {
@@ -242,8 +259,15 @@ void Scene::RunPass(TickList& list, uint8_t bit, void (Component::*hook)()) {
   passLimit_ = nextOrder_;
   auto later = [](const Component* a, const Component* b) { return a->order_ > b->order_; };
   size_t i = 0;
+  // Components lie all over the heap: each is asked for a few ahead of its
+  // turn, then its object (whose activity the pass reads).
+  constexpr size_t kAhead = 4;
   for (;;) {
     while (i < list.items.size() && !list.items[i]) ++i;
+    if (i + 2 * kAhead < list.items.size()) __builtin_prefetch(list.items[i + 2 * kAhead]);
+    if (i + kAhead < list.items.size()) {
+      if (const Component* ahead = list.items[i + kAhead]) __builtin_prefetch(ahead->object_);
+    }
     const bool fromHeap =
         !passHeap_.empty() && (i == list.items.size() || passHeap_.front()->order_ < list.items[i]->order_);
     Component* c = nullptr;

@@ -110,6 +110,10 @@ class Scene {
   SceneObject* Find(std::string_view name) const;
   void RootObjects(std::vector<SceneObject*>& out) const;
   size_t objectCount() const { return objects_.size(); }
+  size_t componentCount() const { return components_.size(); }
+  // Room for this many more objects and components than there are now, made
+  // ahead of a foreseen burst so that making them in play does not grow the lists.
+  void ReserveRoom(size_t objects, size_t components);
 
   // Scenes by name: a builder fills the scene; loading happens at the end of
   // the frame and keeps the root objects marked with DontDestroyOnLoad.

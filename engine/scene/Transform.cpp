@@ -39,21 +39,28 @@ vec3 Transform::InverseTransformPoint(const vec3& world) const {
   return SafeDivide(unrotated, localScale_);
 }
 
-void Transform::Changed(uint8_t stale) {
+void Transform::Changed(uint8_t self, uint8_t below) {
   // A kept position, rotation or scale below needs the same one kept here, so
   // one not kept here is kept nowhere below; kept angles need their rotation.
-  stale &= static_cast<uint8_t>(cached_ & ~kEuler);
-  if (stale == 0) return;
-  if (stale & kRotation) stale |= kEuler;
-  cached_ &= static_cast<uint8_t>(~stale);
-  if (colliderSlot_ != kNoCollider && (stale & (kPosition | kScale))) TellColliders();
+  const auto kept = static_cast<uint8_t>(cached_ & ~kEuler);
+  self &= kept;
+  below &= kept;
+  if ((self | below) == 0) return;
+  if (self & kRotation) {
+    self |= kEuler;
+    yawKept_ = false;
+  }
+  cached_ &= static_cast<uint8_t>(~self);
+  // The world read this position and scale at its last refresh (a collider
+  // off the centre turns with them too): a change of them was not told yet.
+  if (colliderSlot_ != kNoCollider && (below & (kPosition | kScale))) TellColliders();
   // Children that never worked out a value are not visited: each would cost
   // a cache miss, and pieces and pellets change every frame.
-  const uint8_t below = stale & childKept_;
+  below &= childKept_;
   if (below == 0) return;
   childKept_ &= static_cast<uint8_t>(~below);
   const uint8_t down = (below & kRotation) ? static_cast<uint8_t>(below | kEuler) : below;
-  for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Changed(down);
+  for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Changed(down, down);
 }
 
 void Transform::TellColliders() const {
@@ -97,10 +104,25 @@ vec3 Transform::WorkOutScale() const {
 
 void Transform::SetPosition(const vec3& world) {
   const Transform* t = parent();
-  Assign(localPosition_, t ? t->InverseTransformPoint(world) : world, kMovedBits);
+  if (t && !t->IsIdentityRoot()) {
+    Assign(localPosition_, t->InverseTransformPoint(world), kMovedBits, kMovedBits);
+    return;
+  }
+  // Under no parent or a root that changes nothing, the local position is the
+  // world one, bit for bit as a fresh reading gives it: keep it now.
+  Assign(localPosition_, world, kMovedBits, kMovedBits);
+  if (cached_ & kPosition) return;
+  if (t) {
+    t->position();  // keeps the parent's, for Changed's shortcut
+    t->childKept_ |= kPosition;
+  }
+  position_ = localPosition_;
+  cached_ |= kPosition;
 }
 
 void Transform::SetYaw(float degrees) {
+  // A body going straight gives its pieces the same yaw frame after frame.
+  if (yawKept_ && std::memcmp(&degrees, &yaw_, sizeof(float)) == 0) return;
   // The same quaternion as the Euler angles (0, degrees, 0) give.
   const float half = degrees * kDegToRad * 0.5f;
   SetRotation(quat(std::cos(half), 0.0f, std::sin(half), 0.0f));
@@ -108,11 +130,13 @@ void Transform::SetYaw(float degrees) {
   rotation();
   euler_ = vec3(0.0f, WrapAngle360(degrees), 0.0f);
   cached_ |= kEuler;
+  yaw_ = degrees;
+  yawKept_ = true;
 }
 
 void Transform::SetRotation(const quat& world) {
   const Transform* t = parent();
-  Assign(localRotation_, glm::normalize(t ? glm::inverse(t->rotation()) * world : world), kTurnedBits);
+  Assign(localRotation_, glm::normalize(t ? glm::inverse(t->rotation()) * world : world), kTurnedSelf, kTurnedBits);
 }
 
 }  // namespace zk

@@ -22,9 +22,9 @@ class Transform {
   const vec3& localPosition() const { return localPosition_; }
   const quat& localRotation() const { return localRotation_; }
   const vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const vec3& p) { Assign(localPosition_, p, kMovedBits); }
-  void SetLocalRotation(const quat& q) { Assign(localRotation_, glm::normalize(q), kTurnedBits); }
-  void SetLocalScale(const vec3& s) { Assign(localScale_, s, kScaledBits); }
+  void SetLocalPosition(const vec3& p) { Assign(localPosition_, p, kMovedBits, kMovedBits); }
+  void SetLocalRotation(const quat& q) { Assign(localRotation_, glm::normalize(q), kTurnedSelf, kTurnedBits); }
+  void SetLocalScale(const vec3& s) { Assign(localScale_, s, kScaledSelf, kScaledBits); }
 
   vec3 position() const { return (cached_ & kPosition) ? position_ : WorkOutPosition(); }
   quat rotation() const { return (cached_ & kRotation) ? rotation_ : WorkOutRotation(); }
@@ -57,21 +57,24 @@ class Transform {
   friend class PhysicsWorld;
   static constexpr uint8_t kPosition = 1, kRotation = 2, kScale = 4, kEuler = 8;
   static constexpr uint8_t kAll = kPosition | kRotation | kScale | kEuler;
-  // What a change of each local value makes stale, here and below: a move
-  // leaves every rotation and scale as they were.
+  // What a change of each local value makes stale below: a move leaves every
+  // rotation and scale as they were. Here, a turn or a scale leaves the
+  // position: it is the parent's point for the local position alone.
   static constexpr uint8_t kMovedBits = kPosition;
   static constexpr uint8_t kTurnedBits = kPosition | kRotation | kEuler;
   static constexpr uint8_t kScaledBits = kPosition | kScale;
+  static constexpr uint8_t kTurnedSelf = kRotation | kEuler;
+  static constexpr uint8_t kScaledSelf = kScale;
 
   // Setting the very bits a value already has changes nothing below it.
   template <typename V>
-  void Assign(V& field, const V& value, uint8_t stale) {
+  void Assign(V& field, const V& value, uint8_t self, uint8_t below) {
     const bool same = std::memcmp(&field, &value, sizeof(V)) == 0;
     field = value;
-    if (!same) Changed(stale);
+    if (!same) Changed(self, below);
   }
-  // Drops the kept world values here and in every descendant.
-  void Changed(uint8_t stale = kAll);
+  // Drops the kept world values `self` here and `below` in every descendant.
+  void Changed(uint8_t self = kAll, uint8_t below = kAll);
   void TellColliders() const;
   // A root with nothing moved, turned or scaled: its points are the world's.
   bool IsIdentityRoot() const;
@@ -90,6 +93,10 @@ class Transform {
   mutable vec3 euler_{0.0f};
   mutable uint8_t cached_ = 0;
   mutable uint8_t childKept_ = 0;  // values some child may keep (kPosition, kRotation, kScale)
+  // The yaw last given to SetYaw while the rotation it made is kept: the same
+  // yaw again would make the very same rotation.
+  bool yawKept_ = false;
+  float yaw_ = 0.0f;
   // The slot of the first of this object's colliders in the physics world
   // (the world links the others), or kNoCollider. The world reads their
   // position and scale, so both stay kept until a change, which tells it;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/BlockPool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweener.h"
@@ -20,8 +21,8 @@ namespace {
 constexpr const char* kFillRoutine = "fillFood";
 constexpr double kFillDelay = 0.5;  // lets the other managers settle first
 constexpr int kDuelFoodQuantity = 60;
-// Far above any real fill; guards a tampered scene value.
-constexpr int kMaxFoodQuantity = 20000;
+// Far above any real fill (a crowded 64-fold arena makes 38,400); guards a tampered value.
+constexpr int kMaxFoodQuantity = 40000;
 constexpr float kDefaultMinSize = 2.0f;
 constexpr float kDefaultMaxSize = 3.5f;
 
@@ -75,12 +76,6 @@ void FoodManager::Initialize() {
   } else {
     Log::Warning("FoodManager: no game controller, the duel flag stays {}", isduelModeOn);
   }
-  // Room for twice a fill (dead snakes' bodies come on top of it), so new
-  // pellets made in play seldom grow these lists.
-  const size_t room = 2 * static_cast<size_t>(std::max(foodQuantity, 0));
-  if (allFood_.capacity() < room) allFood_.reserve(room);
-  foodDiedList.Reserve(room);
-  gameObject().ReserveChildren(room);
   // A newer fill supersedes one still waiting.
   StopCoroutine(kFillRoutine);
   StartCoroutine(kFillRoutine, FillFood());
@@ -123,8 +118,25 @@ Routine FoodManager::FillFood() {
     Log::Error("FoodManager: no food template, the arena stays empty");
     co_return;
   }
+  // Room for twice a fill (dead snakes' bodies come on top of it), so new
+  // pellets made in play seldom grow these lists.
+  const size_t room = 2 * static_cast<size_t>(quantity);
+  if (allFood_.capacity() < room) allFood_.reserve(room);
+  foodDiedList.Reserve(room);
+  gameObject().ReserveChildren(room);
+  const size_t bytes = BlockPool::InUse();
+  const size_t objects = scene().objectCount();
+  const size_t components = scene().componentCount();
   Random& random = scene().random();
   for (int i = 0; i < quantity; ++i) SpawnFood(random.Range(minSize, maxSize), vec3(0.0f), true);
+  // Room for the objects made in play, so they seldom reach the heap: bodies
+  // beyond the spares (as much again as the fill) and pieces beyond the
+  // pool's (the lists: a quarter of the scene on top).
+  auto grown = [](size_t now, size_t then) { return now > then ? now - then : 0; };
+  BlockPool::Reserve(grown(BlockPool::InUse(), bytes));
+  const size_t objectsNow = scene().objectCount();
+  const size_t componentsNow = scene().componentCount();
+  scene().ReserveRoom(grown(objectsNow, objects) + objectsNow / 4, grown(componentsNow, components) + componentsNow / 4);
 }
 
 void FoodManager::SpawnFood(float power, vec3 spawningPosition, bool randomPosition) {

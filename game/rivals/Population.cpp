@@ -108,6 +108,16 @@ void Population::Start() {
   SanitizeSettings();
   // The board's texts take names in play: room for a long one, made now.
   topperName.reserve(kBoardNameRoom);
+  // Strings for the names pool: each refill takes one per name, each spawn gives one back.
+  nameRoomSize_ = 0;
+  for (const std::string& name : defaultNames) nameRoomSize_ = std::max(nameRoomSize_, name.size());
+  const size_t strings = 3 * defaultNames.size();
+  nameRoom_.reserve(strings);
+  tempNames.reserve(defaultNames.size());
+  while (nameRoom_.size() < strings) {
+    nameRoom_.emplace_back();
+    nameRoom_.back().reserve(nameRoomSize_);
+  }
   for (const auto* rows : {&nameText, &nameTextDuel}) {
     for (const Ref<Text>& row : *rows) {
       if (Text* text = row.get()) text->text.reserve(kBoardNameRoom);
@@ -154,6 +164,12 @@ void Population::StopAllSnakeIncrease() {
   StopCoroutine(kRefillRoutine);
 }
 
+bool Population::StartingUp() const { return IsRoutineRunning(kStartUpRoutine); }
+
+bool Population::Spawning() const {
+  return IsRoutineRunning(kPopulationRoutine) || IsRoutineRunning(kRefillRoutine);
+}
+
 void Population::StopSnakeLoading() { StopAllRoutines(); }
 
 void Population::StopAllRoutines() {
@@ -163,7 +179,7 @@ void Population::StopAllRoutines() {
 
 Routine Population::StartUpDelay() {
   co_await WaitForSeconds(kStartUpDelay);
-  tempNames = defaultNames;
+  RefillNames();
   allSnakes = {};
   // A match entered during the wait keeps its player on the board.
   ListPlayerInMatch();
@@ -312,7 +328,7 @@ bool Population::IsSpawnNearPlayer(const vec3& spawnPoint) const {
 }
 
 std::string Population::GetRandomName() {
-  if (tempNames.empty()) tempNames = defaultNames;
+  if (tempNames.empty()) RefillNames();
   if (tempNames.empty()) {
     Log::Warning("Population: no rival names to hand out");
     return {};
@@ -326,8 +342,29 @@ std::string Population::GetRandomName() {
 
 void Population::AddSnake(Snake* snake, std::string name) {
   if (!snake) return;
-  snake->snakeName = std::move(name);
+  snake->snakeName.swap(name);
+  // The old name's string goes back to the names pool's room when it is big enough.
+  if (name.capacity() >= nameRoomSize_ && nameRoom_.size() < nameRoom_.capacity()) {
+    name.clear();
+    nameRoom_.push_back(std::move(name));
+  }
   allSnakes.emplace_back(snake);
+}
+
+void Population::RefillNames() {
+  for (std::string& left : tempNames) {
+    if (left.capacity() >= nameRoomSize_ && nameRoom_.size() < nameRoom_.capacity()) nameRoom_.push_back(std::move(left));
+  }
+  tempNames.clear();
+  for (const std::string& name : defaultNames) {
+    std::string s;
+    if (!nameRoom_.empty()) {
+      s = std::move(nameRoom_.back());
+      nameRoom_.pop_back();
+    }
+    s.assign(name);
+    tempNames.push_back(std::move(s));
+  }
 }
 
 void Population::RemoveSnake(Snake* snake) {

@@ -94,6 +94,10 @@ class Population : public Component {
   void StopAllSnakeIncrease();
   void StopSnakeLoading();
   void StopAllRoutines();
+  // The wait before a new population, which starts it from an empty list.
+  bool StartingUp() const;
+  // Rivals are being released or topped up.
+  bool Spawning() const;
   // False only when the factory had no snake to give; a full population is no failure.
   bool SpawnSnake(int32_t points, snakeType type);
   bool IsSpawnNearPlayer(const vec3& spawnPoint) const;
@@ -135,6 +139,11 @@ class Population : public Component {
   void ShowPlayerRow(size_t shownRows);
 
   std::vector<RankEntry> ranking_;  // reused by every refresh
+  // tempNames = defaultNames, into strings with room kept from names handed
+  // out before: a refill in play allocates nothing.
+  void RefillNames();
+  std::vector<std::string> nameRoom_;  // spare strings, each with room for the longest name
+  size_t nameRoomSize_ = 0;            // that room, in bytes
   bool warnedSpawnSearch_ = false;
   bool warnedScoreColumn_ = false;
 };

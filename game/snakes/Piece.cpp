@@ -74,6 +74,17 @@ vec3 Piece::Vector3LerpXZ(const vec3& a, const vec3& b, float t) {
   return {a.x + (b.x - a.x) * t, 0.0f, a.z + (b.z - a.z) * t};
 }
 
+void Piece::PrefetchForMove(bool glowToo) const {
+  const char* object = reinterpret_cast<const char*>(&gameObject());
+  __builtin_prefetch(object);  // its scene, which a collider's move is told through
+  const char* t = reinterpret_cast<const char*>(&transform());
+  __builtin_prefetch(t);
+  __builtin_prefetch(t + 64);
+  reference.Prefetch();
+  sc.Prefetch();
+  if (glowToo) glow.Prefetch();
+}
+
 void Piece::Move(float movLerpTime) {
   SceneObject* ahead = reference.get();
   if (!ahead) return;

@@ -26,6 +26,9 @@ class Piece : public Component {
 
   void InitializePiece(int index, Snake& parameters);
   void Move(float movLerpTime);
+  // Asks for what Move reads of this piece: its object, transform, collider
+  // and the handle of the part ahead (and the glow, when it is being set).
+  void PrefetchForMove(bool glowToo) const;
   static vec3 Vector3LerpXZ(const vec3& a, const vec3& b, float t);
   void UpdateGlowAlpha(float value);
 

@@ -163,22 +163,44 @@ void Snake::Update() {
   // A paused frame has no game time: the share per frame would still pull every piece onto the head.
   if (time().frameDeltaTime <= 0.0f) return;
   // The duel steers its heads with its own boundary test.
+  Snake* scaled = nullptr;  // the snake whose pieces take the head's scale
   if (SnakeHead* head = snakeHead.get()) {
     if (isDuelOn) {
       head->Duel_HeadUpdate();
     } else {
-      head->HeadUpdate();
+      scaled = head->MoveHead();
     }
   }
+  if (scaled && scaled != this) scaled->ScalePieces();
+  // Our own pieces take it in the same pass as their move: one visit each.
+  const bool scale = scaled == this;
+  const vec3 pieceScale(referenceScale);
   const float t = ShareForFrame(GetSnakePieceMoveLerp(), time().deltaTime, kFollowFrameRate);
   const bool updateGlow = _isUpdateGlowAlpha;
-  for (const Ref<Piece>& ref : snakePieces) {
-    Piece* piece = ref.get();
+  // Pieces lie all over the heap, and each move waits on its piece's memory:
+  // the handle and piece a few ahead are asked for, then that piece's object,
+  // transform and collider.
+  constexpr size_t kAhead = 4;
+  const size_t n = snakePieces.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 2 * kAhead < n) snakePieces[i + 2 * kAhead].Prefetch();
+    if (i + kAhead < n) {
+      if (const Piece* next = snakePieces[i + kAhead].get()) next->PrefetchForMove(updateGlow);
+    }
+    Piece* piece = snakePieces[i].get();
     if (!piece) continue;
+    if (scale) piece->transform().SetLocalScale(pieceScale);
     piece->Move(t);
     if (updateGlow) piece->UpdateGlowAlpha(GlowAlpha);
   }
   _isUpdateGlowAlpha = false;
+}
+
+void Snake::ScalePieces() {
+  const vec3 scale(referenceScale);
+  for (const Ref<Piece>& ref : snakePieces) {
+    if (Piece* piece = ref.get()) piece->transform().SetLocalScale(scale);
+  }
 }
 
 float Snake::GetSnakePieceMoveLerp() {

@@ -116,6 +116,8 @@ class Snake : public Component {
   // The scale the points call for, capped by the game controller.
   float TargetScale() const;
   void ControlSnakeScale();
+  // Every piece takes the snake's scale, as the head has it.
+  void ScalePieces();
   void ControlSnakeLenght();
   void ControlSprint();
   void AddNewPart();

@@ -121,22 +121,26 @@ void SnakeHead::FoodContact(Snake& self, SceneObject& other) {
 }
 
 void SnakeHead::HeadUpdate() {
+  if (Snake* snake = MoveHead()) snake->ScalePieces();
+}
+
+Snake* SnakeHead::MoveHead() {
   Snake* snake = snakeParameters.get();
-  if (!snake || snake->dieing) return;
+  if (!snake || snake->dieing) return nullptr;
   Move();
+  // The pieces' scale neither moves nor turns the head: it may come after.
+  transform().SetLocalScale(vec3(snake->referenceScale));
+  Steer(*snake);
+  return snake;
+}
 
-  const vec3 scale(snake->referenceScale);
-  transform().SetLocalScale(scale);
-  for (const Ref<Piece>& piece : snake->snakePieces) {
-    if (Piece* p = piece.get()) p->transform().SetLocalScale(scale);
-  }
-
+void SnakeHead::Steer(const Snake& snake) {
   const float distance = glm::length(transform().position());
   // Without a spawner there is no rim to turn back from.
   const Population* population = Population::instance.get();
   const float radius = population ? population->spawnCircleLenght : INFINITY;
 
-  if (snake->isPlayer) {
+  if (snake.isPlayer) {
     if (distance > radius + playerCircleOffset) {
       RotateTowardsCenter();
       return;

@@ -30,6 +30,10 @@ class SnakeHead : public Component {
   void Die() {}
 
   void HeadUpdate();
+  // HeadUpdate without the pieces: moves, scales and turns the head, and
+  // returns the snake whose pieces take its scale (null when nothing moved).
+  // Snake::Update sets that scale in its own pass over the pieces.
+  Snake* MoveHead();
   // The duel's head step (game/duel/SnakeHeadDuel.cpp): the play area is the
   // camera's view inset by duelPlayAreaValue pixels.
   void Duel_HeadUpdate();
@@ -40,6 +44,8 @@ class SnakeHead : public Component {
   void SetColorBasedOnTemplate();
 
  private:
+  // The turn of HeadUpdate: towards the controls, the pilot or the centre.
+  void Steer(const Snake& snake);
   void SnakeContact(Snake& self, SceneObject& other);
   void FoodContact(Snake& self, SceneObject& other);
 };

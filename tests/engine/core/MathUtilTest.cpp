@@ -100,12 +100,21 @@ TEST(Transform, WorldAndLocalThroughAParent) {
   EXPECT_NEAR(child->transform().lossyScale().x, 2.0f, 1e-5f);
 }
 
+// World values worked out from the local ones alone, nothing kept.
+vec3 FreshPosition(const Transform& t) { return t.parent() ? t.parent()->TransformPoint(t.localPosition()) : t.localPosition(); }
+quat FreshRotation(const Transform& t) { return t.parent() ? FreshRotation(*t.parent()) * t.localRotation() : t.localRotation(); }
+vec3 FreshScale(const Transform& t) { return t.parent() ? FreshScale(*t.parent()) * t.localScale() : t.localScale(); }
+
 TEST(Transform, KeptWorldValuesMatchFreshOnesAfterAnyChange) {
-  // Two copies of a three-level tree get the same changes; one is read after
-  // each change (its kept values are reused), the other only at the end.
-  // Moves keep rotations and scales: a stale one would show here.
+  // Three copies of a three-level tree get the same changes; the first is
+  // read after each change (its kept values are reused), the second only at
+  // the end, the third turns by Euler angles where the others set a yaw.
+  // Moves keep rotations and scales, turns and scales keep the object's own
+  // position, a set position under an identity root is kept at once, a yaw
+  // given again is not worked out again: a stale value would show here, at
+  // each step against the local values and the third tree.
   Scene scene;
-  SceneObject* nodes[2][4];
+  SceneObject* nodes[3][4];
   for (auto& tree : nodes) {
     tree[0] = scene.CreateObject("root");
     tree[1] = scene.CreateObject("a", tree[0]);
@@ -114,7 +123,8 @@ TEST(Transform, KeptWorldValuesMatchFreshOnesAfterAnyChange) {
   }
   std::mt19937 rng(3);
   std::uniform_real_distribution<float> v(-5.0f, 5.0f);
-  std::uniform_int_distribution<int> pick(0, 3), op(0, 5);
+  std::uniform_int_distribution<int> pick(0, 3), op(0, 8);
+  float lastYaw = 0.0f;  // given again now and then: the same yaw must still read fresh
   for (int step = 0; step < 3000; ++step) {
     const int n = pick(rng);
     const int what = op(rng);
@@ -127,6 +137,21 @@ TEST(Transform, KeptWorldValuesMatchFreshOnesAfterAnyChange) {
         case 2: t.SetEulerAngles({0.0f, value.y * 36.0f, 0.0f}); break;
         case 3: t.SetLocalEulerAngles(value * 36.0f); break;
         case 4: t.SetLocalScale(glm::abs(value) + 0.5f); break;
+        case 5:
+        case 7: {
+          if (what == 5) lastYaw = value.y * 36.0f;
+          if (&tree == &nodes[2]) {
+            t.SetEulerAngles({0.0f, lastYaw, 0.0f});
+          } else {
+            t.SetYaw(lastYaw);
+          }
+          break;
+        }
+        case 6:  // back to an identity root, whose children's points are the world's
+          tree[0]->transform().SetLocalPosition(vec3(0.0f));
+          tree[0]->transform().SetLocalRotation(quat(1, 0, 0, 0));
+          tree[0]->transform().SetLocalScale(vec3(1.0f));
+          break;
         default: t.SetRotation(QuatFromEuler(value * 10.0f)); break;
       }
     }
@@ -136,6 +161,15 @@ TEST(Transform, KeptWorldValuesMatchFreshOnesAfterAnyChange) {
       case 1: read.rotation(); break;
       case 2: read.lossyScale(); break;
       default: read.eulerAngles(); break;
+    }
+    for (int k = 0; k < 4; ++k) {
+      const Transform& t = nodes[0][k]->transform();
+      ASSERT_TRUE(SameBits(t.position(), FreshPosition(t))) << "step " << step << " node " << k;
+      ASSERT_TRUE(SameBits(t.rotation(), FreshRotation(t))) << "step " << step << " node " << k;
+      ASSERT_TRUE(SameBits(t.lossyScale(), FreshScale(t))) << "step " << step << " node " << k;
+      const Transform& byEuler = nodes[2][k]->transform();
+      ASSERT_TRUE(SameBits(t.rotation(), byEuler.rotation())) << "step " << step << " node " << k;
+      ASSERT_TRUE(SameBits(t.position(), byEuler.position())) << "step " << step << " node " << k;
     }
   }
   for (int n = 0; n < 4; ++n) {

@@ -67,6 +67,32 @@ TEST(BlockPool, AFreedBlockIsTheNextOfItsSize) {
   BlockPool::Free(other, 64);
 }
 
+// A reserve made ahead serves the next blocks: the cutting goes on inside it,
+// and no chunk is added until it is used up.
+TEST(BlockPool, AReserveServesTheNextBlocksFromChunksMadeAhead) {
+  if (!BlockPool::kPooled) GTEST_SKIP() << "plain heap blocks under the sanitizer";
+  constexpr size_t kReserve = size_t{3} << 20;  // more than any chunk made so far
+  BlockPool::Reserve(kReserve);
+  const size_t uncut = BlockPool::Uncut();
+  ASSERT_GE(uncut, kReserve);
+  const size_t inUse = BlockPool::InUse();
+  std::vector<void*> blocks;
+  size_t taken = 0;
+  for (size_t size = 16; taken + 1024 < kReserve; size = size % 1024 + 16) {
+    blocks.push_back(BlockPool::Allocate(size));
+    taken += size;
+    ASSERT_LE(BlockPool::Uncut(), uncut);  // a chunk from the heap would raise it
+  }
+  EXPECT_EQ(BlockPool::InUse(), inUse + taken);
+  EXPECT_GE(BlockPool::Uncut() + taken + 1024 * 4, uncut);
+  size_t size = 16;
+  for (void* block : blocks) {
+    BlockPool::Free(block, size);
+    size = size % 1024 + 16;
+  }
+  EXPECT_EQ(BlockPool::InUse(), inUse);
+}
+
 TEST(BlockPool, ListsGrowAndShrinkThroughTheAllocator) {
   std::vector<uint64_t, PoolAllocator<uint64_t>> values;
   for (uint64_t i = 0; i < 5000; ++i) values.push_back(i * i);  // outgrows the pooled sizes
