@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <tuple>
 
@@ -143,6 +144,41 @@ TEST_F(TriggerFixture, TwoBodiesStayInContactWhicheverSideFindsThem) {
   EXPECT_EQ(log.size(), 8u);
 }
 
+using IdPair = std::pair<uint64_t, uint64_t>;
+
+bool Overlap(const SphereCollider* a, const SphereCollider* b) {
+  const vec3 d = a->worldCenter() - b->worldCenter();
+  const float rr = a->worldRadius() + b->worldRadius();
+  return glm::dot(d, d) < rr * rr;
+}
+
+// What testing every pair finds: the enabled pairs with a body that overlap.
+std::set<IdPair> OverlappingPairs(const std::vector<SphereCollider*>& colliders) {
+  std::set<IdPair> now;
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    for (size_t j = i + 1; j < colliders.size(); ++j) {
+      const SphereCollider* a = colliders[i];
+      const SphereCollider* b = colliders[j];
+      if (!a->enabled() || !b->enabled() || (!a->hasBody() && !b->hasBody())) continue;
+      if (Overlap(a, b)) now.insert(std::minmax(a->id(), b->id()));
+    }
+  }
+  return now;
+}
+
+// The pairs overlapping now that did not overlap before, in id order.
+std::vector<IdPair> NewPairs(const std::set<IdPair>& now, const std::set<IdPair>& previous) {
+  std::vector<IdPair> fresh;
+  std::set_difference(now.begin(), now.end(), previous.begin(), previous.end(), std::back_inserter(fresh));
+  return fresh;
+}
+
+std::vector<IdPair> Enters(Scene& scene) {
+  std::vector<IdPair> found;
+  for (const TriggerPair& p : scene.physics().DetectEnters()) found.emplace_back(p.a->id(), p.b->id());
+  return found;
+}
+
 // The broadphase must find exactly what testing every pair finds.
 TEST(TriggerBroadphase, MatchesAnAllPairsOracleOnARandomScene) {
   Scene scene(7);
@@ -160,8 +196,7 @@ TEST(TriggerBroadphase, MatchesAnAllPairsOracleOnARandomScene) {
     if (i % 300 == 0) c->radius = 25.0f;
     colliders.push_back(c);
   }
-  using Pair = std::pair<uint64_t, uint64_t>;
-  std::set<Pair> previous;
+  std::set<IdPair> previous;
   size_t enters = 0;
   for (int step = 0; step < 40; ++step) {
     for (SphereCollider* c : colliders) {
@@ -169,22 +204,9 @@ TEST(TriggerBroadphase, MatchesAnAllPairsOracleOnARandomScene) {
       // Most stay put, some jump, so both continuing and new overlaps occur.
       if (step == 0 || random.Range(0, 4) == 0) c->transform().SetPosition({p.x, random.Range(-0.5f, 0.5f), p.y});
     }
-    std::set<Pair> now;
-    for (size_t i = 0; i < colliders.size(); ++i) {
-      for (size_t j = i + 1; j < colliders.size(); ++j) {
-        SphereCollider* a = colliders[i];
-        SphereCollider* b = colliders[j];
-        if (!a->hasBody() && !b->hasBody()) continue;
-        const vec3 d = a->worldCenter() - b->worldCenter();
-        const float rr = a->worldRadius() + b->worldRadius();
-        if (glm::dot(d, d) < rr * rr) now.insert(std::minmax(a->id(), b->id()));
-      }
-    }
-    std::vector<Pair> expected;
-    std::set_difference(now.begin(), now.end(), previous.begin(), previous.end(), std::back_inserter(expected));
-    std::vector<Pair> found;
-    for (const TriggerPair& p : scene.physics().DetectEnters()) found.emplace_back(p.a->id(), p.b->id());
-    ASSERT_EQ(found, expected) << "step " << step;
+    std::set<IdPair> now = OverlappingPairs(colliders);
+    const std::vector<IdPair> found = Enters(scene);
+    ASSERT_EQ(found, NewPairs(now, previous)) << "step " << step;
     enters += found.size();
     previous = std::move(now);
   }
@@ -209,8 +231,7 @@ TEST(TriggerBroadphase, StaysExactThroughChurnAndAnswersOverlapQueries) {
       colliders.push_back(c);
     }
   }
-  using Pair = std::pair<uint64_t, uint64_t>;
-  std::set<Pair> previous;
+  std::set<IdPair> previous;
   size_t enters = 0, queried = 0;
   std::vector<SphereCollider*> out, all;
   for (int step = 0; step < 60; ++step) {
@@ -226,27 +247,11 @@ TEST(TriggerBroadphase, StaysExactThroughChurnAndAnswersOverlapQueries) {
         c->radius = random.Range(0.1f, 1.2f);
       }
     }
-    auto overlap = [](const SphereCollider* a, const SphereCollider* b) {
-      const vec3 d = a->worldCenter() - b->worldCenter();
-      const float rr = a->worldRadius() + b->worldRadius();
-      return glm::dot(d, d) < rr * rr;
-    };
-    std::set<Pair> now;
-    for (size_t i = 0; i < colliders.size(); ++i) {
-      for (size_t j = i + 1; j < colliders.size(); ++j) {
-        SphereCollider* a = colliders[i];
-        SphereCollider* b = colliders[j];
-        if (!a->enabled() || !b->enabled() || (!a->hasBody() && !b->hasBody())) continue;
-        if (overlap(a, b)) now.insert(std::minmax(a->id(), b->id()));
-      }
-    }
+    std::set<IdPair> now = OverlappingPairs(colliders);
     // A collider switched off and on again since the last step starts afresh;
     // the serial tells it.
-    std::vector<Pair> expected;
-    std::set_difference(now.begin(), now.end(), previous.begin(), previous.end(), std::back_inserter(expected));
-    std::vector<Pair> found;
-    for (const TriggerPair& p : scene.physics().DetectEnters()) found.emplace_back(p.a->id(), p.b->id());
-    ASSERT_EQ(found, expected) << "step " << step;
+    const std::vector<IdPair> found = Enters(scene);
+    ASSERT_EQ(found, NewPairs(now, previous)) << "step " << step;
     enters += found.size();
     previous = std::move(now);
 
@@ -261,7 +266,7 @@ TEST(TriggerBroadphase, StaysExactThroughChurnAndAnswersOverlapQueries) {
       sphere->SetEnabled(false);  // only its shape, for the test
       std::vector<SphereCollider*> expectedOut;
       for (SphereCollider* c : all) {
-        if (overlap(c, sphere)) expectedOut.push_back(c);
+        if (Overlap(c, sphere)) expectedOut.push_back(c);
       }
       out.clear();
       scene.physics().OverlapSphere(sphere->worldCenter(), sphere->worldRadius(), out);
