@@ -1,21 +1,13 @@
 // The head step of a duel: the play area is the camera's view, inset by a
 // margin of screen pixels; a head outside it turns back towards the centre.
-#include <cmath>
 
-#include "engine/input/InputAxes.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/flow/GameManager.h"
-#include "game/snakes/Constants.h"
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeHead.h"
 
 namespace zk {
-
-namespace {
-// Below this squared length the joystick keeps the last heading.
-constexpr float kMinSquaredInput = 9.999999e-11f;
-}  // namespace
 
 void SnakeHead::Duel_HeadUpdate() {
   Snake* snake = snakeParameters.get();
@@ -36,13 +28,7 @@ void SnakeHead::Duel_HeadUpdate() {
     return;
   }
   if (snake->isPlayer) {
-    const InputAxes& input = scene().input();
-    const float h = input.GetAxis("Horizontal");
-    const float v = input.GetAxis("Vertical");
-    if (h * h + v * v >= kMinSquaredInput) {
-      targetEulerY = Constants::GetPlusAngle(std::atan2(h, v) * kRadToDeg);
-    }
-    Rotate();
+    SteerFromInput();
   } else {
     IaRotate();
   }

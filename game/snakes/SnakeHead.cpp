@@ -145,13 +145,7 @@ void SnakeHead::Steer(const Snake& snake) {
       RotateTowardsCenter();
       return;
     }
-    const InputAxes& input = scene().input();
-    const float h = input.GetAxis("Horizontal");
-    const float v = input.GetAxis("Vertical");
-    if (h * h + v * v >= kMinSquaredInput) {
-      targetEulerY = Constants::GetPlusAngle(std::atan2(h, v) * kRadToDeg);
-    }
-    Rotate();
+    SteerFromInput();
   } else if (distance <= radius) {
     IaRotate();
   } else {
@@ -164,6 +158,15 @@ void SnakeHead::Move() {
   if (!snake) return;
   const float step = snake->speed * time().deltaTime * static_cast<float>(snake->speedMultiplier);
   transform().SetPosition(transform().position() + transform().forward() * step);
+}
+
+void SnakeHead::SteerFromInput() {
+  const InputAxes& input = scene().input();
+  const float h = input.GetAxis("Horizontal");
+  const float v = input.GetAxis("Vertical");
+  // A stick at rest keeps the last heading.
+  if (h * h + v * v >= kMinSquaredInput) targetEulerY = Constants::GetPlusAngle(std::atan2(h, v) * kRadToDeg);
+  Rotate();
 }
 
 void SnakeHead::Rotate() {

@@ -44,6 +44,9 @@ class SnakeHead : public Component {
   void SetColorBasedOnTemplate();
 
  private:
+  // The player's wanted heading from the steering axes, then the turn towards it.
+  void SteerFromInput();
+
   // The turn of HeadUpdate: towards the controls, the pilot or the centre.
   void Steer(const Snake& snake);
   void SnakeContact(Snake& self, SceneObject& other);

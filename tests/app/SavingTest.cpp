@@ -18,15 +18,6 @@ namespace fs = std::filesystem;
 
 class SavingTest : public testing::ZembrakProcessTest {
  protected:
-  // The shipped scene data in a small crowded arena: the player dies within seconds.
-  std::string TinyArena() const {
-    json data = json::parse(ReadAll(DefaultSceneDataPath()));
-    data["arena"]["spawnCircleLenght"] = 22;
-    data["arena"]["playerSpawnPoints"] = json::array({json::array({0, 0, 0})});
-    data["population"]["minimalSpawnDistanceToPlayer"] = 8;
-    return WriteFile("tiny-arena.json", data.dump(2)).string();
-  }
-
   // Starts a headless run of `script`; its output goes to files in the temporary folder.
   pid_t Start(const std::string& script) {
     const fs::path file = WriteFile("script.txt", script);

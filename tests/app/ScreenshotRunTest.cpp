@@ -80,11 +80,7 @@ TEST_F(ScreenshotRunTest, AScreenshotTheRunNeverReachesIsAnError) {
 // not blank, and the video pays twice the pellets only once it is closed after its watch.
 TEST_F(ScreenshotRunTest, TheResultScreenAndTheDoubleCoinsVideoAsAPlayerSeesThem) {
   // A small crowded arena, so the player heading right dies within a minute (seed 7: about 45 s).
-  nlohmann::json data = nlohmann::json::parse(ReadAll(DefaultSceneDataPath()));
-  data["arena"]["spawnCircleLenght"] = 22;
-  data["arena"]["playerSpawnPoints"] = nlohmann::json::array({nlohmann::json::array({0, 0, 0})});
-  data["population"]["minimalSpawnDistanceToPlayer"] = 8;
-  const std::string arena = WriteFile("tiny-arena.json", data.dump(2)).string();
+  const std::string arena = TinyArena();
   const fs::path result = tmp_ / "result.png";
   const fs::path advert = tmp_ / "advert.png";
   const ProcessResult run = RunScript("pref set int Tutorial 1\n"

@@ -159,11 +159,7 @@ TEST_F(ScriptRunTest, PrefSetDeleteAndDumpRoundTrip) {
 
 TEST_F(ScriptRunTest, AMatchIsLeftByClickingTheResultScreensButtons) {
   // A small crowded arena, so the player heading right dies within a minute (seed 7: about 45 s, then 20 s).
-  nlohmann::json data = nlohmann::json::parse(ReadAll(DefaultSceneDataPath()));
-  data["arena"]["spawnCircleLenght"] = 22;
-  data["arena"]["playerSpawnPoints"] = nlohmann::json::array({nlohmann::json::array({0, 0, 0})});
-  data["population"]["minimalSpawnDistanceToPlayer"] = 8;
-  const std::string arena = WriteFile("tiny-arena.json", data.dump(2)).string();
+  const std::string arena = TinyArena();
   testing::ProcessResult r = RunScript(
       // A returning player: past the tutorial, the terms accepted long ago.
       "pref set int Tutorial 1\npref set int GDPR_Window 1\n" + UntilArena() +

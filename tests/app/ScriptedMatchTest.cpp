@@ -16,17 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-class ScriptedMatchTest : public testing::ZembrakProcessTest {
- protected:
-  // The shipped scene data with a small arena: rivals everywhere, food dense.
-  std::string TinyArena() const {
-    json data = json::parse(ReadAll(DefaultSceneDataPath()));
-    data["arena"]["spawnCircleLenght"] = 22;
-    data["arena"]["playerSpawnPoints"] = json::array({json::array({0, 0, 0})});
-    data["population"]["minimalSpawnDistanceToPlayer"] = 8;
-    return WriteFile("tiny-arena.json", data.dump(2)).string();
-  }
-};
+class ScriptedMatchTest : public testing::ZembrakProcessTest {};
 
 std::vector<std::string> Screens(const json& dump) { return dump["screens"].get<std::vector<std::string>>(); }
 int Pref(const json& dump, const char* key) { return dump["prefs"].value(key, -1); }

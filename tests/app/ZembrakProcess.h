@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/menus/LoadingCircle.h"
+#include "scene/SceneConfig.h"
 
 extern char** environ;
 
@@ -64,6 +65,16 @@ class ZembrakProcessTest : public ::testing::Test {
     return file;
   }
   fs::path DataDir() const { return tmp_ / "data"; }
+
+  // The shipped scene data in a small crowded arena (rivals everywhere, food
+  // dense): a player heading off dies within a minute. Its file's path.
+  std::string TinyArena() const {
+    nlohmann::json data = nlohmann::json::parse(ReadAll(DefaultSceneDataPath()));
+    data["arena"]["spawnCircleLenght"] = 22;
+    data["arena"]["playerSpawnPoints"] = nlohmann::json::array({nlohmann::json::array({0, 0, 0})});
+    data["population"]["minimalSpawnDistanceToPlayer"] = 8;
+    return WriteFile("tiny-arena.json", data.dump(2)).string();
+  }
 
   // HOME and XDG_DATA_HOME point into the temporary folder, so no run can
   // reach the real player's saved data; `unset` and `set` adjust the rest.
