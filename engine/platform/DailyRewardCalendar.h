@@ -6,7 +6,10 @@
 //
 // A missed day starts the row again at day 1. A last claim dated after today
 // (the clock was turned back, or the stored date was tampered with) counts
-// as a claim made today: no second claim today, the next one tomorrow.
+// as a claim made today: no second claim today, the next one tomorrow. Day
+// numbers outside 1970..9999 are no real date: a stored one is forgotten, and
+// a clock that says one allows no claim.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,10 @@ class DailyRewardCalendar : public Component {
  public:
   static constexpr const char* kNextDayKey = "DailyCalendar_NextDay";
   static constexpr const char* kLastClaimKey = "DailyCalendar_LastClaimDay";
+
+  // 1970-01-01 and 9999-12-31 as local day numbers.
+  static constexpr int64_t kEarliestDay = 0;
+  static constexpr int64_t kLatestDay = 2932896;
 
   enum class DayState { Claimed, Claimable, Waiting, Later };
 
@@ -41,9 +48,11 @@ class DailyRewardCalendar : public Component {
  private:
   // Reads the stored progress against today, mending what is out of range.
   void Evaluate();
+  static bool SaneDay(int64_t day);
 
   int next_ = 0;
   bool claimable_ = true;
+  bool clockWarned_ = false;
 };
 
 }  // namespace zk

@@ -1,9 +1,11 @@
 // The daily calendar against the local-day clock: one claim a day, across a
 // restart too; the row going on, starting again after a missed day and
 // wrapping after its last; and a clock turned back or a stored date in the
-// future, which neither pay twice on one day nor lock the calendar.
+// future, which neither pay twice on one day nor lock the calendar; a claim
+// and its reward on disk together; day numbers that are no real date.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,7 @@ namespace zk {
 namespace {
 
 constexpr int64_t kToday = 20000;
+constexpr const char* kRewardKey = "Reward";
 
 class Calendar {
  public:
@@ -28,6 +31,8 @@ class Calendar {
     scene_.SetPrefs(&store_);
     scene_.operations().Register("Pay", [this](std::optional<std::string_view> arg) {
       paid.push_back(std::stoi(std::string(arg.value_or("-1"))));
+      // What a reward writes, as the coin operation would.
+      store_.SetInt(kRewardKey, store_.GetInt(kRewardKey) + paid.back());
       return std::string();
     });
     calendar = scene_.CreateObject("Calendar")->AddComponent<DailyRewardCalendar>();
@@ -120,6 +125,54 @@ TEST_F(DailyRewardCalendarTest, TheRowWrapsAfterItsLastDayAndMendsAStoredDayOutO
   EXPECT_EQ(C().CurrentDay(), 0);
   EXPECT_TRUE(C().Claim());
   EXPECT_EQ(calendar_->paid.back(), 1);
+}
+
+TEST_F(DailyRewardCalendarTest, AClaimAndItsRewardReachTheDiskTogether) {
+  ASSERT_TRUE(C().Claim());
+  // What a killed game would find: the file alone.
+  const PreferenceStore disk(file_);
+  EXPECT_EQ(disk.GetInt(DailyRewardCalendar::kLastClaimKey, -1), kToday);
+  EXPECT_EQ(disk.GetInt(DailyRewardCalendar::kNextDayKey, -1), 1);
+  EXPECT_EQ(disk.GetInt(kRewardKey, -1), 1) << "the day is claimed on disk, so its reward must be too";
+  EXPECT_FALSE(calendar_->store_.dirty());
+}
+
+TEST_F(DailyRewardCalendarTest, DayNumbersThatAreNoRealDateNeitherWrapNorPayEveryLaunch) {
+  struct Case {
+    const char* what;
+    int64_t clock;
+    std::optional<int32_t> storedLastClaim;
+    bool paysOnce;  // false: no claim at all while the clock says this
+  };
+  const Case cases[] = {
+      {"clock 2^31 days after 1970", int64_t{1} << 31, std::nullopt, false},
+      {"clock past the year 9999", DailyRewardCalendar::kLatestDay + 1, std::nullopt, false},
+      {"clock before 1970", -1, std::nullopt, false},
+      {"last claim stored as the wrapped day", kToday, INT32_MIN, true},
+      {"last claim stored before 1970", kToday, -5, true},
+      {"last claim stored past the year 9999", kToday, INT32_MAX, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(file_);
+    calendar_ = std::make_unique<Calendar>(file_);
+    if (c.storedLastClaim) calendar_->store_.SetInt(DailyRewardCalendar::kLastClaimKey, *c.storedLastClaim);
+    SetLocalDayForTests(c.clock);
+    for (int launch = 0; launch < 2; ++launch) {
+      if (launch == 1) calendar_ = std::make_unique<Calendar>(file_);
+      const bool first = launch == 0 && c.paysOnce;
+      EXPECT_EQ(C().CanClaim(), first) << "launch " << launch;
+      EXPECT_EQ(C().Claim(), first) << "launch " << launch;
+      EXPECT_FALSE(C().Claim()) << "launch " << launch;
+      EXPECT_EQ(calendar_->paid.size(), first ? 1u : 0u) << "launch " << launch;
+    }
+    const PreferenceStore disk(file_);
+    if (c.paysOnce) {
+      EXPECT_EQ(disk.GetInt(DailyRewardCalendar::kLastClaimKey, -1), kToday);
+    } else {
+      EXPECT_FALSE(disk.HasKey(DailyRewardCalendar::kLastClaimKey));
+    }
+  }
 }
 
 }  // namespace
