@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <variant>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AdService.h"
@@ -66,11 +67,16 @@ void GameManager::Start() {
   Show(loadingOverlay, false);
   Initialize();
   PreferenceStore& store = scene().prefs();
+  bool paid = false;
   if (Read(store, Keys::FirstTimePlay) == 0) {
     UpdateCoin(kFirstStartCoins);
     Write(store, Keys::FirstTimePlay, 1);
+    paid = true;
   }
+  paid = PayPendingResultCoins() || paid;
   ShowCoin();
+  // The balance shown is the balance on disk.
+  if (paid) SaveProgress();
 }
 
 void GameManager::Initialize() {
@@ -262,7 +268,20 @@ void GameManager::OnGameOver_Event() {
   SetNumber(FinalCoins, FoodPoints);
   SetNumber(Final2xCoins, 2 * static_cast<int64_t>(FoodPoints));
   Invoke("ShowGameOverAd", kGameOverAdDelay, [this] { ShowGameOverAd(); });
-  // The match is over: what it changed reaches the disk now, not only at quit.
+
+  // What the result screen shows is on disk before it is seen: the figures
+  // now, the coins as a payout that leaving the screen (or the next start) makes.
+  if (!isDuelModeOn) {
+    PreferenceStore& store = scene().prefs();
+    const Snake* player = Snake::player.get();
+    resultBeatBest = player && player->points > Read(store, Keys::KEY_BEST_SCORE);
+    StoreMatchStats();
+    if (FoodPoints > 0) {
+      Write(store, Keys::PendingResultCoins, FoodPoints);
+    } else {
+      Delete(store, Keys::PendingResultCoins);
+    }
+  }
   SaveProgress();
 }
 
@@ -462,6 +481,24 @@ void GameManager::PayFoodPoints(int factor) {
   const int64_t amount = static_cast<int64_t>(FoodPoints) * factor;
   FoodPoints = 0;
   UpdateCoin(Saturate(amount));
+  // Paid now: the next start must not pay it again.
+  Delete(scene().prefs(), Keys::PendingResultCoins);
+}
+
+bool GameManager::PayPendingResultCoins() {
+  PreferenceStore& store = scene().prefs();
+  const auto found = store.values().find(Keys::PendingResultCoins.name);
+  if (found == store.values().end()) return false;
+  const int32_t* pending = std::get_if<int32_t>(&found->second);
+  if (!pending || *pending < 0) {
+    // Only tampering writes anything but a count of coins here.
+    Log::Warning("Pending result coins hold no count of coins; nothing paid");
+  } else {
+    Log::Info("Paying {} coins from a result screen that was never left", *pending);
+    UpdateCoin(*pending);
+  }
+  Delete(store, Keys::PendingResultCoins);
+  return true;
 }
 
 void GameManager::RewardCoins() {
@@ -596,17 +633,22 @@ void GameManager::HandleStats() {
     IncreaseSurvivingTime();
     StopTopOneTracking();
   }
-  const Snake* player = Snake::player.get();
-  if (PlayerStatsManager* stats = _statsManager.get()) {
-    stats->SaveScore(player ? player->points : 0);
-    stats->SaveKills(PlayerKills);
-    stats->SaveSurvivalTime(SurvivalTimeTicks);
-    stats->SaveTopOneTime(TopOneTimeTicks);
-  }
+  StoreMatchStats();
   PlayerKills = 0;
   lastSnakePoints = kMatchStartPoints;
   SurvivalTimeTicks = 0;
   TopOneTimeTicks = 0;
+}
+
+void GameManager::StoreMatchStats() {
+  PlayerStatsManager* stats = _statsManager.get();
+  if (!stats) return;
+  // Stored again with the same figures by the way out, which changes nothing.
+  const Snake* player = Snake::player.get();
+  stats->SaveScore(player ? player->points : 0);
+  stats->SaveKills(PlayerKills);
+  stats->SaveSurvivalTime(SurvivalTimeTicks);
+  stats->SaveTopOneTime(TopOneTimeTicks);
 }
 
 }  // namespace zk

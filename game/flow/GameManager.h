@@ -93,6 +93,8 @@ class GameManager : public Component {
   bool isDuelTimerOver = false;
   // Pellets eaten by the player since the last payout.
   int32_t FoodPoints = 0;
+  // The last game over's points beat the best stored before it (the result screen's mark).
+  bool resultBeatBest = false;
 
   // Statistics of the running match (the stats manager stores them).
   Ref<PlayerStatsManager> _statsManager;
@@ -199,8 +201,13 @@ class GameManager : public Component {
   void LeaveDuelAfterDoubleCoins();
   // What all three ways out of the duel result screen share.
   void CloseDuel();
-  // Pays the pellets eaten since the last payout, times `factor`.
+  // Pays the pellets eaten since the last payout, times `factor`, and clears
+  // the pending payout with it; the caller flushes.
   void PayFoodPoints(int factor);
+  // A result screen the last run never left: its coins, paid once. True when the store changed.
+  bool PayPendingResultCoins();
+  // The four statistics of the match into the store; the counters stay.
+  void StoreMatchStats();
   bool DuelResultShowing() const;
   // The menu state; a quick replay keeps the last match's rivals.
   void ReturnToMenuState(bool keepRivals);

@@ -32,6 +32,7 @@ std::vector<std::string_view> AllKeyNames() {
   return {
       PlayerCoins.name, PlayerName.name, FirstTimePlay.name, PlayerdFirstTime.name,
       AutomaticPlay.name, VantriModeSelected.name, Tutorial.name, WatchedAd.name, points.name,
+      PendingResultCoins.name,
 
       PlayerMask.name, SelectedPlayerIndex.name, CurrentSnake.name, SelectedCharacter.name,
       First_ColorValue.name, Second_ColorValue.name, Third_ColorValue.name,

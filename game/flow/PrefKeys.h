@@ -58,6 +58,9 @@ inline constexpr IntKey VantriModeSelected{"VantriModeSelected", 0};
 inline constexpr IntKey Tutorial{"Tutorial", 0};
 inline constexpr IntKey WatchedAd{"WatchedAd", 0};  // the game only ever clears it
 inline constexpr IntKey points{"points", 0};
+// Coins a result screen showed and has not paid yet: written at the game over,
+// cleared by the payout on leaving it, paid at the next start if it never was.
+inline constexpr IntKey PendingResultCoins{"PendingResultCoins", 0};
 
 // Snake look. PlayerMask's absent value is the snake's "no mask"; the face and
 // character screens and the preview's refresh read it with kPlayerMaskAbsentOnScreens.

@@ -8,7 +8,6 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/rivals/Population.h"
-#include "game/snakes/Snake.h"
 
 namespace zk {
 
@@ -29,9 +28,8 @@ void ResultSummary::Update() {
   // Too few snakes for a board: there was no place to hold.
   if (Text* t = rankText.get()) t->text = rank > 0 ? fmt::format("#{}", rank) : "–";
   if (SceneObject* mark = newBestMark.get()) {
-    // Read before the way out stores this match's figures.
-    const Snake* player = Snake::player.get();
-    const bool best = player && player->points > Read(scene().prefs(), Keys::KEY_BEST_SCORE);
+    // The game over compared the points with the best before it stored them.
+    const bool best = game && game->resultBeatBest;
     if (mark->activeSelf() != best) mark->SetActive(best);
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AdService.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -192,6 +193,8 @@ void GameController::ClaimReward() {
     case RewardEnum::Money: break;
     default: Log::Info("There is no reward for this angle, please check angles"); break;
   }
+  // The prize is on disk before the pop-up's closing is seen.
+  scene().prefs().Flush();
   ++claims_;
   SetTurnButton(true);
 }

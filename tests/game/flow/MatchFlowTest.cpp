@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/flow/ResultSummary.h"
+#include "game/progression/PlayerStatsManager.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace zk::test {
@@ -244,6 +245,8 @@ TEST(MatchFlow, TheResultScreenShowsTheMatchsFiguresAndANewBest) {
     summary->timeText = world.Label("Time");
     summary->rankText = world.Label("Rank");
     summary->newBestMark = world.scene.CreateObject("NewBest", nullptr, false);
+    // The game over stores the match's figures before the screen's first frame.
+    world.game->_statsManager = world.scene.CreateObject("Stats")->AddComponent<PlayerStatsManager>();
     Write(world.scene.prefs(), Keys::KEY_BEST_SCORE, storedBest);
     world.StartMatch();
     world.game->PlayerKills = 3;

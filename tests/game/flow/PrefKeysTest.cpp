@@ -33,7 +33,7 @@ TEST_F(PrefKeysTest, FreshInstallReadsTheAbsentValues) {
       {Keys::Tutorial, 0},           {Keys::WatchedAd, 0},            {Keys::points, 0},
       {Keys::KEY_BEST_SCORE, 0},     {Keys::KEY_BEST_KILS, 0},        {Keys::KEY_LAST_KILLS, 0},
       {Keys::PREFS_KILL_COUNTER, 0}, {Keys::PREFS_JOYSTICK_CONTROL_MODE, 1},
-      {Keys::PREFS_JOYSTICK_CONTROL_HAND, 0},
+      {Keys::PREFS_JOYSTICK_CONTROL_HAND, 0}, {Keys::PendingResultCoins, 0},
   };
   for (const IntCase& c : ints) EXPECT_EQ(Read(store_, c.key), c.expected) << c.key.name;
 
@@ -60,6 +60,7 @@ TEST_F(PrefKeysTest, KeyTextsAreSpelledExactly) {
       {std::string(Keys::KEY_LAST_KILLS.name), "KEY_LAST_KILLS"},
       {std::string(Keys::PlayerdFirstTime.name), "PlayerdFirstTime"},
       {std::string(Keys::points.name), "points"},
+      {std::string(Keys::PendingResultCoins.name), "PendingResultCoins"},
       {std::string(Keys::PREFS_ONE_LAKH_POINTS.name), "PREFS_ONE_LAKH_POINTS"},
       {Keys::PlayerLockStatus(0).name, "PlayerLockStatus0"},
       {Keys::PlayerLockStatus(12).name, "PlayerLockStatus12"},
@@ -72,7 +73,7 @@ TEST_F(PrefKeysTest, AllKeyNamesListsEachFixedKeyOnce) {
   std::vector<std::string_view> names = AllKeyNames();
   std::set<std::string_view> unique(names.begin(), names.end());
   EXPECT_EQ(unique.size(), names.size());
-  EXPECT_EQ(names.size(), 49u);
+  EXPECT_EQ(names.size(), 50u);
   for (std::string_view name : {Keys::PlayerCoins.name, Keys::First_ColorValue.name, Keys::KEY_BEST_TOP.name,
                                 Keys::PREFS_PLAY_SECOND_TIME.name, Keys::GDPR_Window.name}) {
     EXPECT_TRUE(unique.count(name)) << name;

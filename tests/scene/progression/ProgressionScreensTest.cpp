@@ -1,8 +1,8 @@
 // The progression screens in the shipped scene: the games service's
 // achievement and leaderboard screens from the menu's buttons (with the
 // stand-in's record across a restart), a sign-in that fails, the wheel's gold
-// prize claimed directly, after a video and with no video to show, and the
-// achievement checks bound to the match flow.
+// prize claimed directly, after a video and with no video to show, the
+// achievement checks bound to the match flow; each prize on disk at its claim.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -67,6 +67,8 @@ class World {
   GamesServiceScreens& Screens() { return *GamesServiceScreens::instance.get(); }
   bool Shown(const Ref<SceneObject>& o) { return o.get() && o->activeInHierarchy(); }
   int Coins() { return Read(store_, Keys::PlayerCoins); }
+  // What a game killed now would find.
+  PreferenceStore Disk() const { return PreferenceStore(store_.file()); }
 
   PreferenceStore store_;
   LocalGamesService games_;
@@ -164,12 +166,14 @@ TEST_F(ProgressionScreensTest, GoldOfTwoHundredFiftyPaysTheSameClaimedOrAfterThe
   const int before = w.Coins();
   TurnToTwoHundredFifty(w);
   w.Call("GameController.ClaimReward");
+  EXPECT_EQ(Read(w.Disk(), Keys::PlayerCoins), before + 250) << "on disk at the claim";
   w.Run(0.1);
   EXPECT_EQ(w.Coins(), before + 250);
   TurnToTwoHundredFifty(w);
   w.Call("GameController.CallRewardedAd");
   w.Run(7.0);  // the headless video plays out
   EXPECT_EQ(w.Coins(), before + 500);
+  EXPECT_EQ(Read(w.Disk(), Keys::PlayerCoins), before + 500);
   EXPECT_FALSE(GameController::instance->prizePending());
   w.Call("GameController.ClosePanel");
   w.Run(0.1);
@@ -270,6 +274,7 @@ TEST_F(ProgressionScreensTest, TheShippedWeekPaysCoinsAFaceAndACharacter) {
   w.Call("DailyCalendarView.Claim");
   w.Call("DailyCalendarView.Claim");  // once a day
   EXPECT_EQ(w.Coins(), start + 50) << "day 1";
+  EXPECT_EQ(Read(w.Disk(), Keys::PlayerCoins), start + 50) << "on disk with its claim";
   EXPECT_FALSE(DailyCalendarView::instance->claimButton->interactable);
   EXPECT_EQ(Read(w.store_, Keys::PlayerLockStatus(3)), 0) << "not before its day";
   GameManager& game = *GameManager::instance.get();
@@ -283,7 +288,13 @@ TEST_F(ProgressionScreensTest, TheShippedWeekPaysCoinsAFaceAndACharacter) {
     if (day != 3 && day != 6) {
       EXPECT_EQ(game.CoinText->text, std::to_string(w.Coins())) << "redrawn";
     }
+    EXPECT_FALSE(w.store_.dirty()) << "the claim and its reward, flushed together";
   }
+  const PreferenceStore disk = w.Disk();
+  EXPECT_EQ(Read(disk, Keys::PlayerCoins), w.Coins());
+  EXPECT_EQ(Read(disk, Keys::PlayerLockStatus(3)), 1);
+  EXPECT_EQ(Read(disk, Keys::PlayerMask), 3);
+  EXPECT_EQ(Read(disk, Keys::CharacterUnlocked(6)), 1);
   EXPECT_EQ(w.Coins(), start + 50 + 100 + 200 + 300 + 1000) << "the coin days";
   EXPECT_EQ(Read(w.store_, Keys::PlayerLockStatus(3)), 1) << "day 3's face, owned";
   EXPECT_EQ(Read(w.store_, Keys::PlayerMask), 3) << "and worn";
