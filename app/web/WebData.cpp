@@ -112,7 +112,11 @@ bool WebData::Changed() {
 void WebData::Baseline() { Changed(); }
 
 void WebData::AfterFrame() {
-  if (Changed()) Persist();
+  if (!Changed()) return;
+  // The game's files go into IndexedDB in this frame, as a desktop flush reaches
+  // the disk before it returns; the full write-back follows for anything else.
+  PersistNow();
+  Persist();
 }
 
 void WebData::Persist() {

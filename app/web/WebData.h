@@ -3,7 +3,8 @@
 // IndexedDB (emscripten's IDBFS). It is read in before the scene starts, and
 // every file the game replaces there (the preference store at each flush, the
 // notifications, the games service) is written back at the end of that
-// frame, so a reload or a closed tab keeps it.
+// frame, in one IndexedDB transaction committed there, so a reload or a
+// closed tab keeps it.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -21,7 +22,8 @@ class WebData {
 
   // Notes the files as they were read in, before the game touches them.
   void Baseline();
-  // At the end of each frame: writes the folder back when a file in it changed.
+  // At the end of each frame: when a file in it changed, writes the game's files
+  // back at once and then the whole folder in the background.
   void AfterFrame();
   // Writes the folder back, in the background.
   static void Persist();
