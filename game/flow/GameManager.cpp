@@ -643,7 +643,7 @@ void GameManager::HandleStats() {
 void GameManager::StoreMatchStats() {
   PlayerStatsManager* stats = _statsManager.get();
   if (!stats) return;
-  // Stored again with the same figures by the way out, which changes nothing.
+  // The game over and the way out store the same figures, which changes nothing.
   const Snake* player = Snake::player.get();
   stats->SaveScore(player ? player->points : 0);
   stats->SaveKills(PlayerKills);
