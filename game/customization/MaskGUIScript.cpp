@@ -6,9 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
+#include "game/customization/FaceSelection.h"
 #include "game/customization/LooknFeelDisplay.h"
 #include "game/customization/MaskManager.h"
 #include "game/customization/MaskSelector.h"
@@ -90,6 +93,7 @@ void MaskGUIScript::AssignMasksToCategory() {
     if (!selector) continue;
     selector->maskID = j;
     if (UIImage* image = selector->maskImageHolder.get()) image->sprite = catalogue->masks[static_cast<size_t>(j)];
+    ShowLock(selector->lockBadge.get(), selector->lockPrice.get(), j);
     allMaskSelector.emplace_back(selector);
   }
 
@@ -108,6 +112,10 @@ void MaskGUIScript::OnSelectClick(int _maskNumber) {
   const MaskManager* catalogue = MaskManager::instance.get();
   if (!catalogue || _maskNumber < 0 || _maskNumber >= catalogue->length()) {
     Log::Warning("Mask {} is not in the catalogue; the choice is ignored", _maskNumber);
+    return;
+  }
+  if (FaceLocked(_maskNumber)) {
+    OpenFaceShop(_maskNumber);
     return;
   }
   if (GameManager* game = GameManager::instance.get()) game->playerMaskNo = _maskNumber;
@@ -140,7 +148,40 @@ void MaskGUIScript::ShowStrip() {
     } else {
       image->color = Color::clear;
     }
+    // Past the catalogue there is nothing to lock.
+    ShowLock(stripLocks[static_cast<size_t>(i)].get(), stripPrices[static_cast<size_t>(i)].get(),
+             currIndex + i < length ? currIndex + i : -1);
   }
+}
+
+bool MaskGUIScript::FaceLocked(int maskNo) const {
+  // Face 0 is always owned.
+  if (maskNo <= 0 || maskNo >= static_cast<int>(facePrices.size())) return false;
+  return Read(scene().prefs(), Keys::PlayerLockStatus(maskNo)) != 1;
+}
+
+void MaskGUIScript::ShowLock(SceneObject* badge, Text* price, int maskNo) const {
+  const bool locked = FaceLocked(maskNo);
+  if (badge) badge->SetActive(locked);
+  if (price && locked) price->text = std::to_string(facePrices[static_cast<size_t>(maskNo)]);
+}
+
+void MaskGUIScript::OpenFaceShop(int face) {
+  FaceSelection* shop = faceShop.get();
+  if (!shop) {
+    Log::Warning("Face {} is sold in the face shop, and there is none here", face);
+    return;
+  }
+  shop->Offer(face);
+  Show(maskCanvas, false);
+  shop->gameObject().SetActive(true);
+}
+
+void MaskGUIScript::OnStripClick(int slot) {
+  const MaskManager* catalogue = MaskManager::instance.get();
+  const int maskNo = currIndex + slot;
+  if (slot < 0 || slot >= kStripLength || !catalogue || maskNo >= catalogue->length()) return;
+  OnSelectClick(maskNo);
 }
 
 void MaskGUIScript::onRightClick() {
