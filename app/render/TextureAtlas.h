@@ -33,7 +33,17 @@ class TextureAtlas {
 
  private:
   PixelPage page_;  // same layout as Image
-  std::unordered_map<const Image*, AtlasRect> rects_;
+  // A freed picture's address can come back for a new one (a loading spinner's
+  // for a skin drawn after it): the entry also names the pixels it was made of.
+  struct Entry {
+    AtlasRect uv;
+    const uint32_t* pixels;
+    int width, height;
+    bool Of(const Image& image) const {
+      return pixels == image.pixels.data() && width == image.width && height == image.height;
+    }
+  };
+  std::unordered_map<const Image*, Entry> rects_;
   AtlasRect white_;
 };
 
