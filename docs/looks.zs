@@ -9,6 +9,12 @@ wait 10
 click MasksButton
 wait 0.5
 screenshot docs/looks-masks-locked.png
+# The same on a phone held sideways (844x390 at 2x), then back to 1280x720.
+screen 1688 780
+frames 2
+screenshot docs/looks-phone-masks.png
+screen 1280 720
+frames 2
 # The cat is free; no mask is the plain head.
 click MaskIcon0
 wait 1
