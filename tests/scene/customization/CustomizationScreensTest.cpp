@@ -12,6 +12,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -646,6 +647,21 @@ TEST_F(CustomizationTest, TheBoardWearsTheSelectedCharacterAndTheWholeLookAtOnce
   masks.OnSelectClick(hat);
   EXPECT_FALSE(w.preview().smiley->activeSelf()) << "a hat clears the last smiley";
   EXPECT_EQ(w.preview().hatRenderer->sprite, MaskManager::instance->masks[static_cast<size_t>(hat)]);
+}
+
+TEST_F(CustomizationTest, OnAWideScreenTheBoardStaysBesideTheRightColumnClearOfPlay) {
+  World& w = *world;
+  auto rect = [&](const char* name) { return ScreenRectOf(*UIEventSystem::FindIncludingInactive(w.scene, name)); };
+  auto apart = [](const ScreenRect& a, const ScreenRect& b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  };
+  EXPECT_FLOAT_EQ(rect("BoardFrame").x, w.game->snakeLooknFeel_DefaultPos.x) << "as placed, on a 1280x720 screen";
+  // A phone held sideways: 844x390 points at 2x.
+  Canvas::SetScreenSize(w.scene, {1688.0f, 780.0f});
+  const ScreenRect board = rect("BoardFrame");
+  EXPECT_TRUE(apart(board, rect("PlayButton")));
+  EXPECT_TRUE(apart(board, rect("ShopButton")));
+  EXPECT_LE(board.x + board.width, 1688.0f);
 }
 
 TEST_F(CustomizationTest, AFaceGivenByTheDailyRewardsShowsAsOwnedInTheShop) {
