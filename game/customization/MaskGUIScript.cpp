@@ -97,6 +97,7 @@ void MaskGUIScript::AssignMasksToCategory() {
     allMaskSelector.emplace_back(selector);
   }
 
+  ShowWorn();
   if (ScrollView* view = scrollRect.get()) {
     view->pageCount = pages_;
     view->pageSnapping = false;
@@ -124,6 +125,7 @@ void MaskGUIScript::OnSelectClick(int _maskNumber) {
     Show(preview->eyes, false);
     preview->SetSnakeMaskOnDisplay(catalogue->masks[static_cast<size_t>(_maskNumber)]);
   }
+  ShowWorn();
 }
 
 void MaskGUIScript::OnSelectNoMask() {
@@ -134,6 +136,7 @@ void MaskGUIScript::OnSelectNoMask() {
     Show(preview->eyes, true);
     preview->ChangeMaskColorAsFirstColor();
   }
+  ShowWorn();
 }
 
 void MaskGUIScript::ShowStrip() {
@@ -151,6 +154,22 @@ void MaskGUIScript::ShowStrip() {
     // Past the catalogue there is nothing to lock.
     ShowLock(stripLocks[static_cast<size_t>(i)].get(), stripPrices[static_cast<size_t>(i)].get(),
              currIndex + i < length ? currIndex + i : -1);
+  }
+  ShowWorn();
+}
+
+void MaskGUIScript::ShowWorn() {
+  const int worn = Read(scene().prefs(), Keys::PlayerMask, Keys::kPlayerMaskAbsentOnScreens);
+  for (const Ref<MaskSelector>& icon : allMaskSelector) {
+    const MaskSelector* m = icon.get();
+    if (SceneObject* mark = m ? m->wornMark.get() : nullptr) mark->SetActive(m->maskID == worn);
+  }
+  const MaskManager* catalogue = MaskManager::instance.get();
+  const int length = catalogue ? catalogue->length() : 0;
+  for (int i = 0; i < kStripLength; ++i) {
+    if (SceneObject* mark = stripWorn[static_cast<size_t>(i)].get()) {
+      mark->SetActive(currIndex + i < length && currIndex + i == worn);
+    }
   }
 }
 

@@ -51,6 +51,7 @@ class MaskGUIScript : public Component {
   // The strip's padlocks and prices, one per picture.
   std::array<Ref<SceneObject>, kStripLength> stripLocks;
   std::array<Ref<Text>, kStripLength> stripPrices;
+  std::array<Ref<SceneObject>, kStripLength> stripWorn;
 
   void Awake() override { instance = this; }
   void OnEnable() override;
@@ -66,6 +67,9 @@ class MaskGUIScript : public Component {
   void OnStripClick(int slot);
   // Sold in the face shop and not owned: not worn from here.
   bool FaceLocked(int maskNo) const;
+  // Marks the icons and strip pictures of the mask worn now: a new choice
+  // visibly takes the last one off.
+  void ShowWorn();
   // Redraws the strip from currIndex.
   void ShowStrip();
 

@@ -15,6 +15,8 @@ class MaskSelector : public Component {
   // Shown with the face's price while it is sold in the face shop and not owned.
   Ref<SceneObject> lockBadge;
   Ref<Text> lockPrice;
+  // Shown while the player wears this mask.
+  Ref<SceneObject> wornMark;
 
   // The icon's click handler.
   void OnMaskSelection();

@@ -292,6 +292,15 @@ void BuildColourScreen(Scene& scene, GameManager& game, const CustomizationConfi
 
 // --- the mask screen -----------------------------------------------------------------------------
 
+// A tick in the corner of the mask worn now.
+SceneObject* WornMark(Scene& scene, SceneObject* over) {
+  SceneObject* mark = Pinned(scene, "Worn", over, {1.0f, 0.0f}, {-4.0f, 4.0f}, {34.0f, 34.0f});
+  Decor(mark, kGreen, 17.0f);
+  PinnedCaption(scene, "Tick", mark, {0.5f, 0.5f}, {}, {32.0f, 32.0f}, "✓", 22, Color::white);
+  mark->SetActive(false);
+  return mark;
+}
+
 // A padlock and the price over a face the shop sells and the player does not own.
 void LockBadge(Scene& scene, SceneObject* over, vec2 size, Ref<SceneObject>& badge, Ref<Text>& price) {
   SceneObject* lock = Pinned(scene, "Lock", over, {0.5f, 0.5f}, {}, size);
@@ -352,6 +361,7 @@ MaskGUIScript* BuildMaskScreen(Scene& scene, GameManager& game, const Customizat
                                      image->raycastTarget = false;
                                      selector->maskImageHolder = image;
                                      LockBadge(s, &icon, {kIcon, kIcon}, selector->lockBadge, selector->lockPrice);
+                                     selector->wornMark = WornMark(s, &icon);
                                    }};
   Ref<ScrollView> viewRef(view);
   OnClick(LabelledButton(scene, "MaskPagePrevious", screen, {0.0f, 0.0f}, {50.0f, 214.0f}, {52.0f, 56.0f}, kSlate,
@@ -387,6 +397,7 @@ MaskGUIScript* BuildMaskScreen(Scene& scene, GameManager& game, const Customizat
         Picture(scene, "StripPicture", slot, {0.5f, 0.5f}, {}, {kIcon - 24.0f, kIcon - 24.0f}, nullptr);
     LockBadge(scene, slot, {kIcon, kIcon}, masks->stripLocks[static_cast<size_t>(i)],
               masks->stripPrices[static_cast<size_t>(i)]);
+    masks->stripWorn[static_cast<size_t>(i)] = WornMark(scene, slot);
   }
   LabelledButton(scene, "StripLeft", screen, {0.0f, 0.0f}, {50.0f, 472.0f}, {52.0f, 56.0f}, kSlate,
                  "MaskGUIScript.onLeftClick", "‹", 34);

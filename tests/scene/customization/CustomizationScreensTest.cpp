@@ -579,6 +579,14 @@ TEST_F(CustomizationTest, AFaceTheShopSellsIsLockedOnTheMaskScreenUntilBought) {
   ASSERT_TRUE(w.Click("MaskIcon2"));
   EXPECT_EQ(w.prefs().GetInt("PlayerMask"), 2);
   EXPECT_EQ(w.preview().maskRenderer->sprite, MaskManager::instance->masks[2]);
+  // The worn mask is marked, so a new choice visibly takes the last one off.
+  auto worn = [&](const char* icon) {
+    const auto* m = UIEventSystem::FindIncludingInactive(w.scene, icon)->GetComponent<MaskSelector>();
+    return m->wornMark->activeSelf();
+  };
+  EXPECT_TRUE(worn("MaskIcon2"));
+  EXPECT_FALSE(worn("MaskIcon0"));
+  EXPECT_TRUE(MaskGUIScript::instance->stripWorn[2]->activeSelf());
 
   // A face worn for nothing in an earlier run stays worn.
   Write(store, Keys::PlayerMask, 5);
