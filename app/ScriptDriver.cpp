@@ -5,10 +5,12 @@
 #include <iostream>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Printable.h"
 #include "engine/core/SafeFile.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "scene/Operations.h"
 #include "scene/StateDump.h"
@@ -160,6 +162,16 @@ std::optional<ScriptDriver> ScriptDriver::Parse(const std::string& text, const s
       } else {
         return fail("'pref' takes set or del, not '" + std::string(action) + "'");
       }
+    } else if (verb == "screen") {
+      // The screen's size in pixels from here on, as a window or a phone would give it.
+      const std::optional<int64_t> w = ParseInteger<int64_t>(NextWord(rest));
+      const std::optional<int64_t> h = ParseInteger<int64_t>(NextWord(rest));
+      if (!w || !h || !rest.empty() || *w < 320 || *h < 240 || *w > 4096 || *h > 4096) {
+        return fail("'screen' takes a width and a height in pixels, 320x240 to 4096x4096");
+      }
+      c.op = Op::Screen;
+      c.intValue = static_cast<int32_t>(*w);
+      c.frames = *h;
     } else if (verb == "screenshot") {
       const size_t last = rest.find_last_not_of(kSpaces);
       if (last == std::string_view::npos) return fail("'screenshot' needs a file name");
@@ -260,6 +272,12 @@ bool ScriptDriver::Execute(Scene& scene, const Command& c) {
                                 : c.name == "player" ? DumpDetail::Player
                                                      : DumpDetail::Summary;
       out << DumpState(scene, detail).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
+      return true;
+    }
+    case Op::Screen: {
+      std::vector<Camera*> cameras;
+      scene.FindObjectsOfType(cameras, true);
+      for (Camera* camera : cameras) camera->screenSize = {static_cast<float>(c.intValue), static_cast<float>(c.frames)};
       return true;
     }
     case Op::Screenshot: {

@@ -35,7 +35,7 @@ inline constexpr size_t kMaxScriptBytes = 4u << 20;
 
 class ScriptDriver : public HeadlessDriver {
  public:
-  enum class Op { Wait, Frames, Call, Click, Axis, PrefInt, PrefFloat, PrefText, PrefDel, Dump, Screenshot, Quit };
+  enum class Op { Wait, Frames, Call, Click, Axis, PrefInt, PrefFloat, PrefText, PrefDel, Dump, Screenshot, Screen, Quit };
   struct Command {
     Op op;
     int line = 0;

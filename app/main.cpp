@@ -118,8 +118,8 @@ int main(int argc, char** argv) {
   std::string script;
   CLI::Option* scriptOption =
       cli.add_option("--script", script,
-                     "Headless: run this script (commands: wait, frames, call, click, axis, pref, dump, screenshot, "
-                     "quit)")
+                     "Headless: run this script (commands: wait, frames, call, click, axis, pref, dump, screen, "
+                     "screenshot, quit)")
           ->type_name("FILE")->check(ScriptFileCheck());
   CLI::Option* autopilotOption =
       cli.add_flag("--autopilot", options.autopilot, "Headless: a simple bot plays match after match");

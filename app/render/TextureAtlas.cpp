@@ -65,7 +65,9 @@ TextureAtlas::TextureAtlas() : page_(kSize, kPadding, 0u, "Texture atlas: no tex
 
 TextureAtlas::~TextureAtlas() = default;
 
-bool TextureAtlas::Add(const Image& image) {
+bool TextureAtlas::Add(const std::shared_ptr<const Image>& picture) {
+  if (!picture) return false;
+  const Image& image = *picture;
   if (rects_.contains(&image)) return true;
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
@@ -84,7 +86,7 @@ bool TextureAtlas::Add(const Image& image) {
   }
   BleedIntoClear(page_.pixels(), kSize, r->x - kPadding, r->y - kPadding, image.width + 2 * kPadding,
                  image.height + 2 * kPadding, kPadding + 2);
-  rects_[&image] = page_.Uv(*r);
+  rects_[&image] = Entry{page_.Uv(*r), picture};
   // The bleed also colours the padding rows.
   page_.MarkDirty(r->y - kPadding, r->y + image.height + kPadding);
   return true;
@@ -92,7 +94,7 @@ bool TextureAtlas::Add(const Image& image) {
 
 const AtlasRect* TextureAtlas::Find(const Image& image) const {
   auto it = rects_.find(&image);
-  return it == rects_.end() ? nullptr : &it->second;
+  return it == rects_.end() ? nullptr : &it->second.uv;
 }
 
 SDL_Texture* TextureAtlas::Texture(SDL_Renderer* renderer) { return page_.Texture(renderer); }

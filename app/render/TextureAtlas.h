@@ -1,6 +1,7 @@
 #pragma once
 // Every picture the world uses, packed into one texture so a frame's sprites
 // go to the renderer in one geometry call.
+#include <memory>
 #include <unordered_map>
 
 #include "app/render/PixelPage.h"
@@ -21,8 +22,10 @@ class TextureAtlas {
   TextureAtlas(const TextureAtlas&) = delete;
   TextureAtlas& operator=(const TextureAtlas&) = delete;
 
-  // Packs a picture (once per image); false when the atlas is full.
-  bool Add(const Image& image);
+  // Packs a picture (once per image) and keeps it: a freed picture's address
+  // could otherwise come back for a new one (a skin drawn right after the
+  // loading spinner went) and be drawn with the old pixels. False when full.
+  bool Add(const std::shared_ptr<const Image>& image);
   // Null when the picture was never added.
   const AtlasRect* Find(const Image& image) const;
   // A texel of plain white, for untextured shapes drawn in the same batch.
@@ -33,7 +36,11 @@ class TextureAtlas {
 
  private:
   PixelPage page_;  // same layout as Image
-  std::unordered_map<const Image*, AtlasRect> rects_;
+  struct Entry {
+    AtlasRect uv;
+    std::shared_ptr<const Image> kept;
+  };
+  std::unordered_map<const Image*, Entry> rects_;
   AtlasRect white_;
 };
 

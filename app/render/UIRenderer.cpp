@@ -266,7 +266,7 @@ void UIRenderer::DrawImage(SceneObject& object, const ScreenRect& r, float scale
   if (image.sprite && image.sprite->image) {
     const Image& pixels = *image.sprite->image;
     uv = atlas_.Find(pixels);
-    if (!uv && atlas_.Add(pixels)) uv = atlas_.Find(pixels);
+    if (!uv && atlas_.Add(image.sprite->image)) uv = atlas_.Find(pixels);
   }
   // Plain panels take no texture: the software renderer fills them much faster.
   Use(uv ? atlas_.Texture(renderer_) : nullptr);
@@ -297,7 +297,7 @@ void UIRenderer::DrawParticles(const ParticleEffect& burst, const ScreenRect& r,
   if (!burst.isPlaying() || !burst.texture || !burst.texture->image || !(burst.lifetime > 0.0f)) return;
   const Image& pixels = *burst.texture->image;
   const AtlasRect* uv = atlas_.Find(pixels);
-  if (!uv && atlas_.Add(pixels)) uv = atlas_.Find(pixels);
+  if (!uv && atlas_.Add(burst.texture->image)) uv = atlas_.Find(pixels);
   if (!uv) return;
   Use(atlas_.Texture(renderer_));
   const float fade = std::clamp(1.0f - burst.age() / burst.lifetime, 0.0f, 1.0f);
@@ -319,7 +319,7 @@ void UIRenderer::DrawRawImage(SceneObject& object, const ScreenRect& r, const Lo
   if (w.width > kMaxRepeats || w.height > kMaxRepeats || std::fabs(w.x) > 1e6f || std::fabs(w.y) > 1e6f) return;
   const Image& pixels = *raw.texture->image;
   const AtlasRect* uv = atlas_.Find(pixels);
-  if (!uv && atlas_.Add(pixels)) uv = atlas_.Find(pixels);
+  if (!uv && atlas_.Add(raw.texture->image)) uv = atlas_.Find(pixels);
   if (!uv) return;
   Use(atlas_.Texture(renderer_));
   const SDL_Color c = Tint(raw.color, look.alpha);

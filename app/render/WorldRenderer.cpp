@@ -173,7 +173,7 @@ void WorldRenderer::LoadArt() {
   artLoaded_ = true;
   for (const std::string& name : art::Names()) {
     SpriteRef sprite = art::Get(name);
-    if (sprite && sprite->image) atlas_.Add(*sprite->image);
+    if (sprite && sprite->image) atlas_.Add(sprite->image);
   }
 }
 
@@ -325,7 +325,7 @@ void WorldRenderer::GatherSprites(Scene& scene, const ViewProjection& view) {
       continue;
     }
     const AtlasRect* uv = atlas_.Find(*sprite->image);
-    if (!uv && atlas_.Add(*sprite->image)) uv = atlas_.Find(*sprite->image);
+    if (!uv && atlas_.Add(sprite->image)) uv = atlas_.Find(*sprite->image);
     if (!uv) continue;
     const Color& c = renderer->color;
     Item item{{{centre.x - rx + tx, centre.y - ry + ty},

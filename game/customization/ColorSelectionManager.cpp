@@ -76,7 +76,9 @@ void ColorSelectionManager::OnEnable() {
     SetSelectorColor(preview->color1, preview->color2, preview->color3);
   }
   SetColorRingAvailability();
-  ResetHighlighter(0);
+  // Ring 1 is ready for the first press on the palette; an earlier choice still stands.
+  if (!selectedColorRing.get() && canUseColorOfFirstRing) SetSelectedColorRing(1);
+  ResetHighlighter(SelectedRingNumber());
 }
 
 void ColorSelectionManager::Start() {
@@ -145,9 +147,10 @@ void ColorSelectionManager::SetColorRingAvailability() {
   const Color thirdColor = canUseColorOfThirdRing ? TintOf(thirdAssignedColor) : first;
   if (LooknFeelDisplay* preview = LooknFeelDisplay::instance.get()) {
     preview->SetSnakeColorInDisplay(first, second, thirdColor);
-    float stored = Read(store, Keys::PlayerTransparency);
-    if (!std::isfinite(stored)) stored = 0.0f;
-    preview->SetTransparency(1.0f - stored);
+    // The slider holds the value shown now; the store has it only once the screen closes.
+    float value = transparencySlider.get() ? SliderValue() : Read(store, Keys::PlayerTransparency);
+    if (!std::isfinite(value)) value = 0.0f;
+    preview->SetTransparency(1.0f - value);
   }
 }
 

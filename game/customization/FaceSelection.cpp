@@ -6,6 +6,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/customization/LooknFeelDisplay.h"
 #include "game/customization/MaskManager.h"
@@ -48,6 +49,7 @@ void FaceSelection::Start() {
   }
   LoadPlayerLockStatus();
   UpdatePriceAndButtons();
+  ShowOffer();
 }
 
 void FaceSelection::OnEnable() {
@@ -55,7 +57,21 @@ void FaceSelection::OnEnable() {
   const PreferenceStore& store = scene().prefs();
   if (Has(store, Keys::PlayerMask)) currentIndex = Read(store, Keys::PlayerMask);
   for (int i = 0; i < faceCount(); ++i) ShowAt(SelectedButtons, i, i == currentIndex);
+  // A face the daily rewards gave away meanwhile is owned now.
+  LoadPlayerLockStatus();
   Say("");
+  ShowOffer();
+}
+
+void FaceSelection::ShowOffer() {
+  const bool offer = offered_ >= 0 && offered_ < faceCount();
+  for (int i = 0; i < faceCount(); ++i) {
+    ShowAt(OfferMarks, i, offer && i == offered_);
+    const SceneObject* buy = i < static_cast<int>(BuyButtons.size()) ? BuyButtons[static_cast<size_t>(i)].get() : nullptr;
+    if (Button* b = buy ? buy->GetComponent<Button>() : nullptr) b->defaultSelected = offer && i == offered_;
+  }
+  if (Button* back = backButton.get()) back->defaultSelected = !offer;
+  offered_ = -1;  // once: the next showing from the menu is a plain one
 }
 
 void FaceSelection::SelectPlayer(int select) {

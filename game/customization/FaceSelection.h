@@ -9,6 +9,7 @@
 
 namespace zk {
 
+class Button;
 class SceneObject;
 class Text;
 
@@ -26,6 +27,9 @@ class FaceSelection : public Component {
   int currentIndex = 0;
   // Tells the player why a purchase did not go through.
   Ref<Text> shopMessage;
+  // Per face: the ring around its card while the mask screen sent the player to it.
+  std::vector<Ref<SceneObject>> OfferMarks;
+  Ref<Button> backButton;
 
   void Start() override;
   void OnEnable() override;
@@ -37,6 +41,8 @@ class FaceSelection : public Component {
   void NextPlayer();
   void PreviousPlayer();
   void FinalizeSelection();
+  // The next showing of the shop marks face n and puts the focus on its buy button.
+  void Offer(int face) { offered_ = face; }
 
   int faceCount() const { return static_cast<int>(playerLockStatus.size()); }
 
@@ -45,6 +51,8 @@ class FaceSelection : public Component {
   void Say(std::string_view line);
   // The worn face shows on the look-and-feel preview at once.
   void ShowOnPreview(int face);
+  void ShowOffer();
+  int offered_ = -1;
 };
 
 }  // namespace zk

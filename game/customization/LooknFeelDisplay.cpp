@@ -1,5 +1,8 @@
 #include "game/customization/LooknFeelDisplay.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
@@ -7,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIImage.h"
 #include "game/customization/MaskManager.h"
+#include "game/customization/PlayerSelection.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/menus/Floater.h"
@@ -76,21 +80,82 @@ void LooknFeelDisplay::Start() {
     Write(store, Keys::PlayerMask, -1);
     store.Flush();
   }
-  int mask = Read(store, Keys::PlayerMask);
+  ShowStoredMask();
+  Log::Info("Got mask number ========================== #############: {}", Read(store, Keys::PlayerMask));
+}
+
+void LooknFeelDisplay::ShowStoredMask() {
+  PreferenceStore& store = scene().prefs();
+  int mask = Read(store, Keys::PlayerMask, Keys::kPlayerMaskAbsentOnScreens);
   const MaskManager* catalogue = MaskManager::instance.get();
   if (mask < 0) {
     if (mask != -1) Log::Warning("Stored mask {} is not a mask number; showing no mask", mask);
+    ShowPlainHead();
     Show(eyes, true);
-    ChangeMaskColorAsFirstColor();
-  } else {
-    if (catalogue && mask >= catalogue->length()) {
-      Log::Warning("Stored mask {} is beyond the catalogue of {}; wearing mask 0", mask, catalogue->length());
-      Write(store, Keys::PlayerMask, 0);
-      mask = 0;
-    }
-    if (catalogue && mask < catalogue->length()) SetSnakeMaskOnDisplay(catalogue->masks[static_cast<size_t>(mask)]);
+    Show(smiley, false);
+    return;
   }
-  Log::Info("Got mask number ========================== #############: {}", mask);
+  if (catalogue && mask >= catalogue->length()) {
+    Log::Warning("Stored mask {} is beyond the catalogue of {}; wearing mask 0", mask, catalogue->length());
+    Write(store, Keys::PlayerMask, 0);
+    mask = 0;
+  }
+  if (catalogue && mask < catalogue->length()) SetSnakeMaskOnDisplay(catalogue->masks[static_cast<size_t>(mask)]);
+}
+
+const ColorTemplate* LooknFeelDisplay::WornCharacter() const {
+  const PlayerSelection* characters = PlayerSelection::instance.get();
+  if (!characters || characters->SnakeTemplates.empty()) return nullptr;
+  int n = Read(scene().prefs(), Keys::CurrentSnake);
+  if (n < 0 || n >= characters->characterCount()) n = 0;  // the character screen says so
+  const ColorTemplate* look = characters->SnakeTemplates[static_cast<size_t>(n)].get();
+  if (!look || look == selectedColorTemplate.get()) return nullptr;
+  if (look->SpriteChange ? look->sprites.empty() : look->colors.empty()) return nullptr;
+  return look;
+}
+
+void LooknFeelDisplay::PaintBody() {
+  const ColorTemplate* worn = WornCharacter();
+  const std::array<Color, 3> rings{color1, color2, color3};
+  const std::array<UIImage*, 6> segments = Segments();
+  for (size_t i = 0; i < segments.size(); ++i) {
+    UIImage* segment = segments[i];
+    if (!segment) continue;
+    if (worn && worn->SpriteChange) {
+      // Pattern pictures stay opaque, as they do in play.
+      segment->sprite = worn->sprites[i % worn->sprites.size()];
+      segment->color = Color::white;
+      continue;
+    }
+    if (bodySprite) segment->sprite = bodySprite;
+    const Color c = worn ? worn->colors[i % worn->colors.size()] : rings[i % 3];
+    segment->color = c.WithAlpha(opacity_);
+  }
+}
+
+SpriteRef LooknFeelDisplay::PlainHead() const {
+  const ColorTemplate* worn = WornCharacter();
+  if (worn && worn->SpriteChange) return worn->sprites[0];
+  return defaultSkin;
+}
+
+Color LooknFeelDisplay::PlainHeadTint() const {
+  const ColorTemplate* worn = WornCharacter();
+  if (worn && worn->SpriteChange) return Color::white;
+  return (worn ? worn->colors[0] : color1).WithAlpha(opacity_);
+}
+
+void LooknFeelDisplay::ShowPlainHead() {
+  plainHead_ = true;
+  if (UIImage* mask = maskRenderer.get()) {
+    if (SpriteRef head = PlainHead()) mask->sprite = std::move(head);
+    mask->color = PlainHeadTint();
+  }
+}
+
+void LooknFeelDisplay::ShowCharacter() {
+  PaintBody();
+  if (plainHead_) ShowPlainHead();
 }
 
 void LooknFeelDisplay::ExtractColor(std::string_view colorCode, int colorNumber) {
@@ -116,13 +181,9 @@ void LooknFeelDisplay::SetSnakeColorInDisplay(Color firstColor, Color secondColo
   color1 = firstColor;
   color2 = secondColor;
   color3 = thirdColor;
-  const std::array<Color, 3> rings{firstColor, secondColor, thirdColor};
-  const std::array<UIImage*, 6> segments = Segments();
-  for (size_t i = 0; i < segments.size(); ++i) {
-    if (segments[i]) segments[i]->color = rings[i % 3];
-  }
+  PaintBody();
   if (SceneObject* s = smiley.get()) {
-    if (UIImage* base = s->GetComponent<UIImage>()) base->color = firstColor;
+    if (UIImage* base = s->GetComponent<UIImage>()) base->color = firstColor.WithAlpha(opacity_);
   }
   if (ColorTemplate* look = selectedColorTemplate.get()) {
     if (look->colors.size() < 3) look->colors.resize(3, firstColor);
@@ -131,23 +192,22 @@ void LooknFeelDisplay::SetSnakeColorInDisplay(Color firstColor, Color secondColo
     look->colors[2] = thirdColor;
   }
   PreferenceStore& store = scene().prefs();
-  const SceneObject* hat = hatRenderer ? &hatRenderer->gameObject() : nullptr;
-  if (Read(store, Keys::PlayerMask, Keys::kPlayerMaskAbsentOnScreens) == -1 || (hat && hat->activeSelf())) {
-    Tint(maskRenderer, firstColor);
-  }
+  // No mask or a hat: the plain head, in the worn character's colour.
+  if (plainHead_) ShowPlainHead();
   Write(store, Keys::PREFS_CURRENT_SNAKE_COLOUR, LookText(firstColor, secondColor, thirdColor));
   store.Flush();
 }
 
 void LooknFeelDisplay::SetTransparency(float transparencyValue) {
-  if (UIImage* mask = maskRenderer.get()) mask->color = mask->color.WithAlpha(transparencyValue);
-  for (UIImage* segment : Segments()) {
-    if (segment) segment->color = segment->color.WithAlpha(transparencyValue);
+  opacity_ = std::isfinite(transparencyValue) ? std::clamp(transparencyValue, 0.0f, 1.0f) : 1.0f;
+  if (plainHead_) {
+    ShowPlainHead();
+  } else if (UIImage* mask = maskRenderer.get()) {
+    mask->color = mask->color.WithAlpha(opacity_);
   }
+  PaintBody();
   if (SceneObject* s = smiley.get()) {
-    UIImage* base = s->GetComponent<UIImage>();
-    const UIImage* first = firstColorRenderer.get();
-    if (base && first) base->color = first->color.WithAlpha(transparencyValue);
+    if (UIImage* base = s->GetComponent<UIImage>()) base->color = color1.WithAlpha(opacity_);
   }
 }
 
@@ -163,38 +223,41 @@ void LooknFeelDisplay::SetSnakeMaskOnDisplay(SpriteRef maskImage) {
   Log::Info("Called in SetSnakeMaskOnDisplay {}", m);
   const MaskManager* catalogue = MaskManager::instance.get();
   const bool hat = catalogue && catalogue->IsHat(m);
-  if (!hat) {
+  if (m < 0) {
+    // No mask is the plain head with its eyes, never the no-mask button's picture.
+    ShowPlainHead();
+    Show(eyes, true);
+  } else if (!hat) {
+    plainHead_ = false;
     if (UIImage* mask = maskRenderer.get()) {
       mask->sprite = maskImage;
-      mask->color = Color::white;
+      mask->color = Color::white.WithAlpha(opacity_);
     }
     Log::Info(" not Coming to change hat {}", m);
   } else {
     Log::Info("Coming to change hat {}", m);
-    ShowHat(std::move(maskImage));
-    return;
+    ShowHat(maskImage);
   }
-  if (catalogue && catalogue->IsSmiley(m)) {
+  if (!hat && catalogue && catalogue->IsSmiley(m)) {
     Show(smiley, true);
     if (SceneObject* s = smiley.get()) {
-      if (UIImage* base = s->GetComponent<UIImage>()) base->color = color1;
+      if (UIImage* base = s->GetComponent<UIImage>()) base->color = color1.WithAlpha(opacity_);
     }
-    if (UIImage* face = smiley_image.get()) face->sprite = maskImage;
+    if (UIImage* face = smiley_image.get()) face->sprite = std::move(maskImage);
   } else {
     Show(smiley, false);
   }
 }
 
-void LooknFeelDisplay::ChangeMaskColorAsFirstColor() { Tint(maskRenderer, color1); }
+void LooknFeelDisplay::ChangeMaskColorAsFirstColor() {
+  Tint(maskRenderer, plainHead_ ? PlainHeadTint() : color1.WithAlpha(opacity_));
+}
 
 void LooknFeelDisplay::ShowHat(SpriteRef hatImage) {
-  if (UIImage* mask = maskRenderer.get()) {
-    mask->sprite = defaultSkin;
-    mask->color = color1;
-  }
+  ShowPlainHead();
   Show(eyes, true);
   if (UIImage* hat = hatRenderer.get()) {
-    hat->sprite = std::move(hatImage);
+    if (hatImage) hat->sprite = std::move(hatImage);
     // Held back at activation only for want of a picture: a won duel shows it now.
     if (hat->sprite && !hat->gameObject().activeSelf() && Read(scene().prefs(), Keys::PlayerWon) == 1) {
       hat->gameObject().SetActive(true);
@@ -210,9 +273,14 @@ void LooknFeelDisplay::DeactivateAllAnimationComponent() {
 
 void LooknFeelDisplay::OnEnable() {
   DeactivateAllAnimationComponent();
-  // After a won duel; a layer with no hat chosen yet would draw a blank box over the head.
+  // After a won duel; a layer with no picture would draw a blank box over the head.
   if (UIImage* hat = hatRenderer.get()) {
     hat->gameObject().SetActive(Read(scene().prefs(), Keys::PlayerWon) == 1 && hat->sprite);
+  }
+  // The other screens and the daily rewards change the look while the board is away.
+  if (started()) {
+    ShowCharacter();
+    ShowStoredMask();
   }
   StartCoroutine("StartAnimation", StartAnimation());
 }

@@ -4,6 +4,8 @@
 // of the colour and mask screens at once, keeps the three effective ring
 // colours (smiley masks on every snake are tinted with color1) and copies
 // them into `selectedColorTemplate`, whose first colour tints the touch arrow.
+// The body and the plain head show the character worn: the ring colours while
+// it is the one that wears them, its own colours or pattern pictures otherwise.
 #include <array>
 #include <string>
 #include <string_view>
@@ -29,6 +31,7 @@ class LooknFeelDisplay : public Component {
   Ref<UIImage> maskRenderer;
   Ref<UIImage> hatRenderer;
   SpriteRef defaultSkin;
+  SpriteRef bodySprite;  // a plain segment, for characters drawn in colours
   Ref<SceneObject> eyes;
   Ref<SceneObject> smiley;  // carries the UIImage of the tinted base
   Ref<UIImage> smiley_image;
@@ -50,6 +53,11 @@ class LooknFeelDisplay : public Component {
   void ChangeMaskColorAsFirstColor();
   void ShowHat(SpriteRef hatImage);
   void DeactivateAllAnimationComponent();
+  // Repaints the body and the plain head for the character worn now.
+  void ShowCharacter();
+  // The worn character when it is not the one in the ring colours; null otherwise.
+  const ColorTemplate* WornCharacter() const;
+  float opacity() const { return opacity_; }
   Routine StartAnimation();
 
   // The look text: the three colours' texts one after another.
@@ -58,6 +66,13 @@ class LooknFeelDisplay : public Component {
  private:
   std::array<UIImage*, 6> Segments() const;
   Floater* Bob(int segment) const;
+  void PaintBody();
+  SpriteRef PlainHead() const;
+  Color PlainHeadTint() const;
+  void ShowPlainHead();
+  void ShowStoredMask();
+  float opacity_ = 1.0f;  // the last SetTransparency, kept through repaints
+  bool plainHead_ = true;  // the mask layer shows the plain head (no mask, or a hat)
 };
 
 }  // namespace zk

@@ -6,9 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
+#include "game/customization/FaceSelection.h"
 #include "game/customization/LooknFeelDisplay.h"
 #include "game/customization/MaskManager.h"
 #include "game/customization/MaskSelector.h"
@@ -90,9 +93,11 @@ void MaskGUIScript::AssignMasksToCategory() {
     if (!selector) continue;
     selector->maskID = j;
     if (UIImage* image = selector->maskImageHolder.get()) image->sprite = catalogue->masks[static_cast<size_t>(j)];
+    ShowLock(selector->lockBadge.get(), selector->lockPrice.get(), j);
     allMaskSelector.emplace_back(selector);
   }
 
+  ShowWorn();
   if (ScrollView* view = scrollRect.get()) {
     view->pageCount = pages_;
     view->pageSnapping = false;
@@ -110,12 +115,17 @@ void MaskGUIScript::OnSelectClick(int _maskNumber) {
     Log::Warning("Mask {} is not in the catalogue; the choice is ignored", _maskNumber);
     return;
   }
+  if (FaceLocked(_maskNumber)) {
+    OpenFaceShop(_maskNumber);
+    return;
+  }
   if (GameManager* game = GameManager::instance.get()) game->playerMaskNo = _maskNumber;
   Write(scene().prefs(), Keys::PlayerMask, _maskNumber);
   if (LooknFeelDisplay* preview = LooknFeelDisplay::instance.get()) {
     Show(preview->eyes, false);
     preview->SetSnakeMaskOnDisplay(catalogue->masks[static_cast<size_t>(_maskNumber)]);
   }
+  ShowWorn();
 }
 
 void MaskGUIScript::OnSelectNoMask() {
@@ -126,6 +136,7 @@ void MaskGUIScript::OnSelectNoMask() {
     Show(preview->eyes, true);
     preview->ChangeMaskColorAsFirstColor();
   }
+  ShowWorn();
 }
 
 void MaskGUIScript::ShowStrip() {
@@ -140,7 +151,56 @@ void MaskGUIScript::ShowStrip() {
     } else {
       image->color = Color::clear;
     }
+    // Past the catalogue there is nothing to lock.
+    ShowLock(stripLocks[static_cast<size_t>(i)].get(), stripPrices[static_cast<size_t>(i)].get(),
+             currIndex + i < length ? currIndex + i : -1);
   }
+  ShowWorn();
+}
+
+void MaskGUIScript::ShowWorn() {
+  const int worn = Read(scene().prefs(), Keys::PlayerMask, Keys::kPlayerMaskAbsentOnScreens);
+  for (const Ref<MaskSelector>& icon : allMaskSelector) {
+    const MaskSelector* m = icon.get();
+    if (SceneObject* mark = m ? m->wornMark.get() : nullptr) mark->SetActive(m->maskID == worn);
+  }
+  const MaskManager* catalogue = MaskManager::instance.get();
+  const int length = catalogue ? catalogue->length() : 0;
+  for (int i = 0; i < kStripLength; ++i) {
+    if (SceneObject* mark = stripWorn[static_cast<size_t>(i)].get()) {
+      mark->SetActive(currIndex + i < length && currIndex + i == worn);
+    }
+  }
+}
+
+bool MaskGUIScript::FaceLocked(int maskNo) const {
+  // Face 0 is always owned.
+  if (maskNo <= 0 || maskNo >= static_cast<int>(facePrices.size())) return false;
+  return Read(scene().prefs(), Keys::PlayerLockStatus(maskNo)) != 1;
+}
+
+void MaskGUIScript::ShowLock(SceneObject* badge, Text* price, int maskNo) const {
+  const bool locked = FaceLocked(maskNo);
+  if (badge) badge->SetActive(locked);
+  if (price && locked) price->text = std::to_string(facePrices[static_cast<size_t>(maskNo)]);
+}
+
+void MaskGUIScript::OpenFaceShop(int face) {
+  FaceSelection* shop = faceShop.get();
+  if (!shop) {
+    Log::Warning("Face {} is sold in the face shop, and there is none here", face);
+    return;
+  }
+  shop->Offer(face);
+  Show(maskCanvas, false);
+  shop->gameObject().SetActive(true);
+}
+
+void MaskGUIScript::OnStripClick(int slot) {
+  const MaskManager* catalogue = MaskManager::instance.get();
+  const int maskNo = currIndex + slot;
+  if (slot < 0 || slot >= kStripLength || !catalogue || maskNo >= catalogue->length()) return;
+  OnSelectClick(maskNo);
 }
 
 void MaskGUIScript::onRightClick() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/customization/LooknFeelDisplay.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/snakes/ColorTemplate.h"
@@ -145,6 +146,7 @@ void PlayerSelection::SelectCharacter() {
   Write(store, Keys::SelectedCharacter, currentCharacterIndex);
   store.Flush();
   ShowCharacterInfo(currentCharacterIndex);
+  if (LooknFeelDisplay* preview = LooknFeelDisplay::instance.get()) preview->ShowCharacter();
   Log::Info("Character {} selected.", currentCharacterIndex);
 }
 

@@ -19,8 +19,12 @@ void BoardPlacement::Apply() {
   if (!c || !f) return;
   const float zoom = std::isfinite(scale.x) && scale.x > 0.0f ? scale.x : 1.0f;
   c->zoom = zoom;
+  // The position is for a 1280-wide screen; on a wider one the board keeps its distance
+  // from the right edge, beside the menu's right-hand column, clear of the centred PLAY.
   // The canvas zooms offsets too: the frame's is divided back to land where the position says.
-  f->offset = {position.x / zoom, position.y / zoom};
+  f->anchorMin = f->anchorMax = {1.0f, 0.0f};
+  f->pivot = {0.0f, 0.0f};
+  f->offset = {(position.x - c->referenceResolution.x) / zoom, position.y / zoom};
 }
 
 }  // namespace zk

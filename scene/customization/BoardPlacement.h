@@ -13,7 +13,7 @@ class UIRect;
 class BoardPlacement : public Component {
  public:
   Ref<Canvas> canvas;
-  Ref<UIRect> frame;  // pinned at the top-left corner of the screen
+  Ref<UIRect> frame;  // hung from the top-right corner of the screen
 
   void Start() override { Apply(); }
   void LateUpdate() override { Apply(); }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include "scene/art/Canvas.h"
+
 namespace zk::art {
 namespace {
 
@@ -94,6 +96,21 @@ SpriteRef ToggleOn() {
 
 SpriteRef ToggleOff() {
   static const SpriteRef sprite = Make("toggle_off", Toggle(false), WrapMode::Clamp);
+  return sprite;
+}
+
+SpriteRef Padlock() {
+  static const SpriteRef sprite = [] {
+    Canvas cv(96);
+    constexpr float kPi = 3.14159265f;
+    const Rgba gold{1.0f, 0.84f, 0.3f, 1.0f};
+    const Rgba ink{0.06f, 0.09f, 0.22f, 1.0f};
+    cv.Fill(Arc{{0.0f, 0.12f}, 0.38f, 0.0f, kPi, 0.13f}, Rgba{0.85f, 0.88f, 0.95f, 1.0f});
+    cv.Fill(RoundRect{{0.0f, -0.32f}, {0.6f, 0.46f}, 0.14f}, gold);
+    cv.Fill(Circle{{0.0f, -0.24f}, 0.12f}, ink);
+    cv.Fill(RoundRect{{0.0f, -0.46f}, {0.05f, 0.16f}, 0.04f}, ink);
+    return Make("padlock", cv.ToImage(), WrapMode::Clamp);
+  }();
   return sprite;
 }
 

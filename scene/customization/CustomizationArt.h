@@ -1,5 +1,5 @@
 #pragma once
-// The colour screen's own pictures: the palette and the two faces of a ring toggle.
+// The look screens' own pictures: the palette, the two faces of a ring toggle, the padlock.
 #include "engine/render/Sprite.h"
 
 namespace zk::art {
@@ -15,6 +15,8 @@ inline constexpr int kPaletteStripWidth = 32;
 SpriteRef Palette();
 SpriteRef ToggleOn();
 SpriteRef ToggleOff();
+// The mark of a face that is sold in the face shop and not owned yet.
+SpriteRef Padlock();
 
 // Hue 0..1 around the wheel, saturation and value 0..1; opaque.
 Color HsvColor(float hue, float saturation, float value);

@@ -100,7 +100,7 @@ constexpr float kPage = 4.0f * kIcon + 3.0f * kIconGap;
 // --- the preview board ---------------------------------------------------------------------------
 
 void BuildPreviewBoard(Scene& scene, GameManager& game, const CustomizationConfig& config,
-                       ColorTemplate* selectedTemplate) {
+                       ColorTemplate* selectedTemplate, const MaskManager* catalogue) {
   SceneObject* board = game.snakeLooknFellBoard.get();
   if (!board) return;
   // Built whole before the preview's first activation, which starts the segments' wave.
@@ -127,6 +127,7 @@ void BuildPreviewBoard(Scene& scene, GameManager& game, const CustomizationConfi
   preview->defaultSkinColor = config.defaultSkinColor;
   preview->color1 = preview->color2 = preview->color3 = config.defaultSkinColor;
   preview->defaultSkin = art::Get("head");
+  preview->bodySprite = art::Get("piece");
   preview->selectedColorTemplate = selectedTemplate;
 
   // Segments from the tail up, so each one lies over the one behind it; every
@@ -154,7 +155,12 @@ void BuildPreviewBoard(Scene& scene, GameManager& game, const CustomizationConfi
   preview->smiley_image = Picture(scene, "SmileyFace", &smileyBase->gameObject(), {0.5f, 0.5f}, {}, {96.0f, 96.0f},
                                   art::Get("mask_64"));
   smileyBase->gameObject().SetActive(false);
-  UIImage* hat = Picture(scene, "Hat", frame, {0.5f, 0.0f}, {0.0f, 6.0f}, {110.0f, 80.0f}, nullptr);
+  // A won duel's hat: the first of the catalogue's until one is chosen as the mask.
+  SpriteRef duelHat;
+  if (catalogue && catalogue->hatCount > 0 && catalogue->length() >= catalogue->hatCount) {
+    duelHat = catalogue->masks[static_cast<size_t>(catalogue->length() - catalogue->hatCount)];
+  }
+  UIImage* hat = Picture(scene, "Hat", frame, {0.5f, 0.0f}, {0.0f, 6.0f}, {110.0f, 80.0f}, duelHat);
   preview->hatRenderer = hat;
   hat->gameObject().SetActive(false);
   PinnedCaption(scene, "Caption", frame, {0.5f, 1.0f}, {0.0f, -8.0f}, {150.0f, 28.0f}, "YOUR SNAKE", 18, kMuted)
@@ -165,7 +171,7 @@ void BuildPreviewBoard(Scene& scene, GameManager& game, const CustomizationConfi
 // --- the colour screen ---------------------------------------------------------------------------
 
 void BuildColourScreen(Scene& scene, GameManager& game, const CustomizationConfig& config,
-                       Ref<SceneObject>& shown) {
+                       const std::string& ringsWearer, Ref<SceneObject>& shown) {
   SceneObject* screen = Screen(scene, "colorCanvas", "COLOURS");
   shown = screen;
   auto* colours = screen->AddComponent<ColorSelectionManager>();
@@ -228,6 +234,11 @@ void BuildColourScreen(Scene& scene, GameManager& game, const CustomizationConfi
   SceneObject* back = LabelledButton(scene, "ColoursBackButton", screen, {0.0f, 1.0f}, {50.0f, -24.0f},
                                      {200.0f, 60.0f}, kSlate, "ColorSelectionManager.onBackClick", "BACK", 28);
   back->GetComponent<Button>()->defaultSelected = true;
+  // The other characters wear colours of their own.
+  const std::string note = ringsWearer.empty() ? "Colours show on the steering arrow only"
+                                               : "Colours show on " + ringsWearer + ", the first of the SKINS";
+  PinnedCaption(scene, "RingsNote", screen, {0.0f, 1.0f}, {280.0f, -24.0f}, {560.0f, 60.0f}, note, 22, kMuted)
+      ->alignment = Text::Alignment::Left;
 
   // The rings box on the right: a swatch per ring, its highlight and marker, and the toggles of rings 2 and 3.
   SceneObject* box = Pinned(scene, "RingsBox", screen, {1.0f, 0.0f}, {-24.0f, 130.0f}, {200.0f, 420.0f});
@@ -281,30 +292,43 @@ void BuildColourScreen(Scene& scene, GameManager& game, const CustomizationConfi
 
 // --- the mask screen -----------------------------------------------------------------------------
 
-void BuildMaskScreen(Scene& scene, GameManager& game) {
+// A tick in the corner of the mask worn now.
+SceneObject* WornMark(Scene& scene, SceneObject* over) {
+  SceneObject* mark = Pinned(scene, "Worn", over, {1.0f, 0.0f}, {-4.0f, 4.0f}, {34.0f, 34.0f});
+  Decor(mark, kGreen, 17.0f);
+  PinnedCaption(scene, "Tick", mark, {0.5f, 0.5f}, {}, {32.0f, 32.0f}, "✓", 22, Color::white);
+  mark->SetActive(false);
+  return mark;
+}
+
+// A padlock and the price over a face the shop sells and the player does not own.
+void LockBadge(Scene& scene, SceneObject* over, vec2 size, Ref<SceneObject>& badge, Ref<Text>& price) {
+  SceneObject* lock = Pinned(scene, "Lock", over, {0.5f, 0.5f}, {}, size);
+  Decor(lock, kUnselected, 22.0f);
+  Picture(scene, "Padlock", lock, {0.5f, 0.0f}, {0.0f, 6.0f}, {size.x * 0.42f, size.y * 0.42f}, art::Padlock());
+  Text* label = PinnedCaption(scene, "LockPrice", lock, {0.5f, 1.0f}, {0.0f, -6.0f}, {size.x, 34.0f}, "", 24, kGold);
+  lock->SetActive(false);
+  badge = lock;
+  price = label;
+}
+
+MaskGUIScript* BuildMaskScreen(Scene& scene, GameManager& game, const CustomizationConfig& config) {
   SceneObject* screen = game.maskCanvas.get();
-  if (!screen) return;
+  if (!screen) return nullptr;
   Dress(scene, screen, "MASKS");
   auto* masks = screen->AddComponent<MaskGUIScript>();
   masks->mainMenuCanvas = game.mainMenuCanvas;
   masks->maskCanvas = screen;
-  masks->nomaskImage = art::Get("no_mask");
+  // The preview's no-mask head is the plain one; the no-entry picture is for buttons.
+  masks->nomaskImage = art::Get("head");
+  masks->facePrices = config.facePrices;
 
-  // Category tabs: only the animals have masks of their own yet.
-  const char* tabs[] = {"HEROES", "ANIMALS", "CHARACTERS"};
-  Ref<SceneObject>* overlays[] = {&masks->herosUnselectedHighlight, &masks->animalUnselectedHighlight,
-                                  &masks->characterUnselectedHighlight};
-  for (int t = 0; t < 3; ++t) {
-    const std::string name = std::string(tabs[t]) + "Tab";
-    SceneObject* tab = LabelledButton(scene, name.c_str(), screen, {0.0f, 0.0f},
-                                      {50.0f + 210.0f * static_cast<float>(t), 92.0f}, {196.0f, 52.0f}, kSlate,
-                                      t == 1 ? "MaskGUIScript.AnimalsMaskSelectionCategoryClicked" : nullptr, tabs[t],
-                                      22);
-    if (t != 1) tab->GetComponent<Button>()->interactable = false;
-    SceneObject* overlay = Pinned(scene, "Unselected", tab, {0.5f, 0.5f}, {}, {196.0f, 52.0f});
-    Decor(overlay, kUnselected, 26.0f);
-    *overlays[t] = overlay;
-  }
+  // The one category with masks of its own; the strip below holds the whole catalogue.
+  SceneObject* tab = LabelledButton(scene, "ANIMALSTab", screen, {0.0f, 0.0f}, {50.0f, 92.0f}, {196.0f, 52.0f},
+                                    kSlate, "MaskGUIScript.AnimalsMaskSelectionCategoryClicked", "ANIMALS", 22);
+  SceneObject* overlay = Pinned(scene, "Unselected", tab, {0.5f, 0.5f}, {}, {196.0f, 52.0f});
+  Decor(overlay, kUnselected, 26.0f);
+  masks->animalUnselectedHighlight = overlay;
 
   // The grid: a page of four icons per view's width, snapping page to page.
   SceneObject* viewObject = Pinned(scene, "MaskScroll", screen, {0.0f, 0.0f}, {110.0f, 170.0f}, {kPage, kIcon + 20.0f});
@@ -336,6 +360,8 @@ void BuildMaskScreen(Scene& scene, GameManager& game) {
                                      auto* image = head->AddComponent<UIImage>();
                                      image->raycastTarget = false;
                                      selector->maskImageHolder = image;
+                                     LockBadge(s, &icon, {kIcon, kIcon}, selector->lockBadge, selector->lockPrice);
+                                     selector->wornMark = WornMark(s, &icon);
                                    }};
   Ref<ScrollView> viewRef(view);
   OnClick(LabelledButton(scene, "MaskPagePrevious", screen, {0.0f, 0.0f}, {50.0f, 214.0f}, {52.0f, 56.0f}, kSlate,
@@ -356,10 +382,22 @@ void BuildMaskScreen(Scene& scene, GameManager& game) {
   PinnedCaption(scene, "StripLabel", screen, {0.0f, 0.0f}, {110.0f, 414.0f}, {400.0f, 30.0f}, "THE WHOLE CATALOGUE",
                 20, kMuted)
       ->alignment = Text::Alignment::Left;
+  // Each picture wears its mask, as an icon of the grid does.
   for (int i = 0; i < MaskGUIScript::kStripLength; ++i) {
+    const std::string name = "StripMask" + std::to_string(i);
+    SceneObject* slot = Pinned(scene, name.c_str(), screen, {0.0f, 0.0f},
+                               {110.0f + (kIcon + kIconGap) * static_cast<float>(i), 440.0f}, {kIcon, kIcon});
+    Panel(slot, kCard, 22.0f);
+    slot->AddComponent<Button>();
+    Ref<MaskGUIScript> ref(masks);
+    OnClick(slot, [ref, i] {
+      if (MaskGUIScript* m = ref.get()) m->OnStripClick(i);
+    });
     masks->showmasks[static_cast<size_t>(i)] =
-        Picture(scene, "StripMask", screen, {0.0f, 0.0f}, {110.0f + (kIcon + kIconGap) * static_cast<float>(i), 452.0f},
-                {kIcon - 24.0f, kIcon - 24.0f}, nullptr);
+        Picture(scene, "StripPicture", slot, {0.5f, 0.5f}, {}, {kIcon - 24.0f, kIcon - 24.0f}, nullptr);
+    LockBadge(scene, slot, {kIcon, kIcon}, masks->stripLocks[static_cast<size_t>(i)],
+              masks->stripPrices[static_cast<size_t>(i)]);
+    masks->stripWorn[static_cast<size_t>(i)] = WornMark(scene, slot);
   }
   LabelledButton(scene, "StripLeft", screen, {0.0f, 0.0f}, {50.0f, 472.0f}, {52.0f, 56.0f}, kSlate,
                  "MaskGUIScript.onLeftClick", "‹", 34);
@@ -370,6 +408,7 @@ void BuildMaskScreen(Scene& scene, GameManager& game) {
                  "MaskGUIScript.onBackClick", "BACK", 28)
       ->GetComponent<Button>()
       ->defaultSelected = true;
+  return masks;
 }
 
 // --- the character screen ------------------------------------------------------------------------
@@ -459,8 +498,8 @@ void BuildCharacterScreen(Scene& scene, GameManager& game, const CustomizationCo
 
 // --- the face shop -------------------------------------------------------------------------------
 
-void BuildFaceShop(Scene& scene, GameManager& game, const CustomizationConfig& config, const MaskManager* catalogue,
-                   Ref<SceneObject>& shown) {
+FaceSelection* BuildFaceShop(Scene& scene, GameManager& game, const CustomizationConfig& config,
+                             const MaskManager* catalogue, Ref<SceneObject>& shown) {
   SceneObject* screen = Screen(scene, "faceShopCanvas", "FACES");
   shown = screen;
   auto* faces = screen->AddComponent<FaceSelection>();
@@ -474,6 +513,12 @@ void BuildFaceShop(Scene& scene, GameManager& game, const CustomizationConfig& c
     const float x = 50.0f + (card.x + 12.0f) * static_cast<float>(i % kColumns);
     const float y = 90.0f + (card.y + 8.0f) * static_cast<float>(i / kColumns);
     const std::string n = std::to_string(i);
+    // Behind the card: the ring of a face the mask screen sent the player to.
+    SceneObject* offer =
+        Pinned(scene, ("OfferFace" + n).c_str(), screen, {0.0f, 0.0f}, {x - 5.0f, y - 5.0f}, card + vec2(10.0f));
+    Decor(offer, kGold, 24.0f);
+    offer->SetActive(false);
+    faces->OfferMarks.emplace_back(offer);
     SceneObject* c = Pinned(scene, ("FaceCard" + n).c_str(), screen, {0.0f, 0.0f}, {x, y}, card);
     Decor(c, kCard, 20.0f);
     Picture(scene, "Head", c, {0.5f, 0.0f}, {0.0f, 8.0f}, {92.0f, 92.0f}, art::Get("head"), {0.55f, 0.62f, 0.85f, 1.0f});
@@ -503,11 +548,13 @@ void BuildFaceShop(Scene& scene, GameManager& game, const CustomizationConfig& c
   SceneObject* back = LabelledButton(scene, "ShopBackButton", screen, {0.0f, 1.0f}, {50.0f, -24.0f}, {200.0f, 60.0f},
                                      kSlate, nullptr, "BACK", 28);
   back->GetComponent<Button>()->defaultSelected = true;
+  faces->backButton = back->GetComponent<Button>();
   Ref<SceneObject> screenRef(screen), menuRef = game.mainMenuCanvas;
   OnClick(back, [screenRef, menuRef] {
     Show(screenRef, false);
     Show(menuRef, true);
   });
+  return faces;
 }
 
 // --- the menu's buttons --------------------------------------------------------------------------
@@ -556,12 +603,16 @@ void BuildCustomizationScreens(Scene& scene, GameManager& game, const Appearance
   }
   if (selected->colors.size() < 3) selected->colors.resize(3, custom.defaultSkinColor);
 
-  BuildPreviewBoard(scene, game, custom, selected);
+  BuildPreviewBoard(scene, game, custom, selected, catalogue);
   Ref<SceneObject> colourScreen, shop;
-  BuildColourScreen(scene, game, custom, colourScreen);
-  BuildMaskScreen(scene, game);
+  const bool ringsOnCharacter = characters && !characters->SnakeTemplates.empty() &&
+                                characters->SnakeTemplates[0].get() == selected;
+  BuildColourScreen(scene, game, custom, ringsOnCharacter ? selected->gameObject().name() : std::string(),
+                    colourScreen);
+  MaskGUIScript* masks = BuildMaskScreen(scene, game, custom);
   if (characters) BuildCharacterScreen(scene, game, custom, *characters, catalogue);
-  BuildFaceShop(scene, game, custom, catalogue, shop);
+  FaceSelection* faces = BuildFaceShop(scene, game, custom, catalogue, shop);
+  if (masks) masks->faceShop = faces;
   BuildMenuButtons(scene, game, colourScreen, shop);
 
   // The free-mode arrow takes the preview's first colour.

@@ -40,6 +40,8 @@ TEST(ScriptDriverParse, ErrorsNameTheLine) {
       {"dump now", "1: 'dump' takes nothing, 'pellets' or 'player'"},
       {"screenshot   ", "1: 'screenshot' needs a file name"},
       {"click  \t", "1: 'click' needs the name of a UI object"},
+      {"screen 844", "1: 'screen' takes a width and a height in pixels, 320x240 to 4096x4096"},
+      {"screen 100 100", "1: 'screen' takes a width and a height in pixels, 320x240 to 4096x4096"},
       // Stored changed (U+FFFD) once; now refused where it was written.
       {"wait 1\npref set text PlayerName Zo\xeb", "2: 'pref set text' takes UTF-8 text; this value is not UTF-8"},
       {"fly\x1b[2J", "1: unknown command 'fly\\x1b[2J'"},

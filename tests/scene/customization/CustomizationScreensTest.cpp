@@ -12,6 +12,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -25,9 +26,13 @@
 #include "game/customization/LooknFeelDisplay.h"
 #include "game/customization/MaskGUIScript.h"
 #include "game/customization/MaskManager.h"
+#include "game/customization/MaskSelector.h"
 #include "game/customization/PlayerSelection.h"
+#include "game/customization/RingColorSelector.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
+#include "game/progression/DailyRewardsHandler.h"
+#include "game/snakes/ColorTemplate.h"
 #include "scene/SceneBuilder.h"
 #include "scene/art/Art.h"
 #include "scene/customization/CustomizationArt.h"
@@ -165,10 +170,10 @@ TEST_F(CustomizationTest, AFreshInstallWritesTheFirstLookAndTheRingFlags) {
   ASSERT_TRUE(w.Click("ColoursButton"));
   EXPECT_EQ(w.prefs().GetInt("SecondColorAvailability", 9), 0);
   EXPECT_EQ(w.prefs().GetInt("ThirdColorAvailability", 9), 0);
-  EXPECT_EQ(w.colours().messageToUser->text, "Select Color Ring from Right Box");
-  ASSERT_TRUE(w.Click("RingSwatch1"));
+  // Ring 1 comes selected, so the first press on the palette picks.
   EXPECT_EQ(w.colours().messageToUser->text, "Tap/Drag to select color");
   EXPECT_TRUE(w.colours().ring1->activeSelf()) << "the marker of ring 1";
+  EXPECT_TRUE(w.colours().firstRing->highLighter->activeSelf());
 }
 
 TEST_F(CustomizationTest, RingTwoOffWhileThreeIsOnSwitchesBothOffAndKeepsTheirColours) {
@@ -284,6 +289,7 @@ TEST_F(CustomizationTest, APressPicksOnlyOnThePaletteAndOnlyOnTheFrameOfThePress
 
 TEST_F(CustomizationTest, TheMaskScreensPagesStripAndNoMask) {
   World& w = *world;
+  Write(w.prefs(), Keys::PlayerLockStatus(5), 1);  // bought: worn from here
   ASSERT_TRUE(w.Click("MasksButton"));
   MaskGUIScript& masks = *MaskGUIScript::instance.get();
   EXPECT_EQ(masks.pageCount(), 2) << "eight icons";
@@ -427,16 +433,26 @@ TEST_F(CustomizationTest, TheStoredLookIsCheckedWhenThePreviewStarts) {
   EXPECT_EQ(w.preview().maskRenderer->sprite, MaskManager::instance->masks[0]);
   EXPECT_FALSE(w.preview().hatRenderer->gameObject().activeSelf()) << "no hat after a lost duel";
 
-  // A won duel with no hat chosen: no blank hat layer over the head.
+  // A hat as the mask after a lost duel: only the plain head in ring 1's colour, and the eyes.
+  const int hat = MaskManager::instance->length() - 1;
+  Write(store, Keys::PlayerWon, 0);
+  Write(store, Keys::PlayerMask, hat);
+  Restart();
+  EXPECT_FALSE(world->preview().hatRenderer->gameObject().activeSelf()) << "no hat after a lost duel";
+  EXPECT_EQ(world->preview().maskRenderer->sprite, art::Get("head"));
+  EXPECT_EQ(world->preview().maskRenderer->color, world->preview().color1);
+  EXPECT_TRUE(world->preview().eyes->activeSelf());
+
+  // A won duel with no hat chosen wears the duel's hat over the plain head.
   Write(store, Keys::PlayerWon, 1);
   Write(store, Keys::PlayerMask, -1);
   Restart();
-  EXPECT_FALSE(world->preview().hatRenderer->gameObject().activeSelf());
+  EXPECT_TRUE(world->preview().hatRenderer->gameObject().activeSelf());
+  EXPECT_NE(world->preview().hatRenderer->sprite, nullptr);
   world->preview().ShowHat(MaskManager::instance->masks.back());
-  EXPECT_TRUE(world->preview().hatRenderer->gameObject().activeSelf()) << "a hat chosen now shows at once";
+  EXPECT_EQ(world->preview().hatRenderer->sprite, MaskManager::instance->masks.back()) << "a hat chosen shows at once";
 
   // A hat as the mask after a won duel: the hat shows over the plain head.
-  const int hat = MaskManager::instance->length() - 1;
   Write(store, Keys::PlayerWon, 1);
   Write(store, Keys::PlayerMask, hat);
   Restart();
@@ -515,6 +531,162 @@ TEST_F(CustomizationTest, TheFreeModeArrowWearsRingOnesColour) {
   ASSERT_FALSE(arrows.empty());
   const Color marker = arrows[0]->_arrowSprite->color;
   EXPECT_EQ(marker.WithAlpha(1.0f), kYellow);
+}
+
+bool LockShown(World& w, const std::string& icon) {
+  const SceneObject* o = UIEventSystem::FindIncludingInactive(w.scene, icon);
+  const MaskSelector* m = o ? o->GetComponent<MaskSelector>() : nullptr;
+  return m && m->lockBadge && m->lockBadge->activeSelf();
+}
+
+TEST_F(CustomizationTest, AFaceTheShopSellsIsLockedOnTheMaskScreenUntilBought) {
+  World& w = *world;
+  const std::vector<int>& prices = w.config.appearance.customization.facePrices;
+  ASSERT_GT(prices.size(), 3u);
+  ASSERT_TRUE(w.Click("MasksButton"));
+  EXPECT_FALSE(LockShown(w, "MaskIcon0")) << "face 0 is always owned";
+  EXPECT_TRUE(LockShown(w, "MaskIcon3"));
+  const auto* badge = UIEventSystem::FindIncludingInactive(w.scene, "MaskIcon3")->GetComponent<MaskSelector>();
+  EXPECT_EQ(badge->lockPrice->text, std::to_string(prices[3]));
+
+  // A tap on it does not wear it: it opens the shop on it.
+  ASSERT_TRUE(w.Click("MaskIcon3"));
+  EXPECT_EQ(w.prefs().GetInt("PlayerMask", 9), -1);
+  EXPECT_EQ(w.game->playerMaskNo, -1);
+  EXPECT_TRUE(w.preview().eyes->activeSelf());
+  EXPECT_TRUE(w.Shown("faceShopCanvas"));
+  EXPECT_FALSE(w.Shown("maskCanvas"));
+  EXPECT_TRUE(w.Shown("OfferFace3"));
+  EXPECT_FALSE(w.Shown("OfferFace2"));
+  EXPECT_TRUE(UIEventSystem::FindIncludingInactive(w.scene, "BuyFace3")->GetComponent<Button>()->defaultSelected);
+
+  // The strip's pictures answer the same way.
+  ASSERT_TRUE(w.Click("ShopBackButton"));
+  ASSERT_TRUE(w.Click("MasksButton"));
+  ASSERT_TRUE(w.Click("StripMask2"));
+  EXPECT_EQ(w.prefs().GetInt("PlayerMask", 9), -1);
+  EXPECT_TRUE(w.Shown("OfferFace2"));
+  Write(w.prefs(), Keys::PlayerCoins, prices[2]);
+  ASSERT_TRUE(w.Click("BuyFace2"));
+  EXPECT_EQ(w.prefs().GetInt("PlayerMask"), 2);
+
+  // Owned, it is worn from the mask screen like any other mask.
+  ASSERT_TRUE(w.Click("ShopBackButton"));
+  ASSERT_TRUE(w.Click("MasksButton"));
+  EXPECT_FALSE(LockShown(w, "MaskIcon2"));
+  ASSERT_TRUE(w.Click("MaskIcon0"));
+  EXPECT_EQ(w.prefs().GetInt("PlayerMask"), 0);
+  ASSERT_TRUE(w.Click("MaskIcon2"));
+  EXPECT_EQ(w.prefs().GetInt("PlayerMask"), 2);
+  EXPECT_EQ(w.preview().maskRenderer->sprite, MaskManager::instance->masks[2]);
+  // The worn mask is marked, so a new choice visibly takes the last one off.
+  auto worn = [&](const char* icon) {
+    const auto* m = UIEventSystem::FindIncludingInactive(w.scene, icon)->GetComponent<MaskSelector>();
+    return m->wornMark->activeSelf();
+  };
+  EXPECT_TRUE(worn("MaskIcon2"));
+  EXPECT_FALSE(worn("MaskIcon0"));
+  EXPECT_TRUE(MaskGUIScript::instance->stripWorn[2]->activeSelf());
+
+  // A face worn for nothing in an earlier run stays worn.
+  Write(store, Keys::PlayerMask, 5);
+  Restart();
+  EXPECT_EQ(world->prefs().GetInt("PlayerMask"), 5);
+  EXPECT_EQ(world->preview().maskRenderer->sprite, MaskManager::instance->masks[5]);
+}
+
+TEST_F(CustomizationTest, TheBoardWearsTheSelectedCharacterAndTheWholeLookAtOnce) {
+  World& w = *world;
+  const std::vector<Ref<ColorTemplate>>& characters = PlayerSelection::instance->SnakeTemplates;
+  // A character in colours of its own, and one in pattern pictures.
+  int coloured = 1, patterned = 1;
+  while (patterned < static_cast<int>(characters.size()) && !characters[static_cast<size_t>(patterned)]->SpriteChange) {
+    ++patterned;
+  }
+  ASSERT_LT(patterned, static_cast<int>(characters.size()));
+  for (const int c : {coloured, patterned}) Write(w.prefs(), Keys::CharacterUnlocked(c), 1);
+  ASSERT_TRUE(w.Click("SkinsButton"));
+  auto wear = [&](int c) {
+    while (PlayerSelection::instance->Index < c) ASSERT_TRUE(w.Click("CharacterRight"));
+    while (PlayerSelection::instance->Index > c) ASSERT_TRUE(w.Click("CharacterLeft"));
+    ASSERT_TRUE(w.Click("SelectCharacterButton"));
+  };
+  const Ref<UIImage>* segments[] = {&w.preview().firstColorRenderer,  &w.preview().secondColorRenderer,
+                                    &w.preview().thirdColorRenderer,  &w.preview().fourthColorRenderer,
+                                    &w.preview().fifthColorRenderer,  &w.preview().sixthColorRenderer};
+  wear(coloured);
+  const ColorTemplate& ocean = *characters[static_cast<size_t>(coloured)];
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(w.Segment(static_cast<int>(i) + 1), ocean.colors[i % ocean.colors.size()]) << i;
+  EXPECT_EQ(w.preview().maskRenderer->color, ocean.colors[0]) << "the plain head in the character's colour";
+  wear(patterned);
+  const ColorTemplate& tiger = *characters[static_cast<size_t>(patterned)];
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ((*segments[i])->sprite, tiger.sprites[i % tiger.sprites.size()]) << i;
+    EXPECT_EQ((*segments[i])->color, Color::white) << i;
+  }
+  wear(0);
+  EXPECT_EQ((*segments[0])->sprite, art::Get("piece"));
+  ASSERT_TRUE(w.Click("CharactersBackButton"));
+
+  // Transparency first, then a colour: the colour comes at the slider's opacity, with ring 1 ready.
+  ASSERT_TRUE(w.Click("ColoursButton"));
+  EXPECT_TRUE(w.colours().ring1->activeSelf());
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(w.Click("MoreTransparent"));
+  const float opacity = 1.0f - w.colours().transparencySlider->value();
+  ASSERT_LT(opacity, 0.9f);
+  ASSERT_TRUE(w.Click("QuickColour0"));
+  EXPECT_EQ(ColorFromText(w.prefs().GetString("First_ColorValue")), kRed) << "the first click picks";
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(w.Segment(i), kRed.WithAlpha(opacity)) << i;
+  EXPECT_EQ(w.preview().maskRenderer->color, kRed.WithAlpha(opacity));
+  ASSERT_TRUE(w.Click("ColoursBackButton"));
+
+  // No mask is the plain head, a smiley its own layer, and a hat after it takes the smiley off.
+  ASSERT_TRUE(w.Click("MasksButton"));
+  ASSERT_TRUE(w.Click("MaskIcon0"));
+  ASSERT_TRUE(w.Click("NoMaskButton"));
+  EXPECT_EQ(w.preview().maskRenderer->sprite, art::Get("head"));
+  EXPECT_NE(w.preview().maskRenderer->sprite, art::Get("no_mask"));
+  EXPECT_TRUE(w.preview().eyes->activeSelf());
+  MaskGUIScript& masks = *MaskGUIScript::instance.get();
+  const int smiley = art::SmileyFirst() + 2;
+  const int hat = MaskManager::instance->length() - 1;
+  masks.OnSelectClick(smiley);
+  EXPECT_TRUE(w.preview().smiley->activeSelf());
+  masks.OnSelectClick(hat);
+  EXPECT_FALSE(w.preview().smiley->activeSelf()) << "a hat clears the last smiley";
+  EXPECT_EQ(w.preview().hatRenderer->sprite, MaskManager::instance->masks[static_cast<size_t>(hat)]);
+}
+
+TEST_F(CustomizationTest, OnAWideScreenTheBoardStaysBesideTheRightColumnClearOfPlay) {
+  World& w = *world;
+  auto rect = [&](const char* name) { return ScreenRectOf(*UIEventSystem::FindIncludingInactive(w.scene, name)); };
+  auto apart = [](const ScreenRect& a, const ScreenRect& b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  };
+  EXPECT_FLOAT_EQ(rect("BoardFrame").x, w.game->snakeLooknFeel_DefaultPos.x) << "as placed, on a 1280x720 screen";
+  // A phone held sideways: 844x390 points at 2x.
+  Canvas::SetScreenSize(w.scene, {1688.0f, 780.0f});
+  const ScreenRect board = rect("BoardFrame");
+  EXPECT_TRUE(apart(board, rect("PlayButton")));
+  EXPECT_TRUE(apart(board, rect("ShopButton")));
+  EXPECT_LE(board.x + board.width, 1688.0f);
+}
+
+TEST_F(CustomizationTest, AFaceGivenByTheDailyRewardsShowsAsOwnedInTheShop) {
+  World& w = *world;
+  ASSERT_TRUE(w.Click("ShopButton"));
+  w.CloseAdverts();
+  EXPECT_TRUE(w.Shown("BuyFace4"));
+  ASSERT_TRUE(w.Click("ShopBackButton"));
+  std::vector<DailyRewardsHandler*> handlers;
+  w.scene.FindObjectsOfType(handlers, true);
+  ASSERT_FALSE(handlers.empty());
+  handlers[0]->RewardFace(4);
+  ASSERT_TRUE(w.Click("ShopButton"));
+  w.CloseAdverts();
+  EXPECT_FALSE(w.Shown("BuyFace4"));
+  EXPECT_TRUE(w.Shown("SelectFace4"));
+  EXPECT_TRUE(w.Shown("SelectedFace4")) << "and worn";
 }
 
 }  // namespace
