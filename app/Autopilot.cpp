@@ -124,6 +124,7 @@ const std::vector<WalkStop>& ScreenWalk() {
   };
   return walk;
 }
+constexpr int kMatchesBeforeFirstPass = 2;
 constexpr double kWalkClickDelay = 0.75;  // a screen is looked at this long before the next click
 constexpr double kAwaitPoll = 0.25;       // how often an awaited button is looked for
 constexpr double kAwaitSeconds = 12.0;    // longer than a wheel's spin and its prize
@@ -423,8 +424,11 @@ bool Autopilot::Walk(Scene& scene, double now) {
   const std::vector<WalkStop>& walk = ScreenWalk();
   if (walk.empty()) return false;
   if (!walking_) {
-    // One stop before each match, the next one each time.
-    if (summary_.matches == 0 || walkedBefore_ == summary_.matches) return false;
+    // After the tutorial's match and one in the arena, every stop once, back
+    // to back, so that a short run has seen every screen; then one stop
+    // before each match, in turn.
+    if (summary_.matches < kMatchesBeforeFirstPass) return false;
+    if (!InFirstPass() && walkedBefore_ == summary_.matches) return false;
     walkedBefore_ = summary_.matches;
     if (!BeginStop(scene, now)) return false;
   }
@@ -442,7 +446,8 @@ bool Autopilot::Walk(Scene& scene, double now) {
   const WalkStop& stop = walk[walkStop_ % walk.size()];
   if (walkStep_ >= stop.steps.size()) {
     EndStop(now);
-    return false;
+    // The first pass goes on to its next stop before any match.
+    return InFirstPass();
   }
   const WalkStep& step = stop.steps[walkStep_];
   if (stepSince_ < 0.0) stepSince_ = now;
@@ -529,6 +534,8 @@ bool Autopilot::BeginStop(Scene& scene, double now) {
   return false;
 }
 
+bool Autopilot::InFirstPass() const { return walkStop_ < ScreenWalk().size(); }
+
 void Autopilot::EndStop(double now) {
   const std::vector<WalkStop>& walk = ScreenWalk();
   nlohmann::ordered_json line;
@@ -539,6 +546,7 @@ void Autopilot::EndStop(double now) {
   out_ << line.dump() << std::endl;
   walking_ = false;
   ++walkStop_;
+  if (!InFirstPass() && summary_.firstPassMinutes < 0.0) summary_.firstPassMinutes = now / 60.0;
 }
 
 bool Autopilot::CloseAdverts(Scene& scene, double now) {
@@ -632,6 +640,8 @@ void Autopilot::Finish(Scene& scene) {
   line["screen_stops"] = summary_.screenStops;
   line["pauses"] = summary_.pauses;
   line["walk_failures"] = summary_.walkFailures;
+  line["first_pass_minutes"] = summary_.firstPassMinutes >= 0.0 ? nlohmann::ordered_json(summary_.firstPassMinutes)
+                                                                : nlohmann::ordered_json(nullptr);
   line["adverts_closed"] = summary_.advertsClosed;
   line["peak_objects"] = summary_.peakObjects;
   line["peak_pieces"] = summary_.peakPieces;

@@ -6,8 +6,9 @@
 // the menu, replay, double coins, in turn); the tutorial's match, which has no
 // rivals, it leaves through the home button. One match in a few it pauses,
 // then resumes or leaves through the pause's MENU, in turn. Between matches it
-// walks the menu's screens, one stop of its screen walk each time (ScreenWalk()
-// in Autopilot.cpp: a list, so each new screen joins by adding its stop). The
+// walks the menu's screens: after its second match every stop of its screen
+// walk back to back, then one stop each time (ScreenWalk() in Autopilot.cpp:
+// a list, so each new screen joins by adding its stop). The
 // duel is one of those stops: the bot plays it and leaves its result screen
 // its three ways in turn (menu, replay, video).
 // Adverts it closes when they let it, early and after their countdown in turn.
@@ -40,6 +41,7 @@ class Autopilot : public HeadlessDriver {
     int pauses = 0;         // matches paused (and then resumed or left) by the bot
     int walkFailures = 0;   // clicks of the walk that could not be made
     int advertsClosed = 0;  // adverts the bot closed (early or after their countdown)
+    double firstPassMinutes = -1.0;  // game minutes when every stop had been walked once
     int64_t peakObjects = 0, peakPieces = 0, peakPellets = 0;
     int64_t firstRssKb = 0, lastRssKb = 0;
   };
@@ -66,6 +68,8 @@ class Autopilot : public HeadlessDriver {
   // Begins the next stop that can be walked; false when none can.
   bool BeginStop(Scene& scene, double now);
   void EndStop(double now);
+  // Not every stop walked once yet.
+  bool InFirstPass() const;
   bool CloseAdverts(Scene& scene, double now);
   // Pauses one match in a few and leaves the pause; true while it is under way.
   bool VisitPause(Scene& scene);

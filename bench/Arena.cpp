@@ -52,6 +52,7 @@ Arena::Arena(int scale, uint64_t seed, bool everyMatch)
   // Density stays alike: k times the snakes and pellets on k times the area.
   config_.arena.spawnCircleLenght *= std::sqrt(static_cast<float>(scale));
   config_.food.foodQuantity *= scale;
+  config_.food.maxLyingFood *= scale;
   foodQuantity_ = config_.food.foodQuantity;
   // A returning player: a new one's first match has no rivals.
   Write(scene_.prefs(), Keys::Tutorial, 1);

@@ -77,6 +77,7 @@ void BuildArenaObjects(Scene& scene, const SceneConfig& config) {
   field->foodQuantity = config.food.foodQuantity;
   field->staticFoodMinSize = config.food.staticFoodMinSize;
   field->staticFoodMaxSize = config.food.staticFoodMaxSize;
+  field->maxLyingFood = config.food.maxLyingFood;
   field->foodTemplate = MakeFoodTemplate(config.food);
   foodObject->SetActive(true);
 }

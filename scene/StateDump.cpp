@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/controls/CameraManager.h"
@@ -335,6 +336,9 @@ json DumpState(Scene& scene, DumpDetail detail) {
     factory["spare"] = f->notUsedSnakes.size();
   }
   out["factory"] = factory;
+  // What a long run watches for growth.
+  out["objects"] = scene.objectCount();
+  out["colliders"] = scene.physics().colliderCount();
   out["duel"] = DuelJson();
   out["prefs"] = PrefsJson(scene.prefs());
   out["devtools"] = DevToolsJson(scene);

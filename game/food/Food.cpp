@@ -30,6 +30,13 @@ void Food::Awake() {
   if (!spriteRenderer) spriteRenderer = gameObject().GetComponent<SpriteRenderer>();
 }
 
+void Food::OnDestroy() {
+  // Only a fill destroys pellets, and it forgets them first; anything else must not leave the floor's count high.
+  if (placement == 0) return;
+  if (FoodManager* field = FoodManager::instance.get()) field->Lifted(*this);
+  placement = 0;
+}
+
 void Food::SetSize(float value) {
   foodValue = value;
   transform().SetLocalScale(vec3(value + 1.0f));
@@ -70,6 +77,10 @@ void Food::MoveAndDisappear(Transform& targetTransform) {
 
 Routine Food::FlyToHead(Ref<SceneObject> head) {
   if (SphereCollider* collider = col.get()) collider->SetEnabled(false);
+  if (placement != 0) {
+    if (FoodManager* field = FoodManager::instance.get()) field->Lifted(*this);
+    placement = 0;
+  }
   const vec3 start = transform().position();
   vec3 headPosition = head ? head->transform().position() : start;
   float t = 0.0f;

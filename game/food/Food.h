@@ -2,6 +2,7 @@
 // A food pellet. It lies on the floor until a head eats it, then flies into
 // the head, maybe leaves a replacement behind, and waits in the food field's
 // spare list to be spawned again.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/MathUtil.h"
@@ -22,8 +23,11 @@ class Food : public Component {
   Ref<SphereCollider> col;
   // The looks a pellet can take; pooled, as a new copy is made mid-match.
   std::vector<SpriteRef, PoolAllocator<SpriteRef>> FoodSprites;
+  // The food field's number for this pellet's spawn while it lies; 0 otherwise.
+  uint64_t placement = 0;
 
   void Awake() override;
+  void OnDestroy() override;
 
   // The scale follows the size: value + 1 on every axis.
   void SetSize(float value);

@@ -118,9 +118,11 @@ Routine FoodManager::FillFood() {
     Log::Error("FoodManager: no food template, the arena stays empty");
     co_return;
   }
+  lastFill_ = quantity;
   // Room for twice a fill (dead snakes' bodies come on top of it), so new
   // pellets made in play seldom grow these lists.
-  const size_t room = 2 * static_cast<size_t>(quantity);
+  const size_t room = std::max(2 * static_cast<size_t>(quantity), LyingBound());
+  ReserveOrder(2 * LyingBound());
   if (allFood_.capacity() < room) allFood_.reserve(room);
   foodDiedList.Reserve(room);
   gameObject().ReserveChildren(room);
@@ -145,9 +147,19 @@ void FoodManager::SpawnFood(float power, vec3 spawningPosition, bool randomPosit
                  spawningPosition.y, spawningPosition.z);
     return;
   }
-  Food* food = TakeSpare();
-  if (!food) food = MakePellet();
-  if (!food) return;
+  // A full floor gives up the pellet lying longest; it stays counted as lying.
+  const size_t bound = LyingBound();
+  Food* food = bound > 0 && placed_ >= bound ? TakeOldestPlaced() : nullptr;
+  if (food) {
+    food->placement = 0;
+    // Put down anew: a head already touching its new place eats it as a new pellet.
+    if (SphereCollider* collider = food->col.get()) collider->SetEnabled(false);
+  } else {
+    food = TakeSpare();
+    if (!food) food = MakePellet();
+    if (!food) return;
+    ++placed_;
+  }
 
   food->SetEnabled(true);
   if (SphereCollider* collider = food->col.get()) collider->SetEnabled(true);
@@ -161,6 +173,7 @@ void FoodManager::SpawnFood(float power, vec3 spawningPosition, bool randomPosit
   }
   SceneObject& pellet = food->gameObject();
   pellet.SetParent(&gameObject(), true);
+  RecordPlacement(*food);
 
   // The bobbing of the first child starts over with each spawn.
   if (SceneObject* child = pellet.GetChild(0)) {
@@ -213,15 +226,93 @@ Food* FoodManager::MakePellet() {
 
 void FoodManager::ResetAllFood() {
   foodDiedList.clear();
+  for (size_t i = 0; i < orderCount_; ++i) order_[(orderHead_ + i) % order_.size()] = {};
+  orderHead_ = 0;
+  orderCount_ = 0;
+  placed_ = 0;
   for (const Ref<Food>& ref : allFood_) {
     Food* food = ref.get();
     if (!food) continue;
+    food->placement = 0;  // forgotten now; its destruction comes at the end of the frame
     // Destruction waits for the end of the frame, after the end-of-frame
     // routines: a flight would otherwise still finish and spawn a replacement.
     food->StopAllCoroutines();
     scene().Destroy(&food->gameObject());
   }
   allFood_.clear();
+}
+
+// --- the floor's bound ---------------------------------------------------------------
+
+size_t FoodManager::LyingBound() const {
+  if (maxLyingFood <= 0) return 0;
+  const int fill = lastFill_ >= 0 ? lastFill_ : std::clamp(foodQuantity, 0, kMaxFoodQuantity);
+  return static_cast<size_t>(std::max(maxLyingFood, fill));
+}
+
+void FoodManager::Lifted(Food& food) {
+  if (food.placement == 0) return;
+  food.placement = 0;
+  if (placed_ > 0) --placed_;
+}
+
+bool FoodManager::Live(const Placement& entry) const {
+  const Food* food = entry.food.get();
+  return food && food->placement == entry.serial && Usable(food);
+}
+
+Food* FoodManager::TakeOldestPlaced() {
+  while (orderCount_ > 0) {
+    Placement& entry = order_[orderHead_];
+    Food* food = Live(entry) ? entry.food.get() : nullptr;
+    entry = {};
+    orderHead_ = (orderHead_ + 1) % order_.size();
+    --orderCount_;
+    if (food) return food;
+  }
+  return nullptr;
+}
+
+void FoodManager::RecordPlacement(Food& food) {
+  food.placement = nextSerial_++;
+  if (LyingBound() == 0) return;  // nothing will be asked of the order
+  if (orderCount_ == order_.size()) CompactOrder();
+  if (orderCount_ == order_.size()) {
+    // Only a floor holding more than its bound gets here; the fill made room for twice that.
+    if (!order_.empty() && !warnedBound_) {
+      Log::Warning("FoodManager: {} pellets lying outgrew the order's room", orderCount_);
+      warnedBound_ = true;
+    }
+    ReserveOrder(std::max<size_t>(64, 2 * order_.size()));
+  }
+  order_[(orderHead_ + orderCount_) % order_.size()] = {&food, food.placement};
+  ++orderCount_;
+}
+
+void FoodManager::CompactOrder() {
+  // In place: the write position never passes the read position.
+  size_t kept = 0;
+  for (size_t i = 0; i < orderCount_; ++i) {
+    Placement& entry = order_[(orderHead_ + i) % order_.size()];
+    if (!Live(entry)) {
+      entry = {};
+      continue;
+    }
+    if (kept != i) {
+      order_[(orderHead_ + kept) % order_.size()] = entry;
+      entry = {};
+    }
+    ++kept;
+  }
+  orderCount_ = kept;
+}
+
+void FoodManager::ReserveOrder(size_t atLeast) {
+  if (order_.size() >= atLeast) return;
+  std::vector<Placement> grown(atLeast);
+  for (size_t i = 0; i < orderCount_; ++i) grown[i] = order_[(orderHead_ + i) % order_.size()];
+  order_.swap(grown);
+  orderHead_ = 0;
 }
 
 Camera* FoodManager::MainCamera() {

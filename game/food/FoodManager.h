@@ -1,8 +1,12 @@
 #pragma once
 // The food field: owns every pellet, fills the arena at start-up and after
 // each match, spawns single pellets (replacements, dead snakes' bodies) and
-// reuses eaten ones from its spare list.
+// reuses eaten ones from its spare list. Rivals that die behind the menu
+// would grow the field without end (nobody refills it there), so the floor
+// holds at most `maxLyingFood` pellets: beyond it a new pellet is the one
+// lying longest, picked up and put down again.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/MathUtil.h"
@@ -42,6 +46,8 @@ class FoodManager : public Component {
   float spawnRange = 0.0f;  // radius of the disc of random placement in the open arena
   float staticFoodMinSize = 2.0f;
   float staticFoodMaxSize = 3.5f;
+  // Most pellets lying at once; never below the last fill. 0: no bound.
+  int maxLyingFood = 0;
   Prefab foodTemplate;  // root: Food, SphereCollider, SpriteRenderer, tag "Food"; first child: a tween
   SpareList foodDiedList;
   bool isduelModeOn = false;  // the game controller's duel flag at the last Initialize
@@ -54,8 +60,15 @@ class FoodManager : public Component {
   void ResetAllFood();
   void MoveTransformOnCircle(Transform& foodTransform);
 
+  // A pellet of this field left the floor: it began its flight or is destroyed.
+  void Lifted(Food& food);
+
   // Pellets on the floor, ready to be eaten.
   size_t lyingCount() const;
+  // The same, as kept up by the field from spawns and lifts (no walk).
+  size_t placedCount() const { return placed_; }
+  // The floor's bound now: maxLyingFood, at least the last fill; 0 without a bound.
+  size_t LyingBound() const;
   size_t spareCount() const;
   // Every pellet this field made that still exists.
   size_t totalCount() const;
@@ -65,8 +78,30 @@ class FoodManager : public Component {
  private:
   Routine FillFood();
   Food* TakeSpare();
+  // The pellet lying longest, taken off the order; null when none lies.
+  Food* TakeOldestPlaced();
+  void RecordPlacement(Food& food);
   Food* MakePellet();
   Camera* MainCamera();
+
+  // Every spawn in order, oldest first: a ring whose entries go stale when
+  // their pellet leaves the floor (its serial moves on). Stale entries are
+  // squeezed out when the ring is full; with room for twice the bound that
+  // costs nothing per spawn on average.
+  struct Placement {
+    Ref<Food> food;
+    uint64_t serial = 0;
+  };
+  bool Live(const Placement& entry) const;
+  void CompactOrder();
+  void ReserveOrder(size_t atLeast);
+  std::vector<Placement> order_;
+  size_t orderHead_ = 0;
+  size_t orderCount_ = 0;
+  uint64_t nextSerial_ = 1;
+  size_t placed_ = 0;        // pellets lying now
+  int lastFill_ = -1;        // pellets the last fill made; -1 before the first
+  bool warnedBound_ = false;
 
   std::vector<Ref<Food>> allFood_;
   size_t pruneAt_ = 1024;

@@ -184,9 +184,11 @@ Routine Population::StartUpDelay() {
   // A match entered during the wait keeps its player on the board.
   ListPlayerInMatch();
   // Every snake object back in the factory, then the factory done loading.
+  // At least every copy: a rival killed in a duel (a copy made for it) joins
+  // the spares too, and the factory drops extra spares only beyond its 35.
   for (;;) {
     const SnakeManager* factory = SnakeManager::instance.get();
-    if (factory && static_cast<int>(factory->notUsedSnakes.size()) == factory->totalSnakes) break;
+    if (factory && static_cast<int>(factory->notUsedSnakes.size()) >= factory->totalSnakes) break;
     co_await WaitForNextFrame();
   }
   for (;;) {

@@ -19,6 +19,7 @@ FoodConfig ReadFoodConfig(const SceneData& data) {
   c.staticFoodMinSize = f.GetFloat("staticFoodMinSize", 0.0f, kMaxFoodSize);
   // The fill draws sizes from [min, max]: the largest must not be below the smallest.
   c.staticFoodMaxSize = f.GetFloat("staticFoodMaxSize", c.staticFoodMinSize, kMaxFoodSize);
+  c.maxLyingFood = f.GetInt("maxLyingFood", 0, kMaxFoodQuantity);
   c.colliderRadius = f.GetFloat("colliderRadius", 0.001f, kMaxColliderRadius);
   const SceneData pellet = f.Child("pellet");
   c.pellet.size = pellet.GetFloat("size", kMinSpriteSize, kMaxSpriteSize);

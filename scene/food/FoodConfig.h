@@ -11,6 +11,9 @@ struct FoodConfig {
   int foodQuantity = 600;  // pellets of the first fill
   float staticFoodMinSize = 2.0f;
   float staticFoodMaxSize = 3.5f;
+  // Most pellets lying at once (never below a fill): dead rivals' bodies
+  // would otherwise pile up behind the menu for as long as it shows. 0: no bound.
+  int maxLyingFood = 2400;
   // Sizes below are before the pellet's scale (its size + 1).
   float colliderRadius = 0.06f;
   SpriteLook pellet{"pellet_0", 0.16f, -5};  // the look's size and order; the picture comes from `looks`

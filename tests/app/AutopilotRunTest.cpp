@@ -49,10 +49,11 @@ TEST_F(AutopilotRunTest, TwoMinutesPlayTheTutorialAndAMatchToItsEnd) {
   EXPECT_GT(summary["coins"].get<int>(), 7500) << r.out;
 }
 
-TEST_F(AutopilotRunTest, WalksTheWheelAndTheDuelWithoutAFailedClick) {
-  // A duel of 8 s, so that four minutes reach the walk's first two stops: the
-  // wheel spun (a prize claimed, one through a video) and closed; the duel
-  // played to its result screen and left through its MENU.
+TEST_F(AutopilotRunTest, WalksEveryScreenFirstWithoutAFailedClick) {
+  // A duel of 8 s, so that four minutes hold the tutorial's match, one more
+  // and the walk's first pass over every stop, back to back: the wheel spun (a prize
+  // claimed, one through a video) and closed; the duel played to its result
+  // screen and left through its MENU; the shops and the rest after them.
   nlohmann::json data = nlohmann::json::parse(ReadAll(DefaultSceneDataPath()));
   data["duel"]["timerCount"] = 8;
   const std::string scene = WriteFile("duel.json", data.dump()).string();
@@ -63,17 +64,21 @@ TEST_F(AutopilotRunTest, WalksTheWheelAndTheDuelWithoutAFailedClick) {
   ASSERT_EQ(summaries.size(), 1u) << r.out;
   const auto& summary = summaries[0];
   EXPECT_EQ(summary["walk_failures"].get<int>(), 0) << r.err;
+  ASSERT_TRUE(summary["first_pass_minutes"].is_number()) << "the first pass never ended\n" << r.out;
+  EXPECT_LT(summary["first_pass_minutes"].get<double>(), 4.0);
   std::map<std::string, int> stops;  // failed clicks by stop
   for (const auto& line : r.JsonLinesWith("stop")) stops[line["stop"].get<std::string>()] += line["failures"].get<int>();
-  for (const char* stop : {"fortune wheel", "duel"}) {
+  for (const char* stop : {"fortune wheel", "duel", "masks", "characters", "faces shop", "quit question", "tips"}) {
     ASSERT_TRUE(stops.count(stop)) << stop << " was not walked\n" << r.out;
     EXPECT_EQ(stops[stop], 0) << stop;
   }
   // The duel is counted apart from the matches and ended in a result.
   const auto duels = r.JsonLinesWith("duel");
-  ASSERT_EQ(duels.size(), 1u) << r.out;
-  EXPECT_EQ(summary["duels"].get<int>(), 1);
-  EXPECT_TRUE(duels[0]["result"] == "won" || duels[0]["result"] == "lost") << duels[0];
+  ASSERT_GE(duels.size(), 1u) << r.out;
+  const int duelCount = summary["duels"].get<int>();
+  EXPECT_TRUE(static_cast<int>(duels.size()) == duelCount || static_cast<int>(duels.size()) + 1 == duelCount)
+      << "the last duel may still be on";
+  for (const auto& duel : duels) EXPECT_TRUE(duel["result"] == "won" || duel["result"] == "lost") << duel;
   const int matchLines = static_cast<int>(r.JsonLinesWith("survival_seconds").size());
   const int matches = summary["matches"].get<int>();
   EXPECT_TRUE(matchLines == matches || matchLines + 1 == matches) << "the last match may still be on";

@@ -236,5 +236,73 @@ TEST_F(FoodManagerTest, MissingCollaboratorsAndTamperedValuesAreLoggedAndSkipped
   }
 }
 
+// Rivals dying behind the menu would pile their bodies up for as long as it
+// shows: the floor keeps at most maxLyingFood, and each pellet beyond it is
+// the one lying longest, put down anew.
+TEST_F(FoodManagerTest, AFullFloorPutsDownItsLongestLyingPelletAgain) {
+  field->maxLyingFood = 12;
+  Fill(10);
+  ASSERT_EQ(field->LyingBound(), 12u);
+  const auto longestLying = [&] {
+    std::vector<Food*> lying = Lying();
+    return *std::min_element(lying.begin(), lying.end(),
+                             [](const Food* a, const Food* b) { return a->placement < b->placement; });
+  };
+  const auto flying = [&] {
+    size_t n = 0;
+    for (const Ref<Food>& food : field->allFood()) n += food && food->isFlying();
+    return n;
+  };
+  // Eaten pellets, drops and replacements in a mix, long enough for the order to be squeezed many times.
+  size_t putDownAgain = 0;
+  for (int i = 0; i < 300; ++i) {
+    SCOPED_TRACE(i);
+    // First more eaten than dropped (the floor below its bound, the order full of eaten ones), then fewer.
+    for (int eat = 0; eat < (i < 150 ? 2 : i % 3 == 0); ++eat) {
+      std::vector<Food*> lying = Lying();
+      if (!lying.empty()) lying[static_cast<size_t>(i + eat) % lying.size()]->MoveAndDisappear(head->transform());
+    }
+    const vec3 spot(0.25f * static_cast<float>(i % 200), 0.0f, i < 200 ? -60.0f : -70.0f);
+    Food* expected = field->placedCount() >= 12 ? longestLying() : nullptr;
+    const size_t made = field->totalCount();
+    field->SpawnFood(5.0f, spot, false);
+    Food* put = LyingAt(spot);
+    ASSERT_NE(put, nullptr);
+    if (expected) {
+      ASSERT_EQ(put, expected);
+      EXPECT_EQ(field->totalCount(), made);
+      ++putDownAgain;
+    }
+    EXPECT_EQ(put->foodValue, 5.0f);
+    EXPECT_EQ(put->transform().localScale(), vec3(6.0f));
+    Frames(1 + i % 25);
+    ASSERT_EQ(field->placedCount(), field->lyingCount());
+    ASSERT_LE(field->lyingCount(), 12u);
+    ASSERT_LE(field->totalCount(), 12u + flying() + field->spareCount());
+  }
+  EXPECT_GT(putDownAgain, 60u);
+  EXPECT_LE(field->totalCount(), 30u) << "spares and flights on top of the floor's 12, no more";
+
+  // A pellet destroyed from outside leaves the count too.
+  scene.Destroy(&Lying().front()->gameObject());
+  Frames(1);
+  EXPECT_EQ(field->placedCount(), field->lyingCount());
+
+  struct Case {
+    const char* name;
+    int bound;
+    int fill;
+    size_t lyingAfterTenDrops;
+  };
+  for (const Case& c : {Case{"never below the fill", 5, 20, 20}, Case{"no bound", 0, 20, 30}}) {
+    SCOPED_TRACE(c.name);
+    field->maxLyingFood = c.bound;
+    Fill(c.fill);
+    for (int i = 0; i < 10; ++i) field->SpawnFood(5.0f, vec3(static_cast<float>(i), 0.0f, 80.0f), false);
+    EXPECT_EQ(field->lyingCount(), c.lyingAfterTenDrops);
+    EXPECT_EQ(field->placedCount(), c.lyingAfterTenDrops);
+  }
+}
+
 }  // namespace
 }  // namespace zk::test
