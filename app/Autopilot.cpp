@@ -107,8 +107,9 @@ const std::vector<WalkStop>& ScreenWalk() {
         {"QuickColour4"}, {"MoreTransparent"}, {"ColoursBackButton"}}},
       {"review, enjoyed", {{"GearButton"}, {"TrayRateButton"}, {"YesButton"}, {"LaterButton"}, {"GearButton"}}},
       {"masks",
-       {{"MasksButton"}, {"ANIMALSTab"}, {"MaskIcon1"}, {"MaskPageNext"}, {"MaskPagePrevious"}, {"StripRight"},
-        {"StripLeft"}, {"NoMaskButton"}, {"MasksBackButton"}}},
+       // A face not yet bought opens the face shop on it, whose BACK leads home.
+       {{"MasksButton"}, {"ANIMALSTab"}, {"MaskPageNext"}, {"MaskPagePrevious"}, {"StripRight"}, {"StripLeft"},
+        {"NoMaskButton"}, {"MaskIcon1"}, {"ShopBackButton", When::IfReady}, {"MasksBackButton", When::IfReady}}},
       {"quit question", {{"MenuQuitButton"}, {"StayButton"}}},
       {"characters",
        {{"SkinsButton"}, {"CharacterRight"}, {"BuyCharacterButton", When::IfReady},
