@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "game/flow/GameManager.h"
@@ -22,6 +23,7 @@
 #include "game/menus/RateManager.h"
 #include "game/menus/ReactBannerEnabling.h"
 #include "scene/menus/BannerStandIn.h"
+#include "scene/menus/LinkNotice.h"
 #include "scene/menus/MenuConfig.h"
 #include "scene/ScreenStyle.h"
 
@@ -148,6 +150,14 @@ void BuildMenuScreen(Scene& scene, SceneObject& menu, GameManager& game) {
 
 void BuildMenuPrompts(Scene& scene, const MenuConfig& config) {
   if (MainMenuGUI* gui = scene.FindObjectOfType<MainMenuGUI>(true)) gui->androidNewAppLink = config.androidNewAppLink;
+  // The game shares nothing itself: SHARE shows the address, and copies it where there is a clipboard.
+  if (SceneObject* share = UIEventSystem::FindIncludingInactive(scene, "ShareButton")) {
+    if (Button* button = share->GetComponent<Button>()) {
+      button->onClick.AddListener([&scene, url = config.shareLink] {
+        if (LinkNotice* notice = scene.FindObjectOfType<LinkNotice>()) notice->Share(url);
+      });
+    }
+  }
   std::vector<ImageSwitcher*> switchers;
   scene.FindObjectsOfType(switchers, true);
   for (ImageSwitcher* switcher : switchers) {
