@@ -94,7 +94,7 @@ void BuildQuit(Scene& scene, GameManager& game) {
                                           {128.0f, 52.0f}, kSlate, nullptr, "QUIT", 24));
     ask->cancel = true;
     ask->onClick.AddListener([s = Ref<SceneObject>(screen)] { Show(s, true); });
-    // The gear's tray slides up over this corner: it must lie over QUIT, not under it.
+    // The gear's tray slides up below QUIT, clear of it; drawn last all the same, as a tray that pops out is.
     if (SceneObject* tray = menu->FindChild("GearTray")) tray->SetAsLastSibling();
   }
 }
