@@ -55,6 +55,8 @@ SceneObject* Stretched(Scene& scene, const char* name, SceneObject* parent, floa
 // A caption on a box of its own.
 Text* PinnedCaption(Scene& scene, const char* name, SceneObject* parent, vec2 anchor, vec2 offset, vec2 size,
                     std::string text, int fontSize, const Color& color);
+// Whether text on this fill reads better dark than white (its luminance is over a half).
+bool IsLight(const Color& fill);
 // A pill button pinned at `anchor` of its parent with a centred label.
 SceneObject* LabelledButton(Scene& scene, const char* name, SceneObject* parent, vec2 anchor, vec2 offset, vec2 size,
                             const Color& color, const char* operation, std::string label, int fontSize = 34);

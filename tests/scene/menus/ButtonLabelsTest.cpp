@@ -1,0 +1,72 @@
+// Every labelled button of the shipped scene, shown or not, reads: its label
+// stands out from the button's own colour (the gold RATE and SHOP included).
+// Contrast as the web's accessibility guidelines measure it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/data/SceneData.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "game/flow/PrefKeys.h"
+#include "scene/SceneBuilder.h"
+#include "tests/scene/ThroughLoading.h"
+
+namespace zk {
+namespace {
+
+float Luminance(const Color& c) {
+  auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float Contrast(const Color& a, const Color& b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+void Walk(SceneObject& o, std::vector<std::string>& poor, int& seen) {
+  const Button* button = o.GetComponent<Button>();
+  const UIImage* fill = o.GetComponent<UIImage>();
+  if (button && fill && !fill->sprite && fill->color.a >= 1.0f) {
+    for (size_t i = 0; i < o.childCount(); ++i) {
+      const Text* label = o.GetChild(i)->GetComponent<Text>();
+      if (!label || label->text.empty()) continue;
+      ++seen;
+      // The large-text threshold (button labels are all big and bold); a dark
+      // shadow outlining white letters lets a mid-tone fill (the green) pass a little lower.
+      const float needed = label->shadow ? 2.0f : 3.0f;
+      if (Contrast(label->color, fill->color) < needed) poor.push_back(o.name() + " \"" + label->text + "\"");
+    }
+  }
+  for (size_t i = 0; i < o.childCount(); ++i) Walk(*o.GetChild(i), poor, seen);
+}
+
+TEST(ButtonLabelsTest, EveryLabelStandsOutFromItsButton) {
+  Log::SetStderr(false);
+  Scene scene(1);
+  RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
+  scene.prefs().SetInt(Keys::GDPR_Window.name, 1);
+  scene.prefs().SetInt(Keys::Tutorial.name, 1);
+  StartScenes(scene);
+  EXPECT_TRUE(test::TickThroughLoading(scene));
+  for (int i = 0; i < 450; ++i) scene.Tick(1.0 / 60.0);  // the factory's copies, then the menu
+  std::vector<SceneObject*> roots;
+  scene.RootObjects(roots);
+  std::vector<std::string> poor;
+  int seen = 0;
+  for (SceneObject* root : roots) Walk(*root, poor, seen);
+  Log::SetStderr(true);
+  EXPECT_GT(seen, 30) << "the menus' buttons were found";
+  EXPECT_TRUE(poor.empty()) << ::testing::PrintToString(poor);
+}
+
+}  // namespace
+}  // namespace zk
