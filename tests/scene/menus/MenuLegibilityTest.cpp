@@ -1,6 +1,6 @@
-// Every labelled button of the shipped scene, shown or not, reads: its label
-// stands out from the button's own colour (the gold RATE and SHOP included).
-// Contrast as the web's accessibility guidelines measure it.
+// The shipped menus read well: every labelled button's label stands out from
+// the button's own colour (the gold RATE and SHOP included), contrast as the
+// web's accessibility guidelines measure it; and no board lets the arena through.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/flow/PrefKeys.h"
@@ -49,7 +50,7 @@ void Walk(SceneObject& o, std::vector<std::string>& poor, int& seen) {
   for (size_t i = 0; i < o.childCount(); ++i) Walk(*o.GetChild(i), poor, seen);
 }
 
-TEST(ButtonLabelsTest, EveryLabelStandsOutFromItsButton) {
+TEST(MenuLegibilityTest, EveryLabelStandsOutFromItsButton) {
   Log::SetStderr(false);
   Scene scene(1);
   RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
@@ -66,6 +67,35 @@ TEST(ButtonLabelsTest, EveryLabelStandsOutFromItsButton) {
   Log::SetStderr(true);
   EXPECT_GT(seen, 30) << "the menus' buttons were found";
   EXPECT_TRUE(poor.empty()) << ::testing::PrintToString(poor);
+}
+
+// What lies straight over the arena on the menu (no opaque panel under it)
+// and is painted at all is opaque: the rivals and their names, drawn with the
+// arena, never show through a board.
+void SeeThrough(const SceneObject& o, bool overOpaque, std::vector<std::string>& out) {
+  if (!o.activeInHierarchy()) return;
+  const UIImage* image = o.GetComponent<UIImage>();
+  const bool painted = image && image->enabled() && image->color.a > 0.05f && image->fill() > 0.0f;
+  if (painted && !overOpaque && image->color.a < 1.0f) out.push_back(o.name());
+  const bool opaque = overOpaque || (painted && !image->sprite && image->color.a >= 1.0f);
+  for (size_t i = 0; i < o.childCount(); ++i) SeeThrough(*o.GetChild(i), opaque, out);
+}
+
+TEST(MenuLegibilityTest, TheMenusBoardsOverTheArenaAreOpaque) {
+  Log::SetStderr(false);
+  Scene scene(1);
+  RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
+  scene.prefs().SetInt(Keys::GDPR_Window.name, 1);
+  scene.prefs().SetInt(Keys::Tutorial.name, 1);
+  StartScenes(scene);
+  EXPECT_TRUE(test::TickThroughLoading(scene));
+  for (int i = 0; i < 450; ++i) scene.Tick(1.0 / 60.0);
+  Log::SetStderr(true);
+  std::vector<Canvas*> canvases;
+  Canvas::Gather(scene, canvases);
+  std::vector<std::string> seeThrough;
+  for (const Canvas* c : canvases) SeeThrough(c->gameObject(), false, seeThrough);
+  EXPECT_TRUE(seeThrough.empty()) << ::testing::PrintToString(seeThrough);
 }
 
 }  // namespace
