@@ -107,8 +107,10 @@ void BuildMenuScreen(Scene& scene, SceneObject& menu, GameManager& game) {
   Caption(title, "ZEMBRAK", 96, kTitle);
   title->AddComponent<Floater>();
 
-  // Name and play, low in the middle, so the arena shows above them.
-  SceneObject* card = Pinned(scene, "PlayCard", &menu, {0.5f, 1.0f}, {0.0f, -120.0f}, {460.0f, 236.0f});
+  // Name and play, low in the middle, so the arena shows above them. Placed
+  // from the left, as the snake's board beside it is: on a screen wider than
+  // 16:9 a centred card would slide under that board.
+  SceneObject* card = Pinned(scene, "PlayCard", &menu, {0.0f, 1.0f}, {410.0f, -120.0f}, {460.0f, 236.0f});
   Panel(card, kCard, 28.0f);
   Caption(Pinned(scene, "NameLabel", card, {0.5f, 0.0f}, {0.0f, 14.0f}, {400.0f, 30.0f}), "YOUR NAME", 22, kSoft);
   SceneObject* fieldObject = Pinned(scene, "nameField", card, {0.5f, 0.0f}, {0.0f, 48.0f}, {380.0f, 56.0f});

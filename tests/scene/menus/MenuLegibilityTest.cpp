@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
 #include "game/flow/PrefKeys.h"
 #include "scene/SceneBuilder.h"
 #include "tests/scene/ThroughLoading.h"
@@ -96,6 +97,50 @@ TEST(MenuLegibilityTest, TheMenusBoardsOverTheArenaAreOpaque) {
   std::vector<std::string> seeThrough;
   for (const Canvas* c : canvases) SeeThrough(c->gameObject(), false, seeThrough);
   EXPECT_TRUE(seeThrough.empty()) << ::testing::PrintToString(seeThrough);
+}
+
+// The blocks the menu puts over the arena: panels and buttons with no panel
+// under them (pictures, such as the board's snake, are what panels hold).
+void Blocks(SceneObject& o, bool covered, std::vector<SceneObject*>& out) {
+  if (!o.activeInHierarchy()) return;
+  const UIImage* image = o.GetComponent<UIImage>();
+  const bool painted = image && image->enabled() && !image->sprite && image->color.a > 0.05f && o.GetComponent<UIRect>();
+  if (painted && !covered) out.push_back(&o);
+  for (size_t i = 0; i < o.childCount(); ++i) Blocks(*o.GetChild(i), covered || painted, out);
+}
+
+TEST(MenuLegibilityTest, NothingOnTheMenuLiesOverAnythingElseOnAWideOrAPhoneScreen) {
+  Log::SetStderr(false);
+  Scene scene(1);
+  RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
+  scene.prefs().SetInt(Keys::GDPR_Window.name, 1);
+  scene.prefs().SetInt(Keys::Tutorial.name, 1);
+  StartScenes(scene);
+  EXPECT_TRUE(test::TickThroughLoading(scene));
+  for (int i = 0; i < 450; ++i) scene.Tick(1.0 / 60.0);
+  Log::SetStderr(true);
+  for (const vec2 size : {vec2{1280.0f, 720.0f}, vec2{844.0f, 390.0f}, vec2{2340.0f, 1080.0f}}) {
+    SCOPED_TRACE(::testing::PrintToString(std::vector<float>{size.x, size.y}));
+    Canvas::SetScreenSize(scene, size);
+    std::vector<Canvas*> canvases;
+    Canvas::Gather(scene, canvases);
+    std::vector<SceneObject*> blocks;
+    for (Canvas* c : canvases) Blocks(c->gameObject(), false, blocks);
+    EXPECT_GT(blocks.size(), 10u);
+    const ScreenRect screen{0.0f, 0.0f, size.x, size.y};
+    for (size_t i = 0; i < blocks.size(); ++i) {
+      const ScreenRect a = ScreenRectOf(*blocks[i]);
+      // Off the screen is the closed gear tray's place; the rest is all on it.
+      if (!screen.Contains(a.center())) continue;
+      EXPECT_TRUE(a.x >= 0.0f && a.y >= 0.0f && a.x + a.width <= size.x + 0.5f && a.y + a.height <= size.y + 0.5f)
+          << blocks[i]->name() << " runs off the screen";
+      for (size_t j = i + 1; j < blocks.size(); ++j) {
+        const ScreenRect b = ScreenRectOf(*blocks[j]);
+        const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+        EXPECT_TRUE(apart) << blocks[i]->name() << " and " << blocks[j]->name();
+      }
+    }
+  }
 }
 
 }  // namespace
