@@ -186,6 +186,8 @@ bool UIEventSystem::PressKey(Key key) {
   if (key == Key::Backspace) f->Backspace();
   if (key == Key::Enter) {
     focus_ = nullptr;
+    // Confirmed, the keyboard goes back to the screen's marked button (the menu's PLAY).
+    if (keyFocus_.get() == f) keyFocus_ = nullptr;
     f->Submit();
   }
   return true;

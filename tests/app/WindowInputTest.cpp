@@ -494,6 +494,11 @@ TEST(WindowInputTest, TheMenusFocusWalksWhatIsShownInReadingOrderWithTheNameFiel
   EXPECT_NE(focused()->name(), "nameField");
   w.input.Handle(text, w.scene);
   EXPECT_EQ(field->text, "Ada") << "typing ends with the field's focus";
+  // Back in, Enter confirms the name and hands the keys back to PLAY.
+  ASSERT_TRUE(tabTo("nameField"));
+  w.Tap(SDL_SCANCODE_RETURN);
+  EXPECT_EQ(focused()->name(), "PlayButton");
+  EXPECT_EQ(w.scene.prefs().GetString(Keys::PlayerName.name), "Ada");
 
   // Up from DUEL: the panels on the right lie across, not up.
   ASSERT_TRUE(tabTo("DuelButton"));
