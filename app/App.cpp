@@ -9,6 +9,7 @@
 #include "app/Autopilot.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptDriver.h"
+#include "app/SdlClipboard.h"
 #include "app/Window.h"
 #include "app/WindowRunner.h"
 #include "app/audio/MusicPlayer.h"
@@ -131,6 +132,8 @@ int RunApp(const AppOptions& options) {
   scene.platform().games = &games;
   scene.platform().links = &links;
   scene.platform().notifications = &notifications;
+  SdlClipboard clipboard;
+  if (window) scene.platform().clipboard = &clipboard;  // headless, a shared address is only logged
   scene.AddFrameListener([&ads, &games, &links](double realDelta) {
     ads.Tick(realDelta);
     games.Tick();

@@ -96,8 +96,12 @@ bool WindowInput::HandleTyping(const SDL_Event& event) {
   if (event.type == SDL_TEXTINPUT) return ui_->TypeText(event.text.text);
   if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
   const SDL_Scancode key = event.key.keysym.scancode;
-  // Escape and the window's keys still work; every other key belongs to the field.
-  if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_F11) return false;
+  // Escape, the window's keys and the ways out of the field (Tab, Up, Down)
+  // still work; every other key belongs to the field.
+  if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_F11 || key == SDL_SCANCODE_TAB || key == SDL_SCANCODE_UP ||
+      key == SDL_SCANCODE_DOWN) {
+    return false;
+  }
   if ((key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0) {
     return false;
   }

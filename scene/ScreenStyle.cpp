@@ -1,5 +1,7 @@
 #include "scene/ScreenStyle.h"
 
+#include <cmath>
+
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -57,14 +59,23 @@ Text* PinnedCaption(Scene& scene, const char* name, SceneObject* parent, vec2 an
   return Caption(Pinned(scene, name, parent, anchor, offset, size), std::move(text), fontSize, color);
 }
 
+bool IsLight(const Color& fill) {
+  auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  const float luminance = 0.2126f * linear(fill.r) + 0.7152f * linear(fill.g) + 0.0722f * linear(fill.b);
+  return luminance > 0.5f;
+}
+
 SceneObject* LabelledButton(Scene& scene, const char* name, SceneObject* parent, vec2 anchor, vec2 offset, vec2 size,
                             const Color& color, const char* operation, std::string label, int fontSize) {
   SceneObject* o = Pinned(scene, name, parent, anchor, offset, size);
   Panel(o, color, size.y * 0.5f);
   auto* button = o->AddComponent<Button>();
   if (operation) button->onClick.AddOperation(operation);
-  PinnedCaption(scene, "Label", o, {0.5f, 0.5f}, {}, {size.x - 24.0f, size.y - 12.0f}, std::move(label), fontSize,
-                Color::white);
+  // White reads on every button colour but the light ones (gold, yellow): those get dark ink.
+  const bool light = IsLight(color);
+  Text* caption = PinnedCaption(scene, "Label", o, {0.5f, 0.5f}, {}, {size.x - 24.0f, size.y - 12.0f}, std::move(label),
+                                fontSize, light ? style::kPanel : Color::white);
+  caption->shadow = !light;
   return o;
 }
 

@@ -19,6 +19,8 @@ namespace style {
 inline const Color kDim{0.01f, 0.02f, 0.08f, 0.55f};
 inline const Color kPanel{0.10f, 0.14f, 0.34f, 1.0f};
 inline const Color kPanelSoft{0.07f, 0.10f, 0.27f, 0.86f};  // small boards over the arena
+// The menu's boards over the arena: opaque, so the rivals and their names never show through.
+inline const Color kBoard{0.07f, 0.10f, 0.27f, 1.0f};
 inline const Color kGold{1.0f, 0.84f, 0.30f, 1.0f};
 inline const Color kGreen{0.22f, 0.78f, 0.42f, 1.0f};
 inline const Color kBlue{0.26f, 0.56f, 1.0f, 1.0f};
@@ -55,6 +57,8 @@ SceneObject* Stretched(Scene& scene, const char* name, SceneObject* parent, floa
 // A caption on a box of its own.
 Text* PinnedCaption(Scene& scene, const char* name, SceneObject* parent, vec2 anchor, vec2 offset, vec2 size,
                     std::string text, int fontSize, const Color& color);
+// Whether text on this fill reads better dark than white (its luminance is over a half).
+bool IsLight(const Color& fill);
 // A pill button pinned at `anchor` of its parent with a centred label.
 SceneObject* LabelledButton(Scene& scene, const char* name, SceneObject* parent, vec2 anchor, vec2 offset, vec2 size,
                             const Color& color, const char* operation, std::string label, int fontSize = 34);

@@ -201,14 +201,18 @@ void UIRenderer::DrawObject(SceneObject& object, const ScreenRect& parent, float
   }
   if (Enabled<RawImage>(object)) DrawRawImage(object, r, Look{alpha});
   if (focus_ && Enabled<Button>(object) == focus_) {
-    // The keyboard's focus: a breathing gold ring just outside the button.
-    const float pad = std::max(7.0f * scale, 3.0f);
+    // The keyboard's focus: a breathing gold ring just outside the button, with
+    // a dark band inside it, so that it stands out on a gold or yellow button too.
+    const float pad = std::max(9.0f * scale, 4.0f);
+    const float band = std::max(3.5f * scale, 2.0f);
     const float pulse = 0.85f + 0.15f * static_cast<float>(std::sin(now_ * 5.0));
     const UIImage* image = Enabled<UIImage>(object);
     const float radius = image && std::isfinite(image->cornerRadius) ? std::max(image->cornerRadius, 0.0f) * scale : 0.0f;
     Use(nullptr);
     Panel(Inset(r, -pad, -pad), radius + pad, ToSdlColor(1.0f, 0.86f, 0.34f, pulse * alpha),
           ToSdlColor(1.0f, 0.72f, 0.20f, pulse * alpha));
+    Panel(Inset(r, -band, -band), radius + band, ToSdlColor(0.03f, 0.04f, 0.10f, alpha),
+          ToSdlColor(0.03f, 0.04f, 0.10f, alpha));
   }
   if (Enabled<UIImage>(object)) DrawImage(object, r, scale, Look{alpha});
   if (Enabled<Slider>(object)) DrawSlider(object, r, look);

@@ -4,12 +4,14 @@
 namespace zk {
 
 class AdService;
+class Clipboard;
 class GamesService;
 class LinkOpener;
 class Notifications;
 
 struct Platform {
   AdService* ads = nullptr;
+  Clipboard* clipboard = nullptr;
   GamesService* games = nullptr;
   LinkOpener* links = nullptr;
   Notifications* notifications = nullptr;

@@ -143,6 +143,8 @@ void UIEventSystem::Press(Scene& scene, const PointerEvent& e, SceneObject* hit)
   Component* control = Control(hit);
   InputField* field = dynamic_cast<InputField*>(control);
   Focus(field);
+  // A field pressed has the keyboard's focus too: Tab goes on from there.
+  if (field && focused() == field) keyFocus_ = field;
   if (auto* b = dynamic_cast<Button*>(control); b && b->clickable()) {
     p.button = b;
     b->PointerDown();
@@ -184,6 +186,8 @@ bool UIEventSystem::PressKey(Key key) {
   if (key == Key::Backspace) f->Backspace();
   if (key == Key::Enter) {
     focus_ = nullptr;
+    // Confirmed, the keyboard goes back to the screen's marked button (the menu's PLAY).
+    if (keyFocus_.get() == f) keyFocus_ = nullptr;
     f->Submit();
   }
   return true;
@@ -263,14 +267,58 @@ bool UIEventSystem::Click(Scene& scene, SceneObject& object, std::string& why) {
   return true;
 }
 
-void UIEventSystem::CollectButtons(Scene& scene, SceneObject& object) {
+void UIEventSystem::CollectFocusable(Scene& scene, SceneObject& object, const ScreenRect& screen) {
   if (!object.activeInHierarchy()) return;
-  if (Button* b = Enabled<Button>(object); b && b->interactable && object.GetComponent<UIRect>()) {
-    // Only what a press at its centre would reach: nothing covers it.
+  Component* usable = nullptr;
+  if (Button* b = Enabled<Button>(object); b && b->interactable) usable = b;
+  if (InputField* f = Enabled<InputField>(object); !usable && f && f->interactable) usable = f;
+  if (usable && object.GetComponent<UIRect>()) {
+    // Only what a player can see and press: on the screen (a tray slid away is
+    // not) and reached by a press at its centre (nothing covers it).
     const ScreenRect r = ScreenRectOf(object);
-    if (r.width > 0.0f && r.height > 0.0f && Control(HitTest(scene, r.center())) == b) navigable_.push_back(b);
+    if (r.width > 0.0f && r.height > 0.0f && screen.Contains(r.center()) &&
+        Control(HitTest(scene, r.center())) == usable) {
+      navigable_.push_back(usable);
+    }
   }
-  for (size_t i = 0; i < object.childCount(); ++i) CollectButtons(scene, *object.GetChild(i));
+  for (size_t i = 0; i < object.childCount(); ++i) CollectFocusable(scene, *object.GetChild(i), screen);
+}
+
+void UIEventSystem::SortInReadingOrder() {
+  // By the middles, top to bottom; a row is what lies level with its first
+  // element (middles closer than half the smaller height), read left to right.
+  // Plain sorts: a stable one would take a buffer, and this runs every frame.
+  auto rect = [](const Component* c) { return ScreenRectOf(c->gameObject()); };
+  std::sort(navigable_.begin(), navigable_.end(), [&](const Component* a, const Component* b) {
+    const vec2 ca = rect(a).center(), cb = rect(b).center();
+    return ca.y != cb.y ? ca.y < cb.y : ca.x < cb.x;
+  });
+  for (size_t first = 0; first < navigable_.size();) {
+    const ScreenRect lead = rect(navigable_[first]);
+    size_t end = first + 1;
+    while (end < navigable_.size()) {
+      const ScreenRect next = rect(navigable_[end]);
+      if (std::abs(next.center().y - lead.center().y) >= 0.5f * std::min(lead.height, next.height)) break;
+      ++end;
+    }
+    std::sort(navigable_.begin() + static_cast<std::ptrdiff_t>(first),
+              navigable_.begin() + static_cast<std::ptrdiff_t>(end), [&](const Component* a, const Component* b) {
+                const vec2 ca = rect(a).center(), cb = rect(b).center();
+                return ca.x != cb.x ? ca.x < cb.x : ca.y < cb.y;
+              });
+    first = end;
+  }
+}
+
+void UIEventSystem::SetKeyFocus(Component* target) {
+  keyFocus_ = target;
+  auto* field = dynamic_cast<InputField*>(target);
+  if (field) {
+    Focus(field);
+  } else if (InputField* typing = focus_.get(); typing && typing->focused()) {
+    // Tabbing away from the field ends its typing, as a press elsewhere does.
+    Focus(nullptr);
+  }
 }
 
 void UIEventSystem::RefreshKeyboard(Scene& scene) {
@@ -280,16 +328,18 @@ void UIEventSystem::RefreshKeyboard(Scene& scene) {
   const std::vector<Canvas*>& canvases = keyCanvases_;
   Canvas* top = nullptr;
   for (size_t i = canvases.size(); i-- > 0 && !top;) {
-    CollectButtons(scene, canvases[i]->gameObject());
+    const vec2 size = canvases[i]->screen();
+    CollectFocusable(scene, canvases[i]->gameObject(), {0.0f, 0.0f, size.x, size.y});
     if (!navigable_.empty()) top = canvases[i];
   }
+  SortInReadingOrder();
   const bool appeared = top != keyCanvas_.get();
   keyCanvas_ = top;
-  Button* focus = keyFocus_.get();
+  Component* focus = keyFocus_.get();
   if (appeared || std::find(navigable_.begin(), navigable_.end(), focus) == navigable_.end()) {
     keyFocus_ = nullptr;
-    for (Button* b : navigable_) {
-      if (b->defaultSelected) {
+    for (Component* c : navigable_) {
+      if (auto* b = dynamic_cast<Button*>(c); b && b->defaultSelected) {
         keyFocus_ = b;
         break;
       }
@@ -299,7 +349,13 @@ void UIEventSystem::RefreshKeyboard(Scene& scene) {
 
 Button* UIEventSystem::KeyboardFocus(Scene& scene) {
   RefreshKeyboard(scene);
-  return keyFocus_.get();
+  return dynamic_cast<Button*>(keyFocus_.get());
+}
+
+SceneObject* UIEventSystem::KeyboardFocusObject(Scene& scene) {
+  RefreshKeyboard(scene);
+  Component* c = keyFocus_.get();
+  return c ? &c->gameObject() : nullptr;
 }
 
 bool UIEventSystem::MoveFocus(Scene& scene, int step) {
@@ -313,7 +369,7 @@ bool UIEventSystem::MoveFocus(Scene& scene, int step) {
   } else {
     next = ((at + (step > 0 ? 1 : -1)) % n + n) % n;
   }
-  keyFocus_ = navigable_[static_cast<size_t>(next)];
+  SetKeyFocus(navigable_[static_cast<size_t>(next)]);
   return true;
 }
 
@@ -321,40 +377,39 @@ bool UIEventSystem::MoveFocusToward(Scene& scene, vec2 direction) {
   RefreshKeyboard(scene);
   const float length = glm::length(direction);
   if (navigable_.empty() || !(length > 0.0f)) return false;
-  Button* from = keyFocus_.get();
+  Component* from = keyFocus_.get();
   if (!from) return MoveFocus(scene, direction.x + direction.y > 0.0f ? 1 : -1);
   const vec2 dir = direction / length;
   const vec2 at = ScreenRectOf(from->gameObject()).center();
-  // Within a wide cone first: a button barely ahead but far to the side lies in another direction.
+  // Only within a wide cone: a button barely ahead but far to the side lies in
+  // another direction, and going there would lose the player.
   constexpr float kConeAcross = 2.5f;
-  Button* best = nullptr;
-  for (const bool inCone : {true, false}) {
-    float bestScore = 0.0f;
-    for (Button* b : navigable_) {
-      if (b == from) continue;
-      const vec2 d = ScreenRectOf(b->gameObject()).center() - at;
-      const float along = glm::dot(d, dir);
-      if (along <= 0.5f) continue;  // beside or behind
-      const float across = std::abs(d.x * dir.y - d.y * dir.x);
-      if (inCone && across > kConeAcross * along) continue;
-      // Straight ahead beats a little nearer off to the side.
-      const float score = along + 2.0f * across;
-      if (!best || score < bestScore) {
-        best = b;
-        bestScore = score;
-      }
+  Component* best = nullptr;
+  float bestScore = 0.0f;
+  for (Component* c : navigable_) {
+    if (c == from) continue;
+    const vec2 d = ScreenRectOf(c->gameObject()).center() - at;
+    const float along = glm::dot(d, dir);
+    if (along <= 0.5f) continue;  // beside or behind
+    const float across = std::abs(d.x * dir.y - d.y * dir.x);
+    if (across > kConeAcross * along) continue;
+    // Straight ahead beats a little nearer off to the side.
+    const float score = along + 2.0f * across;
+    if (!best || score < bestScore) {
+      best = c;
+      bestScore = score;
     }
-    if (best) break;
   }
   if (!best) return false;
-  keyFocus_ = best;
+  SetKeyFocus(best);
   return true;
 }
 
 bool UIEventSystem::ClickCancel(Scene& scene) {
   RefreshKeyboard(scene);
-  for (Button* b : navigable_) {
-    if (!b->cancel) continue;
+  for (Component* c : navigable_) {
+    auto* b = dynamic_cast<Button*>(c);
+    if (!b || !b->cancel) continue;
     std::string why;
     return Click(scene, b->gameObject(), why);
   }
@@ -362,7 +417,14 @@ bool UIEventSystem::ClickCancel(Scene& scene) {
 }
 
 bool UIEventSystem::ClickFocused(Scene& scene) {
-  Button* b = KeyboardFocus(scene);
+  RefreshKeyboard(scene);
+  Component* c = keyFocus_.get();
+  if (auto* field = dynamic_cast<InputField*>(c)) {
+    // Back to typing after the field was confirmed or left.
+    Focus(field);
+    return focused() != nullptr;
+  }
+  auto* b = dynamic_cast<Button*>(c);
   if (!b) return false;
   std::string why;
   return Click(scene, b->gameObject(), why);

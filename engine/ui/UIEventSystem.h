@@ -50,18 +50,22 @@ class UIEventSystem {
   // The object of that name, active or not (the first found depth first from the roots).
   static SceneObject* FindIncludingInactive(Scene& scene, std::string_view name);
 
-  // Keyboard focus: one of the buttons a user could click now on the top-most
-  // canvas that has any. When that canvas changes, the focus starts on its
-  // button marked defaultSelected, or on none.
-  Button* KeyboardFocus(Scene& scene);
-  // Tab (+1) and Shift+Tab (-1): the next or previous button, wrapping; from
-  // no focus the first or the last. False when there is nothing to focus.
+  // Keyboard focus: one of the buttons or text fields a user could use now on
+  // the top-most canvas that has any, on the screen and not covered. They are
+  // visited in reading order (rows top to bottom, each left to right). When
+  // that canvas changes, the focus starts on its button marked
+  // defaultSelected, or on none. A field with the focus takes the typing.
+  Button* KeyboardFocus(Scene& scene);        // null when the focus is on a field or nowhere
+  SceneObject* KeyboardFocusObject(Scene& scene);  // the button or field with the focus
+  // Tab (+1) and Shift+Tab (-1): the next or previous in reading order,
+  // wrapping; from no focus the first or the last. False when there is nothing to focus.
   bool MoveFocus(Scene& scene, int step);
-  // Arrows: the nearest button in that direction (screen pixels, y down), by
-  // distance along it plus twice the distance across; from no focus as Tab.
-  // False when no button lies that way.
+  // Arrows: the nearest one in that direction (screen pixels, y down), by
+  // distance along it plus twice the distance across, within a cone about
+  // it; from no focus as Tab. False when none lies that way.
   bool MoveFocusToward(Scene& scene, vec2 direction);
-  // Enter: a click on the focused button; false when none has focus.
+  // Enter: a click on the focused button, or typing into the focused field;
+  // false when nothing has focus.
   bool ClickFocused(Scene& scene);
   // Escape: a click on the cancel button of the canvas the focus is on; false
   // when that canvas has none (a window that must be answered stays).
@@ -82,8 +86,8 @@ class UIEventSystem {
   std::vector<PointerEvent> keep_;
   Ref<InputField> focus_;
   Ref<Canvas> keyCanvas_;
-  Ref<Button> keyFocus_;
-  std::vector<Button*> navigable_;
+  Ref<Component> keyFocus_;
+  std::vector<Component*> navigable_;  // buttons and fields, in reading order
   std::vector<Canvas*> keyCanvases_;
 
   Pointer* Find(int id);
@@ -91,9 +95,12 @@ class UIEventSystem {
   void Focus(InputField* field);
   static void SlideTo(Slider& slider, vec2 p);
   SceneObject* HitIn(SceneObject& object, const ScreenRect& parent, float scale, vec2 p);
-  // Fills navigable_ from the top-most canvas with clickable buttons and keeps the focus on one of them.
+  // Fills navigable_ from the top-most canvas with usable buttons and fields and keeps the focus on one of them.
   void RefreshKeyboard(Scene& scene);
-  void CollectButtons(Scene& scene, SceneObject& object);
+  void CollectFocusable(Scene& scene, SceneObject& object, const ScreenRect& screen);
+  void SortInReadingOrder();
+  // Moves the keyboard focus; a field gets the typing, a field left loses it.
+  void SetKeyFocus(Component* target);
 };
 
 }  // namespace zk

@@ -129,6 +129,8 @@ void SettingsManager::CheckForSavedSettings() {
 
 void SettingsManager::SoundTogglButtonClicked() {
   ifMusicOff = !ifMusicOff;
+  // Switched on at volume 0 the music would stay silent: the default volume comes back instead.
+  if (!ifMusicOff && bgMusicVolume <= 0.0f) bgMusicVolume = kFullVolume;
   ToggleSoundOnOff();
 }
 
@@ -139,9 +141,10 @@ void SettingsManager::ToggleSoundOnOff() {
   prefs.Flush();
   if (Slider* slider = soundVolumeSlider.get()) slider->interactable = !ifMusicOff;
   if (ifMusicOff) {
-    // A change of the slider's value: once the screen listens, this stores volume 0 too.
+    // The slider drops to 0 but the volume stays stored, so switching on again is heard.
     ShowOnSlider(0.0f);
   } else {
+    ShowOnSlider(bgMusicVolume);
     SetSound();
   }
   Wear(musicOffButton, ifMusicOff ? OnButtonSprite : OffButtonSprite, true);
@@ -158,6 +161,8 @@ void SettingsManager::SetSound() {
 }
 
 void SettingsManager::SliderValueChangeCheck() {
+  // Muted, the slider only shows 0; the volume to come back to is kept.
+  if (ifMusicOff) return;
   bgMusicVolume = SliderVolume();
   SetSound();
 }

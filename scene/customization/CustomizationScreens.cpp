@@ -111,7 +111,7 @@ void BuildPreviewBoard(Scene& scene, GameManager& game, const CustomizationConfi
   if (SceneObject* background = game.snakeLooknFellBoardBackground.get()) {
     background->SetParent(frame, false);
     background->AddComponent<UIRect>()->Stretch();
-    Decor(background, kPanelSoft, 26.0f);
+    Decor(background, kBoard, 26.0f);
   }
   auto* placement = board->AddComponent<BoardPlacement>();
   placement->canvas = canvas;

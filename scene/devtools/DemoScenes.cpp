@@ -1,5 +1,7 @@
 #include "scene/devtools/DemoScenes.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <string>
@@ -35,7 +37,11 @@ constexpr int kDemoPieces = 7;
 constexpr float kPieceSpacing = 0.8f;
 constexpr float kSnakeRowStep = 2.2f;
 constexpr float kFirstRowZ = 8.2f;
-constexpr float kColumnX[] = {-19.5f, -5.5f, 8.5f};
+// Up to eight rows a column keep the last names clear of BACK; a longer list
+// takes more columns, side by side.
+constexpr int kMaxRows = 8;
+constexpr float kFirstColumnX = -20.0f;
+constexpr float kColumnStep = 10.3f;
 constexpr int kMaskColumns = 13;
 constexpr float kMaskStep = 3.0f;
 constexpr float kMaskRowStep = 3.1f;
@@ -153,31 +159,48 @@ void BuildColourDemoScene(Scene& scene, const SceneConfig& config) {
   auto* record = scene.CreateObject("DemoScene")->AddComponent<DemoScene>();
   record->kind = "colours";
   SceneObject* snakes = scene.CreateObject("DemoSnakes");
-  const char* headings[] = {"colour templates", "characters", "pattern skins"};
-  for (int col = 0; col < 3; ++col) {
-    Label(scene, canvas, headings[col], {kColumnX[col] + 2.5f, 0.0f, kFirstRowZ + 1.6f}, 300.0f, 22, style::kMuted);
-  }
-  auto place = [&](int col, int row, const ColorTemplate& skin, const SnakeSkin* pattern, const std::string& name) {
-    const vec3 head{kColumnX[col] + kPieceSpacing * kDemoPieces, 0.0f, kFirstRowZ - kSnakeRowStep * static_cast<float>(row)};
+  // Each group starts a column of its own, headed by its name, and wraps into
+  // as many columns as it needs, filled evenly.
+  int nextColumn = 0;
+  struct Group {
+    int firstColumn = 0, rows = 1;
+  };
+  auto group = [&](const char* heading, size_t count) {
+    const int n = std::max(1, static_cast<int>(count));
+    const int columns = (n + kMaxRows - 1) / kMaxRows;
+    Group g{nextColumn, (n + columns - 1) / columns};
+    nextColumn += columns;
+    const float middle = kFirstColumnX + kColumnStep * (static_cast<float>(g.firstColumn) + 0.5f * static_cast<float>(columns - 1));
+    Label(scene, canvas, heading, {middle + 2.5f, 0.0f, kFirstRowZ + 1.6f}, 300.0f, 22, style::kMuted);
+    return g;
+  };
+  auto place = [&](const Group& g, size_t index, const ColorTemplate& skin, const SnakeSkin* pattern,
+                   const std::string& name) {
+    const int col = g.firstColumn + static_cast<int>(index) / g.rows, row = static_cast<int>(index) % g.rows;
+    const vec3 head{kFirstColumnX + kColumnStep * static_cast<float>(col) + kPieceSpacing * kDemoPieces, 0.0f,
+                    kFirstRowZ - kSnakeRowStep * static_cast<float>(row)};
     StillSnake(scene, snakes, c, head, skin, pattern);
     Label(scene, canvas, name, head + vec3{-kPieceSpacing * kDemoPieces * 0.5f, 0.0f, -0.95f}, 260.0f, 16,
           Color::white);
   };
+  const Group templateGroup = group("colour templates", templates.size());
   for (size_t i = 0; i < templates.size(); ++i) {
-    place(0, static_cast<int>(i), *templates[i], nullptr, fmt::format("{} {}", i, templates[i]->gameObject().name()));
+    place(templateGroup, i, *templates[i], nullptr, fmt::format("{} {}", i, templates[i]->gameObject().name()));
     ++record->colorTemplates;
   }
+  const Group characterGroup = group("characters", characters.size());
   for (size_t i = 0; i < characters.size(); ++i) {
     if (const ColorTemplate* t = characters[i].get()) {
-      place(1, static_cast<int>(i), *t, nullptr, fmt::format("{} {}", i, t->gameObject().name()));
+      place(characterGroup, i, *t, nullptr, fmt::format("{} {}", i, t->gameObject().name()));
       ++record->characters;
     }
   }
   // The patterns lie on the first template's colours, as on a rival.
   ColorTemplate plain;
   const ColorTemplate& under = templates.empty() ? plain : *templates.front();
+  const Group skinGroup = group("pattern skins", skins.size());
   for (size_t i = 0; i < skins.size(); ++i) {
-    place(2, static_cast<int>(i), under, &skins[i], fmt::format("skin {} (interval {})", i, skins[i].interval));
+    place(skinGroup, i, under, &skins[i], fmt::format("skin {} (interval {})", i, skins[i].interval));
     ++record->patternSkins;
   }
 }

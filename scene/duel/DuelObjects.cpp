@@ -197,9 +197,9 @@ void BuildDuelObjects(Scene& scene, const DuelConfig& config, GameManager& game,
   game.scoreboardCanvas_Duel = BuildBoard(scene, population);
   game.gameOverDuelCanvas = BuildResultScreen(scene, game);
 
-  // The menu's way in: between the title and the name card.
+  // The menu's way in: between the title and the name card, placed from the left as that card is.
   if (SceneObject* menu = game.mainMenuCanvas.get()) {
-    LabelledButton(scene, "DuelButton", menu, {0.5f, 0.0f}, {0.0f, 258.0f}, {240.0f, 64.0f}, kDuelRed,
+    LabelledButton(scene, "DuelButton", menu, {0.0f, 0.0f}, {520.0f, 258.0f}, {240.0f, 64.0f}, kDuelRed,
                    "GameManager.EnableDuelObject", "DUEL", 32);
   }
 }

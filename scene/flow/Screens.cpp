@@ -183,7 +183,7 @@ void BuildCoins(Scene& scene, SceneObject* coins, GameManager& game) {
   coins->AddComponent<Canvas>()->sortingOrder = kResultOrder + 1;
   // Top right: the menu's banner holds the top left.
   SceneObject* plate = Pinned(scene, "Plate", coins, {1.0f, 0.0f}, {-18.0f, 18.0f}, {230.0f, 64.0f});
-  Decor(plate, kPanelSoft, 32.0f);
+  Decor(plate, kBoard, 32.0f);
   SceneObject* coin = Pinned(scene, "Coin", plate, {0.0f, 0.5f}, {10.0f, 0.0f}, {46.0f, 46.0f});
   Decor(coin, kGold, 23.0f);
   Decor(Pinned(scene, "Inner", coin, {0.5f, 0.5f}, {}, {30.0f, 30.0f}), {1.0f, 0.93f, 0.55f, 1.0f}, 15.0f);

@@ -94,7 +94,7 @@ void BuildQuit(Scene& scene, GameManager& game) {
                                           {128.0f, 52.0f}, kSlate, nullptr, "QUIT", 24));
     ask->cancel = true;
     ask->onClick.AddListener([s = Ref<SceneObject>(screen)] { Show(s, true); });
-    // The gear's tray slides up over this corner: it must lie over QUIT, not under it.
+    // The gear's tray slides up below QUIT, clear of it; drawn last all the same, as a tray that pops out is.
     if (SceneObject* tray = menu->FindChild("GearTray")) tray->SetAsLastSibling();
   }
 }
@@ -105,8 +105,8 @@ void BuildLinkNotice(Scene& scene) {
   SceneObject* panel = Pinned(scene, "LinkNotice", screen, {0.5f, 0.5f}, {0.0f, -90.0f}, {900.0f, 150.0f});
   panel->SetActive(false);
   Panel(panel, kPanel, 24.0f);
-  PinnedCaption(scene, "Title", panel, {0.5f, 0.0f}, {-60.0f, 14.0f}, {720.0f, 40.0f},
-                "No browser could be started. The address:", 26, kGold);
+  Text* heading = PinnedCaption(scene, "LinkNoticeTitle", panel, {0.5f, 0.0f}, {-60.0f, 14.0f}, {720.0f, 40.0f},
+                                std::string(LinkNotice::kUnopenedHeading), 26, kGold);
   Text* address = PinnedCaption(scene, "Address", panel, {0.5f, 0.0f}, {-60.0f, 62.0f}, {740.0f, 70.0f}, "", 22,
                                 Color::white);
   Button* ok = ButtonOf(LabelledButton(scene, "LinkNoticeOk", panel, {1.0f, 0.5f}, {-70.0f, 0.0f}, {110.0f, 64.0f},
@@ -117,6 +117,7 @@ void BuildLinkNotice(Scene& scene) {
     if (LinkNotice* l = n.get()) l->Close();
   });
   notice->panel = panel;
+  notice->heading = heading;
   notice->address = address;
 }
 

@@ -42,6 +42,7 @@ MenuConfig ReadMenuConfig(const SceneData& data) {
   MenuConfig c;
   c.androidNewAppLink = ReadLink(m, "androidNewAppLink");
   c.androidAppStoreUrl = ReadLink(m, "androidAppStoreUrl");
+  c.shareLink = ReadLink(m, "shareLink");
   c.termsLink = ReadLink(m, "termsLink");
   c.termsDelay = m.GetFloat("termsDelay", 0.0f, kMaxDelay);
   c.termsLines = ReadLines(m, "termsLines", 1);

@@ -12,6 +12,7 @@ namespace zk {
 struct MenuConfig {
   std::string androidNewAppLink;   // the rate and new-game buttons
   std::string androidAppStoreUrl;  // the review dialog's rating
+  std::string shareLink;           // the address the share button shows and copies
   std::string termsLink;           // the terms window's link button
   float termsDelay = 1.5f;         // seconds before the terms window comes up
   float fillingTime = 2.0f;        // seconds the loading bar takes

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "game/flow/GameManager.h"
@@ -22,6 +23,7 @@
 #include "game/menus/RateManager.h"
 #include "game/menus/ReactBannerEnabling.h"
 #include "scene/menus/BannerStandIn.h"
+#include "scene/menus/LinkNotice.h"
 #include "scene/menus/MenuConfig.h"
 #include "scene/ScreenStyle.h"
 
@@ -105,8 +107,10 @@ void BuildMenuScreen(Scene& scene, SceneObject& menu, GameManager& game) {
   Caption(title, "ZEMBRAK", 96, kTitle);
   title->AddComponent<Floater>();
 
-  // Name and play, low in the middle, so the arena shows above them.
-  SceneObject* card = Pinned(scene, "PlayCard", &menu, {0.5f, 1.0f}, {0.0f, -120.0f}, {460.0f, 236.0f});
+  // Name and play, low in the middle, so the arena shows above them. Placed
+  // from the left, as the snake's board beside it is: on a screen wider than
+  // 16:9 a centred card would slide under that board.
+  SceneObject* card = Pinned(scene, "PlayCard", &menu, {0.0f, 1.0f}, {410.0f, -120.0f}, {460.0f, 236.0f});
   Panel(card, kCard, 28.0f);
   Caption(Pinned(scene, "NameLabel", card, {0.5f, 0.0f}, {0.0f, 14.0f}, {400.0f, 30.0f}), "YOUR NAME", 22, kSoft);
   SceneObject* fieldObject = Pinned(scene, "nameField", card, {0.5f, 0.0f}, {0.0f, 48.0f}, {380.0f, 56.0f});
@@ -148,6 +152,14 @@ void BuildMenuScreen(Scene& scene, SceneObject& menu, GameManager& game) {
 
 void BuildMenuPrompts(Scene& scene, const MenuConfig& config) {
   if (MainMenuGUI* gui = scene.FindObjectOfType<MainMenuGUI>(true)) gui->androidNewAppLink = config.androidNewAppLink;
+  // The game shares nothing itself: SHARE shows the address, and copies it where there is a clipboard.
+  if (SceneObject* share = UIEventSystem::FindIncludingInactive(scene, "ShareButton")) {
+    if (Button* button = share->GetComponent<Button>()) {
+      button->onClick.AddListener([&scene, url = config.shareLink] {
+        if (LinkNotice* notice = scene.FindObjectOfType<LinkNotice>()) notice->Share(url);
+      });
+    }
+  }
   std::vector<ImageSwitcher*> switchers;
   scene.FindObjectsOfType(switchers, true);
   for (ImageSwitcher* switcher : switchers) {

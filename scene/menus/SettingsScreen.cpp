@@ -265,21 +265,22 @@ void BuildSettingsScreen(Scene& scene, GameManager& game, const SettingsConfig& 
 
 void BuildGearTray(Scene& scene, SceneObject& parent, const SettingsConfig& config) {
   SceneObject* group = scene.CreateObject("GearTray", &parent, false);
-  // The tray first, so that it slides out from under the gear.
+  // The tray first, so that it slides out from under the gear. One row, low
+  // enough to stay clear of the menu's QUIT above it and of the play card beside it.
   SceneObject* tray = Pinned(scene, "GearTrayPanel", group, {0.0f, 1.0f}, {24.0f, config.gearLowerPosition},
-                             {240.0f, 160.0f});
+                             {370.0f, 80.0f});
   Paint(tray, kPanelColor, 24.0f);
   const struct {
     const char* name;
-    float top;
+    float left;
     const char* operation;
     const char* text;
   } entries[] = {
-      {"TraySettingsButton", 14.0f, "SettingsScreen.Open", "Settings"},
-      {"TrayRateButton", 84.0f, "SettingsScreen.ShowReviewDialog", "Rate us"},
+      {"TraySettingsButton", 12.0f, "SettingsScreen.Open", "Settings"},
+      {"TrayRateButton", 188.0f, "SettingsScreen.ShowReviewDialog", "Rate us"},
   };
   for (const auto& entry : entries) {
-    SceneObject* o = Pinned(scene, entry.name, tray, {0.5f, 0.0f}, {0.0f, entry.top}, {212.0f, 62.0f});
+    SceneObject* o = Pinned(scene, entry.name, tray, {0.0f, 0.5f}, {entry.left, 0.0f}, {170.0f, 60.0f});
     Paint(o, kSlate, 31.0f);
     Clickable(o, entry.operation);
     Label(scene, o, entry.text, kChoiceFont);

@@ -111,6 +111,8 @@ using Reward = GameController::RewardEnum;
 
 constexpr float kWheelSize = 440.0f;
 constexpr float kPinDistance = 200.0f;  // reference pixels from the wheel's centre
+// Piece i sits at 45 × i degrees and the pointer at 270: at rest, before any turn, piece 6 is under it.
+constexpr size_t kPieceUnderThePointer = 6;
 
 UIImage* Picture(SceneObject* o, SpriteRef sprite) {
   auto* image = o->AddComponent<UIImage>();
@@ -194,12 +196,16 @@ SceneObject* BuildWheelPanel(Scene& scene, const SceneConfig& config) {
   Panel(side, kPanelSoft, 22.0f);
   PinnedCaption(scene, "HeaderCaption", side, {0.5f, 0.0f}, {0.0f, 16.0f}, {340.0f, 30.0f}, "UNDER THE POINTER", 20,
                 kMuted);
+  // Filled from the start with the prize resting under the pointer, so the header is never empty.
   SceneObject* headerIcon = Pinned(scene, "rewardImageHeader", side, {0.5f, 0.0f}, {-60.0f, 60.0f}, {80.0f, 80.0f});
   wheel->rewardImageHeader = Picture(headerIcon, nullptr);
-  headerIcon->SetActive(false);
   wheel->rewardTextHeader =
       PinnedCaption(scene, "rewardTextHeader", side, {0.5f, 0.0f}, {50.0f, 60.0f}, {140.0f, 80.0f}, "", 44, kGold);
-  wheel->rewardTextHeader->gameObject().SetActive(false);
+  if (kPieceUnderThePointer < data.prizes.size()) {
+    const WheelPrize& resting = data.prizes[kPieceUnderThePointer];
+    wheel->rewardImageHeader->sprite = wheelart::Icon(static_cast<Reward>(resting.category));
+    wheel->rewardTextHeader->text = std::to_string(resting.amount);
+  }
   SceneObject* turn = LabelledButton(scene, "TurnButton", side, {0.5f, 1.0f}, {0.0f, -110.0f}, {300.0f, 96.0f},
                                      kGreen, "GameController.TurnWheel", "SPIN", 48);
   auto* turnButton = turn->GetComponent<Button>();

@@ -76,14 +76,16 @@ TEST_F(SettingsRunTest, TheThreeTabsAsAPlayerClicksThem) {
   EXPECT_EQ(saved.GetInt(Keys::PREFS_JOYSTICK_CONTROL_HAND.name, -1), 1);
 }
 
-TEST_F(SettingsRunTest, TheGearTraySlidesOutOverTheMenusQuitButton) {
-  // The tray's Settings entry lands where the menu's QUIT sits: the tray must be the one on top.
+TEST_F(SettingsRunTest, TheOpenGearTrayLeavesTheMenusQuitButtonClear) {
+  // Both reached by a click at their centres while the tray is out: neither covers the other.
   const std::string script = "pref set int Tutorial 1\n"
                              "pref set int GDPR_Window 1\n" +
                              UntilArena() +
                              "wait 5\n"
                              "click GearButton\n"
                              "wait 1\n"
+                             "click MenuQuitButton\n"
+                             "click StayButton\n"
                              "click TraySettingsButton\n"
                              "wait 0.5\n"
                              "click SettingsCloseButton\n";

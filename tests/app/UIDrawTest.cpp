@@ -95,6 +95,26 @@ TEST_F(UIDrawTest, TheFocusRingSurroundsTheFocusedButtonOnly) {
   EXPECT_FALSE(Gold(target_.At(kW / 2, kH / 2)));  // the button itself covers the middle
 }
 
+TEST_F(UIDrawTest, TheFocusRingStandsOutOnAGoldButton) {
+  // The shop's yellow: a gold ring touching it would vanish into it.
+  SceneObject* o = scene_.CreateObject("shop", canvas_);
+  o->AddComponent<UIRect>()->Pin({0.5f, 0.5f}, {}, {200.0f, 80.0f});
+  o->AddComponent<UIImage>()->color = {0.98f, 0.82f, 0.25f, 1.0f};
+  const Button* b = o->AddComponent<Button>();
+  Draw(b);
+  const int left = kW / 2 - 100;
+  ASSERT_TRUE(Gold(target_.At(left + 10, kH / 2))) << "the button itself";
+  // Going out from its left edge: a dark band, then the gold ring.
+  int dark = 0, goldAfterDark = 0;
+  for (int x = left - 1; x > left - 14; --x) {
+    const uint8_t* p = target_.At(x, kH / 2);
+    if (p[0] < 60 && p[1] < 60 && p[2] < 80) ++dark;
+    if (dark > 0 && Gold(p)) ++goldAfterDark;
+  }
+  EXPECT_GE(dark, 2);
+  EXPECT_GE(goldAfterDark, 2);
+}
+
 TEST_F(UIDrawTest, AShakenLabelIsDrawnTurned) {
   SceneObject* o = scene_.CreateObject("praise", canvas_);
   o->AddComponent<UIRect>()->Pin({0.5f, 0.5f}, {}, {600.0f, 100.0f});

@@ -4,13 +4,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
@@ -433,6 +437,75 @@ TEST(WindowInputTest, MouseSteeringAimsAtThePointerAndTheLeftButtonSprints) {
     w.input.TakeMousePresses(w.scene);
     EXPECT_FALSE(w.game->dev_SpeedUp);
   }
+}
+
+// The menu with the keyboard: Tab walks what the player sees, in reading
+// order, the name field included (and typing then goes into it); the gear's
+// closed tray is never visited; an arrow never jumps across the screen.
+TEST(WindowInputTest, TheMenusFocusWalksWhatIsShownInReadingOrderWithTheNameField) {
+  DesktopWorld w;
+  ASSERT_NE(w.game, nullptr);
+  ASSERT_TRUE(w.game->mainMenuCanvas->activeInHierarchy());
+  auto focused = [&] { return w.ui.KeyboardFocusObject(w.scene); };
+  auto tabTo = [&](std::string_view name) {
+    for (int i = 0; i < 60 && !(focused() && focused()->name() == name); ++i) w.Tap(SDL_SCANCODE_TAB);
+    return focused() && focused()->name() == name;
+  };
+  std::vector<const SceneObject*> cycle;
+  for (int i = 0; i < 60; ++i) {
+    w.Tap(SDL_SCANCODE_TAB);
+    const SceneObject* o = focused();
+    ASSERT_NE(o, nullptr);
+    if (!cycle.empty() && o == cycle.front()) break;
+    cycle.push_back(o);
+  }
+  std::vector<std::string> names;
+  for (const SceneObject* o : cycle) names.push_back(o->name());
+  const std::string all = ::testing::PrintToString(names);
+  for (const char* hidden : {"TraySettingsButton", "TrayRateButton"}) {
+    EXPECT_EQ(std::count(names.begin(), names.end(), hidden), 0) << hidden << " is slid away: " << all;
+  }
+  for (const char* shown : {"nameField", "PlayButton", "DuelButton", "GearButton", "MenuQuitButton", "SettingsButton"}) {
+    EXPECT_EQ(std::count(names.begin(), names.end(), shown), 1) << shown << ": " << all;
+  }
+  // Reading order, from the top-most stop round: each stop lies lower than the
+  // last, or further right and level with it (no higher than half a height).
+  const auto top = std::min_element(cycle.begin(), cycle.end(), [](const SceneObject* a, const SceneObject* b) {
+    return ScreenRectOf(*a).center().y < ScreenRectOf(*b).center().y;
+  });
+  std::rotate(cycle.begin(), top, cycle.end());
+  for (size_t i = 1; i < cycle.size(); ++i) {
+    const ScreenRect a = ScreenRectOf(*cycle[i - 1]), b = ScreenRectOf(*cycle[i]);
+    const bool level = a.center().y - b.center().y < 0.5f * std::min(a.height, b.height);
+    EXPECT_TRUE(b.center().y > a.center().y || (level && b.center().x > a.center().x))
+        << cycle[i - 1]->name() << " then " << cycle[i]->name();
+  }
+
+  // Focused by Tab, the field takes the typing; Tab leaves it again.
+  ASSERT_TRUE(tabTo("nameField"));
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "Ada");
+  w.input.Handle(text, w.scene);
+  const InputField* field = w.game->mainMenuCanvas->GetComponentInChildren<InputField>();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->text, "Ada");
+  w.Tap(SDL_SCANCODE_TAB);
+  EXPECT_NE(focused()->name(), "nameField");
+  w.input.Handle(text, w.scene);
+  EXPECT_EQ(field->text, "Ada") << "typing ends with the field's focus";
+  // Back in, Enter confirms the name and hands the keys back to PLAY.
+  ASSERT_TRUE(tabTo("nameField"));
+  w.Tap(SDL_SCANCODE_RETURN);
+  EXPECT_EQ(focused()->name(), "PlayButton");
+  EXPECT_EQ(w.scene.prefs().GetString(Keys::PlayerName.name), "Ada");
+
+  // Up from DUEL: the panels on the right lie across, not up.
+  ASSERT_TRUE(tabTo("DuelButton"));
+  const vec2 duel = ScreenRectOf(*focused()).center();
+  w.Tap(SDL_SCANCODE_UP);
+  const vec2 now = ScreenRectOf(*focused()).center();
+  EXPECT_LE(std::abs(now.x - duel.x), 2.5f * (duel.y - now.y) + 1.0f) << "went to " << focused()->name();
 }
 
 // The duel with the keyboard alone: Tab to DUEL, Enter; on its result screen

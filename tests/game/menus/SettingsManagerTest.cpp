@@ -150,27 +150,45 @@ TEST_F(SettingsRig, TheTabsShowOneContentAndTheOthersNotOpenLooks) {
   EXPECT_FALSE(m_->moreElement->activeSelf());
 }
 
-TEST_F(SettingsRig, MusicOffThenOnLeavesTheVolumeAtZeroUntilTheSliderMoves) {
+TEST_F(SettingsRig, MusicOffThenOnBringsBackTheVolumeItHadBefore) {
   Open();
+  slider_->SetValue(0.6f);
   m_->SoundTogglButtonClicked();
   scene_.Tick(kFrame);
   EXPECT_EQ(Saved().GetInt(Keys::PREFS_SOUND_TOGGLE.name, -1), 0);
-  EXPECT_EQ(Saved().GetFloat(Keys::PREFS_SOUND_VOLUME.name, -1.0f), 0.0f);
+  EXPECT_FLOAT_EQ(Saved().GetFloat(Keys::PREFS_SOUND_VOLUME.name, -1.0f), 0.6f) << "kept for switching on";
   EXPECT_EQ(music_->volume(), 0.0f);
+  EXPECT_EQ(slider_->value(), 0.0f);
   EXPECT_FALSE(slider_->interactable);
   EXPECT_EQ(Worn(m_->musicOffButton), on_.get());
   EXPECT_EQ(Worn(m_->musicOnButton), off_.get());
 
+  // Reopened while muted, the screen still knows the volume to come back to.
+  Close();
+  Open();
+  EXPECT_EQ(music_->volume(), 0.0f);
+  EXPECT_FLOAT_EQ(Saved().GetFloat(Keys::PREFS_SOUND_VOLUME.name, -1.0f), 0.6f);
+
   m_->SoundTogglButtonClicked();
+  EXPECT_FLOAT_EQ(music_->volume(), 0.6f) << "heard at once";
   scene_.Tick(kFrame);
   EXPECT_EQ(Saved().GetInt(Keys::PREFS_SOUND_TOGGLE.name, -1), 1);
-  EXPECT_EQ(Saved().GetFloat(Keys::PREFS_SOUND_VOLUME.name, -1.0f), 0.0f);
-  EXPECT_EQ(music_->volume(), 0.0f);
-  EXPECT_TRUE(slider_->interactable);
-
-  slider_->SetValue(0.6f);
-  EXPECT_FLOAT_EQ(music_->volume(), 0.6f) << "at once, before the next frame";
   EXPECT_FLOAT_EQ(Saved().GetFloat(Keys::PREFS_SOUND_VOLUME.name, -1.0f), 0.6f);
+  EXPECT_FLOAT_EQ(music_->volume(), 0.6f);
+  EXPECT_FLOAT_EQ(slider_->value(), 0.6f);
+  EXPECT_TRUE(slider_->interactable);
+}
+
+TEST_F(SettingsRig, MusicSwitchedOnWithNoVolumeToComeBackToPlaysAtTheDefault) {
+  // Muted with a stored volume of 0 (an older version stored the slider's drop).
+  Write(*store_, Keys::PREFS_SOUND_TOGGLE, 0);
+  Write(*store_, Keys::PREFS_SOUND_VOLUME, 0.0f);
+  Open();
+  m_->SoundTogglButtonClicked();
+  scene_.Tick(kFrame);
+  EXPECT_EQ(music_->volume(), 1.0f);
+  EXPECT_EQ(slider_->value(), 1.0f);
+  EXPECT_EQ(Saved().GetFloat(Keys::PREFS_SOUND_VOLUME.name, -1.0f), 1.0f);
 }
 
 TEST_F(SettingsRig, WhileOpenTheMusicFollowsTheSliderEvenUnstored) {
@@ -213,8 +231,7 @@ TEST_F(SettingsRig, OpeningReadsTheStoreAndTamperedVolumesAreBroughtIntoRange) {
       {"volume above 1", 1, 1, 0, 5.0f, 1.0f, 1.0f, 1.0f, false, false},
       {"volume not a number", 1, 1, 0, std::nanf(""), 1.0f, 1.0f, 1.0f, false, false},
       {"odd mode and hand", 1, 7, 3, 0.5f, 0.5f, 0.5f, 0.5f, true, false},
-      {"music off, a later opening: the slider's drop to 0 is stored", 0, 1, 0, 0.7f, 0.0f, 0.0f, 0.0f, false,
-       false},
+      {"music off, a later opening: the stored volume survives", 0, 1, 0, 0.7f, 0.0f, 0.0f, 0.7f, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

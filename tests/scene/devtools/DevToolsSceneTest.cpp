@@ -12,9 +12,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIRect.h"
 #include "game/customization/MaskManager.h"
 #include "game/customization/MaskScript.h"
 #include "game/devtools/DebugLabel.h"
+#include "game/devtools/DemoLabel.h"
 #include "game/devtools/DemoScene.h"
 #include "game/devtools/DevTools.h"
 #include "game/devtools/ObjectInspector.h"
@@ -192,6 +195,20 @@ TEST_F(DevToolsSceneTest, DemoScenesShowEveryLookAndComeBackToAWorkingMenu) {
     if (r->name() == "DemoSnakes") snakes = r->childCount();
   }
   EXPECT_EQ(snakes, static_cast<size_t>(demo->colorTemplates + demo->characters + demo->patternSkins));
+  // Every name on the screen, none under BACK.
+  std::vector<DemoLabel*> labels;
+  scene_.FindObjectsOfType(labels);
+  ASSERT_GE(labels.size(), snakes);
+  SceneObject* back = UIEventSystem::FindIncludingInactive(scene_, "DemoBackButton");
+  ASSERT_NE(back, nullptr);
+  const ScreenRect b = ScreenRectOf(*back);
+  for (const DemoLabel* label : labels) {
+    const ScreenRect r = ScreenRectOf(label->gameObject());
+    const std::string& name = label->gameObject().name();
+    EXPECT_TRUE(r.y >= 0.0f && r.y + r.height <= 720.0f && r.center().x > 0.0f && r.center().x < 1280.0f) << name;
+    const bool apart = r.y + r.height <= b.y || r.y >= b.y + b.height || r.x + r.width <= b.x || r.x >= b.x + b.width;
+    EXPECT_TRUE(apart) << name << " lies under BACK";
+  }
 
   Call("DevTools.OpenMaskDemo");
   Run(0.1);

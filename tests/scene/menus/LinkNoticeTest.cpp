@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/SceneData.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/LocalLinkOpener.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "game/menus/MainMenuGUI.h"
 #include "scene/SceneBuilder.h"
 #include "scene/menus/LinkNotice.h"
+#include "scene/menus/MenuConfig.h"
 #include "tests/scene/ThroughLoading.h"
 
 namespace zk {
@@ -83,6 +85,36 @@ TEST(LinkNoticeTest, AnOpenedLinkShowsNothingAndLongAddressesAreCut) {
   EXPECT_EQ(shown.size(), LinkNotice::kShownLength);
   EXPECT_EQ(shown.substr(shown.size() - 3), "...");
   EXPECT_EQ(LinkNotice::Shown("https://example.org/x"), "https://example.org/x");
+}
+
+// SHARE shows the game's address, and puts it on the clipboard where there is one.
+TEST(LinkNoticeTest, ShareShowsTheAddressAndCopiesItWhereThereIsAClipboard) {
+  struct Recorder final : Clipboard {
+    std::vector<std::string> texts;
+    bool SetText(std::string_view text) override {
+      texts.emplace_back(text);
+      return true;
+    }
+  };
+  const std::string link = ReadMenuConfig(SceneData::LoadFile(DefaultSceneDataPath())).shareLink;
+  ASSERT_FALSE(link.empty());
+  for (const bool withClipboard : {false, true}) {
+    SCOPED_TRACE(withClipboard ? "a clipboard" : "none");
+    NoticeWorld world(true);
+    Recorder clipboard;
+    if (withClipboard) world.scene.platform().clipboard = &clipboard;
+    std::string why;
+    UIEventSystem ui;
+    ASSERT_TRUE(ui.Click(world.scene, *world.Object("ShareButton"), why)) << why;
+    world.Frames(1);
+    ASSERT_TRUE(world.NoticeShown());
+    EXPECT_EQ(world.Object("Address")->GetComponent<Text>()->text, LinkNotice::Shown(link));
+    EXPECT_EQ(world.Object("LinkNoticeTitle")->GetComponent<Text>()->text,
+              withClipboard ? LinkNotice::kSharedHeading : LinkNotice::kShareHeading);
+    EXPECT_EQ(clipboard.texts, withClipboard ? std::vector<std::string>{link} : std::vector<std::string>{});
+    EXPECT_TRUE(ui.ClickCancel(world.scene)) << "OK closes it";
+    EXPECT_FALSE(world.NoticeShown());
+  }
 }
 
 }  // namespace

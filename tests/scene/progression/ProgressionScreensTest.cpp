@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "game/devtools/DebugLabel.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
@@ -179,6 +181,48 @@ TEST_F(ProgressionScreensTest, GoldOfTwoHundredFiftyPaysTheSameClaimedOrAfterThe
   w.Run(0.1);
   EXPECT_EQ(GameController::instance.get(), nullptr) << "the panel is gone";
   w.Call("MainMenuGUI.OnAchievementButtonClicked");  // and the menu still works
+}
+
+TEST_F(ProgressionScreensTest, TheShippedWheelShowsThePointersPrizeAtOnceAndEveryPrizeItShowsPays) {
+  World w(dir_.path());
+  w.Call("ProgressionMenu.OpenWheel");
+  w.Run(0.1);
+  GameController* wheel = GameController::instance.get();
+  ASSERT_NE(wheel, nullptr);
+  ASSERT_EQ(wheel->PiecesOfWheel.size(), 8u);
+  // Before any turn the header already names the piece resting under the pointer.
+  const GameController::PieceFeatures& resting = wheel->PiecesOfWheel[6];
+  ASSERT_TRUE(w.Shown(wheel->rewardTextHeader.get() ? &wheel->rewardTextHeader->gameObject() : nullptr));
+  ASSERT_TRUE(w.Shown(wheel->rewardImageHeader.get() ? &wheel->rewardImageHeader->gameObject() : nullptr));
+  EXPECT_EQ(wheel->rewardTextHeader->text, std::to_string(resting.rewardAmount));
+  EXPECT_EQ(wheel->rewardImageHeader->sprite, resting.rewardIcon);
+
+  // Each piece in turn: a "YOU WON" pop-up only for a prize the claim then pays.
+  wheel->controlResultReward = true;
+  std::set<int> paidAmounts;
+  bool nothingSector = false;
+  for (size_t k = 0; k < wheel->PiecesOfWheel.size(); ++k) {
+    SCOPED_TRACE(k);
+    for (size_t i = 0; i < wheel->PiecesOfWheel.size(); ++i) wheel->PiecesOfWheel[i].rewardChance = i < k ? -1 : 100;
+    w.Call("GameController.TurnWheel");
+    w.Run(5.4);
+    const int before = w.Coins();
+    const int amount = wheel->PiecesOfWheel[k].rewardAmount;
+    if (w.Shown(wheel->popupPanel)) {
+      w.Call("GameController.ClaimReward");
+      w.Run(0.1);
+      EXPECT_GT(amount, 0);
+      EXPECT_EQ(w.Coins(), before + amount) << "shown as won, so paid";
+      paidAmounts.insert(amount);
+    } else {
+      EXPECT_LE(amount, 0);
+      EXPECT_EQ(wheel->PiecesOfWheel[k].rewardCategory, GameController::RewardEnum::None) << "shown as nothing";
+      nothingSector = true;
+    }
+    EXPECT_EQ(wheel->rewardTextHeader->text, std::to_string(amount)) << "the header names the piece won";
+  }
+  EXPECT_TRUE(nothingSector);
+  EXPECT_GE(paidAmounts.size(), 3u) << "coins of several amounts";
 }
 
 TEST_F(ProgressionScreensTest, AVideoThatCannotShowLeavesThePopUpAndThePlainClaimWorks) {
