@@ -4,6 +4,7 @@
 #include "engine/platform/AdService.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/duel/DuelStandings.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/rivals/Population.h"
@@ -26,6 +27,24 @@ bool Shown(const Ref<SceneObject>& object) {
   return o && o->activeSelf();
 }
 
+// The duel is decided: its standings freeze with the reason, its clock stops
+// (the time spent on the result screen is not the duel's), and the live board
+// gives way to the result's rows. Only the first call of a duel counts.
+void DecideDuel(GameManager& game, DuelEnd end) {
+  SceneObject* duel = game.duelModeObject.get();
+  DuelStandings* standings = duel ? duel->GetComponent<DuelStandings>() : nullptr;
+  if (standings) {
+    if (standings->decided()) return;
+    standings->Decide(end);
+  }
+  if (game.isPlayerActive) {
+    game.IncreaseSurvivingTime();
+    game.StopTopOneTracking();
+    game.isPlayerActive = false;
+  }
+  Show(game.scoreboardCanvas_Duel, false);
+}
+
 }  // namespace
 
 void GameManager::DuelModeClicked() {
@@ -45,6 +64,8 @@ void GameManager::StartDuelMode() {
 void GameManager::EnableDuelObject() { Show(duelModeObject, true); }
 
 void GameManager::DuelModeWon() {
+  // Won on time or because no rival is left.
+  DecideDuel(*this, isDuelTimerOver ? DuelEnd::TimeUp : DuelEnd::AllRivalsDown);
   Write(scene().prefs(), Keys::PlayerWon, 1);
   Show(duelTimer, false);
   Show(gameOverDuelCanvas, true);
@@ -56,6 +77,10 @@ void GameManager::DuelModeWon() {
 }
 
 void GameManager::GameOverDuel() {
+  // Lost by the player's death, or outscored when the time ran out (the
+  // player's death comes after that decision and changes nothing).
+  const Snake* player = PlayerRecord();
+  DecideDuel(*this, player && player->dieing ? DuelEnd::Eaten : DuelEnd::TimeUp);
   Show(gameOverDuelCanvas, true);
   Write(scene().prefs(), Keys::PlayerWon, 0);
   Show(duelReadyCount, false);

@@ -1,9 +1,16 @@
 // The snake factory's duel members: the three rivals, their start, and the
 // two ways the factory decides a duel.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/customization/MaskManager.h"
+#include "game/customization/PlayerSelection.h"
+#include "game/flow/PrefKeys.h"
+#include "game/snakes/ColorTemplate.h"
 #include "game/flow/GameManager.h"
 #include "game/rivals/Population.h"
 #include "game/snakes/Snake.h"
@@ -12,8 +19,86 @@
 namespace zk {
 
 namespace {
+
 // A rival wears one of the first seven colour templates.
 constexpr int kDuelColorTemplates = 7;
+// Two skins whose mean colours lie closer than this (in RGB) read as one on a
+// small snake: with four snakes on one screen the player must stand out.
+constexpr float kAlikeDistance = 0.35f;
+
+// What a skin reads as from afar: the mean of its tints, or of its pictures'
+// visible pixels. False for a skin with nothing to show.
+bool MeanColour(const ColorTemplate& skin, vec3& mean) {
+  vec3 sum(0.0f);
+  float weight = 0.0f;
+  if (skin.SpriteChange) {
+    for (const SpriteRef& sprite : skin.sprites) {
+      if (!sprite || !sprite->image) continue;
+      for (const uint32_t p : sprite->image->pixels) {
+        const float a = static_cast<float>(p >> 24) / 255.0f;
+        sum += a * vec3(static_cast<float>(p & 0xFF), static_cast<float>((p >> 8) & 0xFF),
+                        static_cast<float>((p >> 16) & 0xFF)) / 255.0f;
+        weight += a;
+      }
+    }
+  } else {
+    for (const Color& c : skin.colors) {
+      sum += vec3(c.r, c.g, c.b);
+      weight += 1.0f;
+    }
+  }
+  if (weight <= 0.0f) return false;
+  mean = sum / weight;
+  return std::isfinite(mean.x) && std::isfinite(mean.y) && std::isfinite(mean.z);
+}
+
+// The character the player wears, as the player's snake picks it.
+const ColorTemplate* PlayerSkin(Scene& scene) {
+  const PlayerSelection* selection = PlayerSelection::instance.get();
+  if (!selection || selection->SnakeTemplates.empty()) return nullptr;
+  int index = Read(scene.prefs(), Keys::CurrentSnake);
+  if (index < 0 || index >= selection->characterCount()) index = 0;  // as the snake reads it
+  return selection->SnakeTemplates[static_cast<size_t>(index)].get();
+}
+
+// A skin for a new rival, drawn among the first seven: never one that looks
+// like the player's, and one no other rival wears while there are enough.
+int DuelColorFor(Scene& scene, const Snake& rival, const std::vector<Ref<SceneObject>>& usedSnakes) {
+  const int count = std::min(kDuelColorTemplates, static_cast<int>(rival.colorTemplates.size()));
+  if (count <= 0) return 0;
+  vec3 player(0.0f);
+  const ColorTemplate* skin = PlayerSkin(scene);
+  const bool playerShows = skin && MeanColour(*skin, player);
+
+  // Each template: far enough from the player's look, and not worn by a rival already placed.
+  std::array<int, kDuelColorTemplates> free{};
+  std::array<int, kDuelColorTemplates> unlikePlayer{};
+  int freeCount = 0, unlikeCount = 0, farthest = 0;
+  float farthestDistance = -1.0f;
+  for (int i = 0; i < count; ++i) {
+    const ColorTemplate* t = rival.colorTemplates[static_cast<size_t>(i)].get();
+    vec3 mean(0.0f);
+    const float distance = !playerShows ? 1e9f : (t && MeanColour(*t, mean)) ? glm::distance(mean, player) : 0.0f;
+    if (distance > farthestDistance) {
+      farthestDistance = distance;
+      farthest = i;
+    }
+    if (distance < kAlikeDistance) continue;
+    unlikePlayer[static_cast<size_t>(unlikeCount++)] = i;
+    bool worn = false;
+    for (const Ref<SceneObject>& ref : usedSnakes) {
+      const SceneObject* o = ref.get();
+      const Snake* other = o ? o->GetComponent<Snake>() : nullptr;
+      worn = worn || (other && other != &rival && other->colorTemplateNo == i);
+    }
+    if (!worn) free[static_cast<size_t>(freeCount++)] = i;
+  }
+  if (freeCount > 0) return free[static_cast<size_t>(scene.random().Range(0, freeCount))];
+  if (unlikeCount > 0) return unlikePlayer[static_cast<size_t>(scene.random().Range(0, unlikeCount))];
+  Log::Warning("SnakeManager: every duel skin looks like the player's; the least alike is worn");
+  return farthest;
+}
+
 }  // namespace
 
 void SnakeManager::InstantiateForDuel(int index) {
@@ -36,7 +121,7 @@ void SnakeManager::InstantiateForDuel(int index) {
     snake->hasNoMask = true;
     if (MaskManager* catalogue = MaskManager::instance.get()) snake->ApplyMask(catalogue->GetRandomMask());
     if (SceneObject* crown = snake->crownObject.get()) crown->SetActive(false);
-    snake->ApplySnakeColor(scene().random().Range(0, kDuelColorTemplates));
+    snake->ApplySnakeColor(DuelColorFor(scene(), *snake, usedSnakes));
     if (Population* spawner = Population::instance.get()) spawner->AddSnake(snake, spawner->GetRandomName());
     snake->isLoaded = false;
     snake->points = 0;

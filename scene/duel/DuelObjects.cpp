@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "game/duel/DuelModeController.h"
 #include "game/duel/DuelReadyCountdown.h"
+#include "game/duel/DuelStandings.h"
 #include "game/duel/TimerCountdown.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/UpdateUIImageOverSprite.h"
@@ -106,8 +107,8 @@ void BuildPlayerMarker(Scene& scene, SceneObject* duel, GameManager& game) {
 
 // The four duellists by points, top left, under the row of the in-match MENU and pause buttons.
 SceneObject* BuildBoard(Scene& scene, Population* population) {
-  // Over the result screen's dimming: the final standings are part of that screen.
-  SceneObject* board = CanvasScreen(scene, "scoreboardCanvas_Duel", nullptr, false, kResultOrder + 1);
+  // Live only: the result screen lists the standings as the duel ended them.
+  SceneObject* board = CanvasScreen(scene, "scoreboardCanvas_Duel", nullptr, false, kBoardOrder);
   const vec2 plateSize{300.0f, 60.0f + kRowHeight * kBoardRows};
   SceneObject* plate = Pinned(scene, "Plate", board, {0.0f, 0.0f}, {18.0f, 120.0f}, plateSize);
   Decor(plate, kPanelSoft, 20.0f);
@@ -132,41 +133,69 @@ SceneObject* BuildBoard(Scene& scene, Population* population) {
   return board;
 }
 
-// One result picture with its word, in the panel's top half.
+// One result picture with its word, at the top of the panel's left half.
 SceneObject* ResultPicture(Scene& scene, const char* name, SceneObject* panel, const char* picture, const char* word,
                            const Color& color, bool active) {
-  SceneObject* o = Pinned(scene, name, panel, {0.5f, 0.0f}, {0.0f, 24.0f}, {500.0f, 250.0f});
+  SceneObject* o = Pinned(scene, name, panel, {0.0f, 0.0f}, {30.0f, 26.0f}, {420.0f, 236.0f});
   o->SetActive(active);
-  SceneObject* image = Pinned(scene, "Picture", o, {0.5f, 0.0f}, {}, {170.0f, 170.0f});
+  SceneObject* image = Pinned(scene, "Picture", o, {0.5f, 0.0f}, {}, {150.0f, 150.0f});
   auto* ui = image->AddComponent<UIImage>();
   ui->sprite = art::DuelSprite(picture);
   ui->raycastTarget = false;
-  PinnedCaption(scene, "Word", o, {0.5f, 1.0f}, {}, {500.0f, 76.0f}, word, 64, color);
+  PinnedCaption(scene, "Word", o, {0.5f, 1.0f}, {}, {420.0f, 76.0f}, word, 64, color);
   return o;
 }
 
-// The duel's result: won or lost, and the ways out. A duel pays no coins, so
-// the video button only leads back to the menu.
-SceneObject* BuildResultScreen(Scene& scene, GameManager& game) {
+// Every duellist as the duel ended them, best first, in the panel's right half.
+void BuildStandings(Scene& scene, SceneObject* panel, DuelStandings& standings) {
+  SceneObject* plate = Pinned(scene, "Standings", panel, {1.0f, 0.0f}, {-30.0f, 30.0f}, {400.0f, 276.0f});
+  Decor(plate, kPanelSoft, 20.0f);
+  PinnedCaption(scene, "Title", plate, {0.5f, 0.0f}, {0.0f, 8.0f}, {360.0f, 32.0f}, "STANDINGS", 24, kMuted)->shadow =
+      false;
+  constexpr float kResultRow = 56.0f;
+  for (size_t r = 0; r < DuelStandings::kSnakes; ++r) {
+    const float y = 44.0f + static_cast<float>(r) * kResultRow;
+    SceneObject* row = Pinned(scene, ("Row " + std::to_string(r + 1)).c_str(), plate, {0.0f, 0.0f}, {0.0f, y},
+                              {400.0f, kResultRow});
+    if (r % 2 == 0) Decor(row, {1.0f, 1.0f, 1.0f, 0.05f}, 14.0f);
+    standings.rows.emplace_back(row);
+    standings.rankTexts.emplace_back(PinnedCaption(scene, "Rank", row, {0.0f, 0.5f}, {12.0f, 0.0f},
+                                                   {40.0f, kResultRow}, "", 26, r == 0 ? kGold : kMuted));
+    Text* name = PinnedCaption(scene, "Name", row, {0.0f, 0.5f}, {58.0f, 0.0f}, {230.0f, kResultRow}, "", 26,
+                               Color::white);
+    name->alignment = Text::Alignment::Left;
+    standings.nameTexts.emplace_back(name);
+    Text* score = PinnedCaption(scene, "Score", row, {1.0f, 0.5f}, {-16.0f, 0.0f}, {100.0f, kResultRow}, "", 26,
+                                Color::white);
+    score->alignment = Text::Alignment::Right;
+    standings.scoreTexts.emplace_back(score);
+  }
+  standings.playerColor = kGold;
+  standings.otherColor = Color::white;
+}
+
+// The duel's result: won or lost and why, the final standings, and the ways
+// out. A duel pays no coins, so no video is offered: it would have nothing to give.
+SceneObject* BuildResultScreen(Scene& scene, GameManager& game, DuelStandings& standings) {
   SceneObject* result = CanvasScreen(scene, "gameOverDuelCanvas", nullptr, false, kResultOrder);
   SceneObject* dim = Stretched(scene, "Dim", result);
   Panel(dim, kDim, 0.0f);  // also keeps presses off the arena behind
-  SceneObject* panel = Pinned(scene, "Panel", result, {0.5f, 0.5f}, {}, {560.0f, 480.0f});
+  SceneObject* panel = Pinned(scene, "Panel", result, {0.5f, 0.5f}, {}, {900.0f, 470.0f});
   Panel(panel, kPanel, 30.0f);
   game.gameOverImage = ResultPicture(scene, "gameOverImage", panel, "duel_lost", "YOU LOST", kRed, true);
   game.duelWonImage = ResultPicture(scene, "duelWonImage", panel, "duel_won", "YOU WON!", kGold, false);
+  standings.reasonText =
+      PinnedCaption(scene, "Reason", panel, {0.0f, 0.0f}, {30.0f, 266.0f}, {420.0f, 40.0f}, "", 30, kMuted);
+  BuildStandings(scene, panel, standings);
 
-  SceneObject* video = ResultButton(scene, "DuelVideoButton", panel, {0.0f, 282.0f}, {420.0f, 72.0f}, kGreen,
-                                    "GameManager.GetDoubleCoins");
-  Caption(Pinned(scene, "Label", video, {0.5f, 0.5f}, {}, {400.0f, 60.0f}), "▶ WATCH A VIDEO", 30, Color::white);
-  SceneObject* menu = ResultButton(scene, "DuelMenuButton", panel, {-110.0f, 374.0f}, {200.0f, 84.0f}, kSlate,
+  SceneObject* menu = ResultButton(scene, "DuelMenuButton", panel, {-120.0f, 356.0f}, {220.0f, 84.0f}, kSlate,
                                    "GameManager.OnGameOverPlayButton");
-  Caption(Pinned(scene, "Label", menu, {0.5f, 0.5f}, {}, {180.0f, 70.0f}), "MENU", 34, Color::white);
+  Caption(Pinned(scene, "Label", menu, {0.5f, 0.5f}, {}, {200.0f, 70.0f}), "MENU", 34, Color::white);
   menu->GetComponent<Button>()->cancel = true;  // Escape and the gamepad's east leave to the menu
-  SceneObject* again = ResultButton(scene, "DuelReplayButton", panel, {110.0f, 374.0f}, {200.0f, 84.0f}, kBlue,
+  SceneObject* again = ResultButton(scene, "DuelReplayButton", panel, {120.0f, 356.0f}, {220.0f, 84.0f}, kBlue,
                                     "GameManager.OnReplayButtonPressed");
   again->GetComponent<Button>()->defaultSelected = true;  // Enter duels again
-  Caption(Pinned(scene, "Label", again, {0.5f, 0.5f}, {}, {180.0f, 70.0f}), "REPLAY", 34, Color::white);
+  Caption(Pinned(scene, "Label", again, {0.5f, 0.5f}, {}, {200.0f, 70.0f}), "REPLAY", 34, Color::white);
   return result;
 }
 
@@ -178,6 +207,7 @@ void BuildDuelObjects(Scene& scene, const DuelConfig& config, GameManager& game,
   SceneObject* duel = scene.CreateObject("duelModeObject", nullptr, false);
   duel->AddComponent<Canvas>()->sortingOrder = kBoardOrder;
   auto* controller = duel->AddComponent<DuelModeController>();
+  controller->orthographicSize = config.orthographicSize;
   game.duelModeObject = duel;
   if (const Camera* camera = game.cam.get()) controller->camera = &camera->gameObject();
   controller->playerSnake = game.playerSnake;
@@ -195,7 +225,7 @@ void BuildDuelObjects(Scene& scene, const DuelConfig& config, GameManager& game,
   BuildPlayerMarker(scene, duel, game);
 
   game.scoreboardCanvas_Duel = BuildBoard(scene, population);
-  game.gameOverDuelCanvas = BuildResultScreen(scene, game);
+  game.gameOverDuelCanvas = BuildResultScreen(scene, game, *duel->AddComponent<DuelStandings>());
 
   // The menu's way in: between the title and the name card.
   if (SceneObject* menu = game.mainMenuCanvas.get()) {
