@@ -44,6 +44,7 @@ void DuelStandings::Awake() {
 void DuelStandings::Begin() {
   decided_ = false;
   count_ = 0;
+  if (SceneObject* marker = playerMarker.get()) marker->SetActive(true);
   const Population* population = Population::instance.get();
   if (!population) {
     Log::Warning("DuelStandings: no population; the result will list nobody");
@@ -84,6 +85,7 @@ void DuelStandings::Decide(DuelEnd end) {
   Refresh();
   decided_ = true;
   end_ = end;
+  if (SceneObject* marker = playerMarker.get()) marker->SetActive(false);
   // Best first; on equal points the player first, as a tie at the end is the player's.
   std::stable_sort(standings_.begin(), standings_.begin() + static_cast<std::ptrdiff_t>(count_),
                    [](const Standing& a, const Standing& b) {

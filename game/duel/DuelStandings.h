@@ -40,6 +40,8 @@ class DuelStandings : public Component {
   std::vector<Ref<Text>> nameTexts;
   std::vector<Ref<Text>> scoreTexts;
   Ref<Text> reasonText;
+  // The marker over the player's head: shown for the fight, hidden once it is decided.
+  Ref<SceneObject> playerMarker;
   Color playerColor{1.0f, 1.0f, 1.0f, 1.0f};  // the player's name
   Color otherColor{1.0f, 1.0f, 1.0f, 1.0f};   // a rival's name
 

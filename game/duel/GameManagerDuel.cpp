@@ -8,7 +8,9 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/rivals/Population.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/snakes/Snake.h"
+#include "game/snakes/SnakeHead.h"
 #include "game/snakes/SnakeManager.h"
 
 namespace zk {
@@ -28,14 +30,20 @@ bool Shown(const Ref<SceneObject>& object) {
 }
 
 // The duel is decided: its standings freeze with the reason, its clock stops
-// (the time spent on the result screen is not the duel's), and the live board
-// gives way to the result's rows. Only the first call of a duel counts.
-void DecideDuel(GameManager& game, DuelEnd end) {
+// (the time spent on the result screen is not the duel's), a player still
+// alive stands still and eats no more (a replay stores the score shown), and
+// the live board gives way to the result's rows. Only the first call counts.
+void DecideDuel(GameManager& game, Snake* player, DuelEnd end) {
   SceneObject* duel = game.duelModeObject.get();
   DuelStandings* standings = duel ? duel->GetComponent<DuelStandings>() : nullptr;
   if (standings) {
     if (standings->decided()) return;
     standings->Decide(end);
+  }
+  if (player && !player->dieing) {
+    player->isLoaded = false;
+    // Its next activation enables the collider again.
+    if (SnakeHead* head = player->snakeHead.get(); head && head->sc) head->sc->SetEnabled(false);
   }
   if (game.isPlayerActive) {
     game.IncreaseSurvivingTime();
@@ -65,7 +73,7 @@ void GameManager::EnableDuelObject() { Show(duelModeObject, true); }
 
 void GameManager::DuelModeWon() {
   // Won on time or because no rival is left.
-  DecideDuel(*this, isDuelTimerOver ? DuelEnd::TimeUp : DuelEnd::AllRivalsDown);
+  DecideDuel(*this, PlayerRecord(), isDuelTimerOver ? DuelEnd::TimeUp : DuelEnd::AllRivalsDown);
   Write(scene().prefs(), Keys::PlayerWon, 1);
   Show(duelTimer, false);
   Show(gameOverDuelCanvas, true);
@@ -79,8 +87,8 @@ void GameManager::DuelModeWon() {
 void GameManager::GameOverDuel() {
   // Lost by the player's death, or outscored when the time ran out (the
   // player's death comes after that decision and changes nothing).
-  const Snake* player = PlayerRecord();
-  DecideDuel(*this, player && player->dieing ? DuelEnd::Eaten : DuelEnd::TimeUp);
+  Snake* player = PlayerRecord();
+  DecideDuel(*this, player, player && player->dieing ? DuelEnd::Eaten : DuelEnd::TimeUp);
   Show(gameOverDuelCanvas, true);
   Write(scene().prefs(), Keys::PlayerWon, 0);
   Show(duelReadyCount, false);

@@ -1,5 +1,6 @@
 #include "scene/duel/DuelObjects.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/Scene.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/duel/DuelModeController.h"
 #include "game/duel/DuelReadyCountdown.h"
 #include "game/duel/DuelStandings.h"
@@ -32,6 +34,8 @@ using namespace style;
 constexpr int kBoardRows = 4;
 constexpr float kRowHeight = 34.0f;
 const Color kDuelRed{0.93f, 0.42f, 0.30f, 1.0f};
+// Reference pixels a snake's name takes above its crown, with a gap.
+constexpr float kNameRoom = 26.0f;
 
 UIImage* Decor(SceneObject* o, const Color& color, float radius) {
   UIImage* image = Panel(o, color, radius);
@@ -87,8 +91,9 @@ SceneObject* BuildTimer(Scene& scene, SceneObject* duel, const DuelConfig& confi
   return timer;
 }
 
-// "YOU" over the player's head: the duel's view is wide and the snakes small.
-void BuildPlayerMarker(Scene& scene, SceneObject* duel, GameManager& game) {
+// "YOU" over the player's head, above its crown and the name it wears: with
+// four snakes on one screen the player finds its own at a glance.
+SceneObject* BuildPlayerMarker(Scene& scene, SceneObject* duel, GameManager& game, float orthographicSize) {
   SceneObject* marker = scene.CreateObject("PlayerMarker", duel);
   auto* rect = marker->AddComponent<UIRect>();
   rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
@@ -97,12 +102,21 @@ void BuildPlayerMarker(Scene& scene, SceneObject* duel, GameManager& game) {
   PinnedCaption(scene, "Label", marker, {0.5f, 0.0f}, {}, {80.0f, 26.0f}, "YOU", 20, kGold);
   PinnedCaption(scene, "Arrow", marker, {0.5f, 1.0f}, {}, {40.0f, 18.0f}, "▼", 16, kGold);
   auto* follow = marker->AddComponent<UpdateUIImageOverSprite>();
-  follow->offsetAmount = 24.0f;  // above the name the snake wears
   follow->uiTransform = marker;
   follow->canvas = duel->GetComponent<Canvas>();
   const SceneObject* player = game.playerSnake.get();
   const Snake* record = player ? player->GetComponent<Snake>() : nullptr;
-  if (SnakeHead* head = record ? record->snakeHead.get() : nullptr) follow->targetTransform = &head->gameObject();
+  SnakeHead* head = record ? record->snakeHead.get() : nullptr;
+  // How far above the head's centre its crown reaches, in world units.
+  float reach = 0.5f;
+  if (const SceneObject* crown = record ? record->crownObject.get() : nullptr) {
+    const SpriteRenderer* look = crown->GetComponent<SpriteRenderer>();
+    const float half = look && look->sprite ? 0.5f * look->sprite->worldHeight() : 0.0f;
+    reach = std::max(reach, crown->transform().localPosition().z + half);
+  }
+  follow->offsetAmount = reach * Canvas::kReferenceHeight / (2.0f * orthographicSize) + kNameRoom;
+  if (head) follow->targetTransform = &head->gameObject();
+  return marker;
 }
 
 // The four duellists by points, top left, under the row of the in-match MENU and pause buttons.
@@ -222,10 +236,12 @@ void BuildDuelObjects(Scene& scene, const DuelConfig& config, GameManager& game,
   SceneObject* timer = BuildTimer(scene, duel, config);
   game.duelTimer = timer;
   ready->GetComponent<DuelReadyCountdown>()->timer = timer;
-  BuildPlayerMarker(scene, duel, game);
+  SceneObject* marker = BuildPlayerMarker(scene, duel, game, config.orthographicSize);
 
   game.scoreboardCanvas_Duel = BuildBoard(scene, population);
-  game.gameOverDuelCanvas = BuildResultScreen(scene, game, *duel->AddComponent<DuelStandings>());
+  auto* standings = duel->AddComponent<DuelStandings>();
+  standings->playerMarker = marker;
+  game.gameOverDuelCanvas = BuildResultScreen(scene, game, *standings);
 
   // The menu's way in: between the title and the name card.
   if (SceneObject* menu = game.mainMenuCanvas.get()) {

@@ -476,7 +476,7 @@ TEST_F(DuelTest, AMatchStillRunningGivesWayAndTheMarkerFollowsThePlayer) {
   const ScreenRect at = ScreenRectOf(*marker);
   EXPECT_NEAR(at.x + at.width * 0.5f, screen.x, 1.0f);
   EXPECT_LT(at.y + at.height, Cam().screenSize.y - screen.y) << "above the head, y counting down the screen";
-  EXPECT_GT(at.y + at.height, Cam().screenSize.y - screen.y - 40.0f);
+  EXPECT_GT(at.y + at.height, Cam().screenSize.y - screen.y - 80.0f);
 }
 
 // The duel's field: every eaten pellet comes back, and all lie on the visible rectangle.
@@ -654,11 +654,12 @@ TEST_F(DuelTest, TheResultListsEveryScoreAndWhyTheDuelEnded) {
 // time spent on its result screen.
 TEST_F(DuelTest, AReplayStoresTheDuelsOwnScoreAndTime) {
   constexpr int64_t kSecond = kTicksPerSecond;
+  enum class End { Outscored, Eaten, Won };
   struct Case {
     const char* name;
-    bool eaten;  // else outscored when the time is up
+    End end;
   };
-  for (const Case& c : {Case{"outscored", false}, Case{"eaten", true}}) {
+  for (const Case& c : {Case{"outscored", End::Outscored}, Case{"eaten", End::Eaten}, Case{"won", End::Won}}) {
     SCOPED_TRACE(c.name);
     // What an earlier match may have left in the counters.
     Game().SurvivalTimeTicks = 100 * kSecond;
@@ -667,14 +668,21 @@ TEST_F(DuelTest, AReplayStoresTheDuelsOwnScoreAndTime) {
     // The fight has lasted a minute.
     Player().SpawnTime -= 60 * kSecond;
     Player().points = 310;
-    Rivals().front()->points = 400;
+    for (Snake* s : Rivals()) s->points = c.end == End::Won ? 260 : 400;
     Spawner().UpdateScoreBoard();
-    if (c.eaten) {
+    if (c.end == End::Eaten) {
       Die();
     } else {
       EndTimer();
     }
-    ASSERT_TRUE(Shown(Game().gameOverImage));
+    ASSERT_TRUE(Shown(c.end == End::Won ? Game().duelWonImage : Game().gameOverImage));
+    if (c.end == End::Won) {
+      // Behind its result the winner stands still and eats nothing more.
+      const vec3 at = Player().snakeHead->transform().position();
+      Run(1.0);
+      EXPECT_EQ(Player().snakeHead->transform().position(), at);
+      EXPECT_EQ(Player().points, 310);
+    }
     // The player reads the result screen for another 100 seconds.
     Player().SpawnTime -= 100 * kSecond;
     Game().OnReplayButtonPressed();
