@@ -29,7 +29,7 @@ class DuelModeController : public Component {
   Ref<SceneObject> readyCountText;  // carries the ready countdown
   // Half the view's height in world units: the view is the whole play area,
   // so this sets how large the snakes and pellets read on the screen.
-  float orthographicSize = 16.0f;
+  float orthographicSize = 18.0f;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -62,6 +62,7 @@ void DuelStandings::Begin() {
     s.name.assign(snake->snakeName);
     s.points = snake->points;
     s.isPlayer = snake->isPlayer;
+    s.eaten = false;
   }
 }
 
@@ -75,7 +76,12 @@ void DuelStandings::Refresh() {
     const Snake* snake = s.snake.get();
     // A snake being eaten keeps the points it had; the player's are never taken
     // from it in a duel, a rival's drop to 0 once its body is torn down.
-    if (!snake || (snake->dieing && !s.isPlayer)) continue;
+    if (!snake) {
+      s.eaten = true;
+      continue;
+    }
+    s.eaten = snake->dieing;
+    if (snake->dieing && !s.isPlayer) continue;
     s.points = snake->points;
   }
 }
@@ -102,12 +108,17 @@ void DuelStandings::Fill() {
     if (!listed) continue;
     const Standing& s = standings_[r];
     if (r < rankTexts.size()) SayNumber(rankTexts[r], static_cast<int64_t>(r) + 1);
+    // The player's own row stands out; a rival eaten before the end is dimmed.
+    const bool dim = s.eaten && !s.isPlayer;
+    const Color& color = s.isPlayer ? playerColor : dim ? eatenColor : otherColor;
     if (r < nameTexts.size()) {
       Say(nameTexts[r], s.name);
-      // The player's own row stands out.
-      if (Text* t = nameTexts[r].get()) t->color = s.isPlayer ? playerColor : otherColor;
+      if (Text* t = nameTexts[r].get()) t->color = color;
     }
-    if (r < scoreTexts.size()) SayNumber(scoreTexts[r], s.points);
+    if (r < scoreTexts.size()) {
+      SayNumber(scoreTexts[r], s.points);
+      if (Text* t = scoreTexts[r].get()) t->color = dim ? eatenColor : otherColor;
+    }
   }
 }
 

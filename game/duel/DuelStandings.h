@@ -32,6 +32,7 @@ class DuelStandings : public Component {
     std::string name;
     int32_t points = 0;
     bool isPlayer = false;
+    bool eaten = false;  // its body went to food before the duel ended
   };
 
   // One row of the result screen each, best first.
@@ -44,6 +45,7 @@ class DuelStandings : public Component {
   Ref<SceneObject> playerMarker;
   Color playerColor{1.0f, 1.0f, 1.0f, 1.0f};  // the player's name
   Color otherColor{1.0f, 1.0f, 1.0f, 1.0f};   // a rival's name
+  Color eatenColor{0.6f, 0.6f, 0.6f, 1.0f};   // the name and points of a rival eaten before the end
 
   void Awake() override;
   void Update() override;

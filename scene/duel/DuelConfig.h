@@ -9,8 +9,8 @@ namespace zk {
 struct DuelConfig {
   float countdownValue = 3.4f;  // seconds of the ready countdown
   float timerCount = 60.0f;     // seconds of the duel's timer
-  float orthographicSize = 16.0f;  // half the view's height in world units
-  vec3 duelScreenOffsetPosition{20.0f, 0.0f, 6.0f};  // world units inside each corner
+  float orthographicSize = 18.0f;  // half the view's height in world units
+  vec3 duelScreenOffsetPosition{22.0f, 0.0f, 6.5f};  // world units inside each corner
 };
 
 // Reads "duel". Throws SceneDataError.

@@ -186,6 +186,7 @@ void BuildStandings(Scene& scene, SceneObject* panel, DuelStandings& standings) 
   }
   standings.playerColor = kGold;
   standings.otherColor = Color::white;
+  standings.eatenColor = kMuted.WithAlpha(0.55f);
 }
 
 // The duel's result: won or lost and why, the final standings, and the ways
