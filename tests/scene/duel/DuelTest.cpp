@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/controls/CameraManager.h"
@@ -276,13 +277,18 @@ TEST_F(DuelTest, PlayerDyingInTheLastSecondLosesWithNoTimerDecisionAfter) {
   for (const Ref<SceneObject>& o : objects) EXPECT_TRUE(o && o->activeSelf()) << "the rivals go on behind the screen";
 }
 
-// At 1280x720, for either hand: the four snakes start in the corners of the
-// duel's view (inset by the offset), large enough to read, clear of the
-// joystick and of BOOST, and far apart; a second duel starts them there again.
+// At 1280x720 and on a phone's wider screen, for either hand: the four snakes
+// start in the corners of the duel's view (inset by the offset), large enough
+// to read, clear of the joystick and of BOOST, and far apart; a second duel
+// starts them there again.
 TEST_F(DuelTest, SnakesStartReadableClearOfTheControlsAndApart) {
   ASSERT_EQ(Cam().screenSize, vec2(1280.0f, 720.0f));
+  for (const vec2 size : {vec2(1280.0f, 720.0f), vec2(2532.0f, 1170.0f)})
   for (const int32_t hand : {0, 1}) {
-    SCOPED_TRACE(hand == 0 ? "joystick left" : "joystick right");
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << (hand == 0 ? " joystick left" : " joystick right"));
+    Cam().screenSize = size;
+    Canvas::SetScreenSize(scene_, size);
+    const float scale = size.y / 720.0f;  // the screen's pixels per reference pixel
     Write(scene_.prefs(), Keys::PREFS_JOYSTICK_CONTROL_MODE, 1);
     Write(scene_.prefs(), Keys::PREFS_JOYSTICK_CONTROL_HAND, hand);
     std::vector<vec3> first;
@@ -312,9 +318,9 @@ TEST_F(DuelTest, SnakesStartReadableClearOfTheControlsAndApart) {
       }
       ASSERT_NE(stick, nullptr);
       const vec2 stickAt = stick->restPosition();
-      EXPECT_EQ(stickAt.x < 640.0f, hand == 0);
+      EXPECT_EQ(stickAt.x < size.x * 0.5f, hand == 0);
       const ScreenRect boost = ScreenRectOf(*Game().SpeedBtn.get());
-      EXPECT_EQ(boost.x > 640.0f, hand == 0);
+      EXPECT_EQ(boost.x > size.x * 0.5f, hand == 0);
 
       std::vector<Snake*> snakes = Rivals();
       snakes.push_back(&Player());
@@ -328,7 +334,7 @@ TEST_F(DuelTest, SnakesStartReadableClearOfTheControlsAndApart) {
         const vec3 a = cam.WorldToScreenPoint(at);
         const vec3 b = cam.WorldToScreenPoint(at + vec3(across, 0.0f, 0.0f));
         const float headPixels = b.x - a.x;
-        EXPECT_GE(headPixels, 24.0f) << "a head reads at 1280x720";
+        EXPECT_GE(headPixels, 24.0f * scale) << "a head reads";
         heads.emplace_back(a.x, cam.screenSize.y - a.y);
         // The head and every piece of the body stay off both controls.
         std::vector<vec3> parts{at};
@@ -348,7 +354,7 @@ TEST_F(DuelTest, SnakesStartReadableClearOfTheControlsAndApart) {
         }
       }
       for (size_t i = 0; i < heads.size(); ++i) {
-        for (size_t j = i + 1; j < heads.size(); ++j) EXPECT_GT(glm::distance(heads[i], heads[j]), 300.0f);
+        for (size_t j = i + 1; j < heads.size(); ++j) EXPECT_GT(glm::distance(heads[i], heads[j]), 300.0f * scale);
       }
 
       // Pellets read on this view too.
@@ -363,7 +369,7 @@ TEST_F(DuelTest, SnakesStartReadableClearOfTheControlsAndApart) {
         smallest = std::min(smallest, cam.WorldToScreenPoint(at + vec3(across, 0.0f, 0.0f)).x -
                                           cam.WorldToScreenPoint(at).x);
       }
-      EXPECT_GE(smallest, 6.0f) << "the smallest pellet, in pixels";
+      EXPECT_GE(smallest, 6.0f * scale) << "the smallest pellet, in pixels";
 
       if (duel == 0) {
         first = {p.duelPlayer_position, p.duelBot1_position, p.duelBot2_position, p.duelBot3_position};
