@@ -57,10 +57,6 @@ class DuelStandings : public Component {
   void Decide(DuelEnd end);
 
   bool decided() const { return decided_; }
-  DuelEnd end() const { return end_; }
-  // Best first, as the rows show them.
-  const std::array<Standing, kSnakes>& standings() const { return standings_; }
-  size_t count() const { return count_; }
 
  private:
   void Refresh();

@@ -1,6 +1,7 @@
 // The game controller's duel members: entering the duel, its two results and
 // the ways out of its result screen.
 #include "engine/core/Log.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/AdService.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -8,7 +9,6 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/rivals/Population.h"
-#include "engine/physics/SphereCollider.h"
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeHead.h"
 #include "game/snakes/SnakeManager.h"

@@ -9,10 +9,10 @@
 #include "engine/scene/SceneObject.h"
 #include "game/customization/MaskManager.h"
 #include "game/customization/PlayerSelection.h"
-#include "game/flow/PrefKeys.h"
-#include "game/snakes/ColorTemplate.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/PrefKeys.h"
 #include "game/rivals/Population.h"
+#include "game/snakes/ColorTemplate.h"
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeManager.h"
 
