@@ -94,11 +94,11 @@ TEST_F(ScriptedDuelTest, WonOnPointsWhenTheTimerEnds) {
 
 TEST_F(ScriptedDuelTest, LostOnPointsToARivalThatAteThenReplayed) {
   // Seed 7's duel: a rival eats before the timer ends, the player, heading
-  // east into the margin and turned back there, eats nothing.
+  // west into the margin and turned back there, eats nothing.
   const std::string script = ToTheMenu() +
                              "click DuelButton\n"
                              "wait 6.5\n"
-                             "axis Horizontal 1\n"
+                             "axis Horizontal -1\n"
                              "wait 3\n"
                              "dump\n"  // 0: the fight
                              "screenshot " + Shot("fight.png") + "\n"

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/controls/CameraManager.h"
+#include "game/customization/MaskManager.h"
 #include "game/duel/DuelStandings.h"
 #include "game/duel/TimerCountdown.h"
 #include "game/flow/GameManager.h"
@@ -445,7 +446,9 @@ TEST_F(DuelTest, WaysOutOfTheResultScreen) {
   EXPECT_FALSE(Game().isPlayerActive);
   EXPECT_TRUE(CameraManager::instance->enabled());
   EXPECT_FALSE(Field().isduelModeOn);
-  EXPECT_EQ(Field().lyingCount(), 600u);
+  // The arena's 600, lying or eaten by a rival and waiting to come back.
+  EXPECT_EQ(Field().totalCount(), 600u);
+  EXPECT_GT(Field().lyingCount(), 590u);
   const auto listed = [&] { return static_cast<int>(Spawner().allSnakes.size()); };
   const int full = config_.population.MaxPopulation;
   ASSERT_TRUE(Until([&] { return listed() == full - 1; }, 30.0)) << "the population fills up again";
@@ -558,8 +561,8 @@ TEST_F(DuelTest, HeadsTurnBackAtTheMargin) {
 }
 
 // The player's look is never a rival's: for a character with a near twin among
-// the rivals' skins, no duel dresses a rival in that twin, and no two rivals
-// wear one skin.
+// the rivals' skins, no duel dresses a rival in that twin, no two rivals wear
+// one skin, and no rival wears a smiley.
 TEST_F(DuelTest, NoRivalWearsThePlayersColour) {
   struct Case {
     int character;
@@ -580,9 +583,43 @@ TEST_F(DuelTest, NoRivalWearsThePlayersColour) {
         const std::string name = skin->gameObject().name();
         EXPECT_NE(name, c.twin) << "duel " << duel;
         EXPECT_TRUE(worn.insert(name).second) << name << " twice in duel " << duel;
+        // A smiley's base wears the player's ring colour.
+        const MaskManager& catalogue = *MaskManager::instance.get();
+        EXPECT_FALSE(s->curMaskNo >= 0 && !catalogue.IsHat(s->curMaskNo) && catalogue.IsSmiley(s->curMaskNo))
+            << "a smiley, mask " << s->curMaskNo << ", in duel " << duel;
       }
     }
   }
+}
+
+// Nor is a rival's head the player's: while heads are all the countdown shows,
+// no rival wears a mask like the player's own. The catalogue here holds the
+// player's face three times, a plain blue face and the hats.
+TEST_F(DuelTest, NoRivalWearsAHeadLikeThePlayers) {
+  MaskManager& catalogue = *MaskManager::instance.get();
+  const int hats = catalogue.hatCount;
+  ASSERT_GE(catalogue.length(), hats + 1);
+  const SpriteRef face = catalogue.masks[0];
+  auto blue = std::make_shared<Sprite>();
+  Image pixels(8, 8);
+  std::fill(pixels.pixels.begin(), pixels.pixels.end(), 0xFFFF0000u);  // opaque blue, 0xAABBGGRR
+  blue->image = std::make_shared<const Image>(std::move(pixels));
+  std::vector<SpriteRef> masks{face, face, face, blue};
+  for (int i = catalogue.HatStart(); i < catalogue.length(); ++i) masks.push_back(catalogue.masks[static_cast<size_t>(i)]);
+  catalogue.masks = masks;
+  Write(scene_.prefs(), Keys::PlayerMask, 0);
+  int faces = 0;
+  for (int duel = 0; duel < 6; ++duel) {
+    Game().Restart_Duel();
+    Run(2.2);
+    for (const Snake* s : Rivals()) {
+      const int m = s->curMaskNo;
+      if (m < 0 || m >= catalogue.length() || catalogue.IsHat(m)) continue;
+      ++faces;
+      EXPECT_NE(catalogue.masks[static_cast<size_t>(m)], face) << "duel " << duel;
+    }
+  }
+  EXPECT_GT(faces, 0) << "some rival wore a face";
 }
 
 // The result lists all four as the duel ended them, best first, and says why it ended.
