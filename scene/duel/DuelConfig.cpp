@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kMaxCountdown = 60.0f;
 constexpr float kMaxTimer = 3600.0f;
-// A view too small to hold four snakes, or so large that they are specks, is no duel.
+// A view too small to hold four snakes, or so large that they are dots, is no duel.
 constexpr float kMinView = 4.0f;
 constexpr float kMaxView = 200.0f;
 // Far enough for any view; a negative offset would start the snakes off the screen.
