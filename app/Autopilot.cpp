@@ -53,9 +53,9 @@ constexpr const char* kHomeButton = "GameManager.OnGameOverPlayButton";
 constexpr const char* kResultButtons[] = {"GameManager.OnGameOverPlayButton", "GameManager.OnReplayButtonPressed",
                                           "GameManager.GetDoubleCoins"};
 
-// The duel result screen's three ways out, pressed in turn; a duel pays no
-// coins, so its video only leads back to the menu.
-constexpr const char* kDuelResultButtons[] = {"DuelMenuButton", "DuelReplayButton", "DuelVideoButton"};
+// The duel result screen's two ways out, pressed in turn (a duel pays no
+// coins, so its screen offers no video).
+constexpr const char* kDuelResultButtons[] = {"DuelMenuButton", "DuelReplayButton"};
 
 // The screen walk: each stop opens a screen from the menu, clicks through its
 // parts and comes back to the menu, as a player would. Screens that are added

@@ -1,5 +1,6 @@
-# The README's duel pictures, seed 1, the shipped scene data:
-#   zembrak --headless --seed 1 --script docs/duel.zs --data-dir /tmp/zembrak-duel
+# The README's duel pictures, seed 3, the shipped scene data:
+#   zembrak --headless --seed 3 --script docs/duel.zs --data-dir /tmp/zembrak-duel
+# The player turns its stick 20 degrees every half second, circling the field.
 pref set int Tutorial 1
 pref set int GDPR_Window 1
 wait 3.5
@@ -8,9 +9,390 @@ wait 5
 click DuelButton
 wait 4.6
 screenshot docs/duel-countdown.png
-axis Horizontal 0.6
-axis Vertical 0.8
-wait 8
+axis Horizontal 0.000
+axis Vertical 1.000
+wait 0.5
+axis Horizontal 0.342
+axis Vertical 0.940
+wait 0.5
+axis Horizontal 0.643
+axis Vertical 0.766
+wait 0.5
+axis Horizontal 0.866
+axis Vertical 0.500
+wait 0.5
+axis Horizontal 0.985
+axis Vertical 0.174
+wait 0.5
+axis Horizontal 0.985
+axis Vertical -0.174
+wait 0.5
+axis Horizontal 0.866
+axis Vertical -0.500
+wait 0.5
+axis Horizontal 0.643
+axis Vertical -0.766
+wait 0.5
+axis Horizontal 0.342
+axis Vertical -0.940
+wait 0.5
+axis Horizontal 0.000
+axis Vertical -1.000
+wait 0.5
+axis Horizontal -0.342
+axis Vertical -0.940
+wait 0.5
+axis Horizontal -0.643
+axis Vertical -0.766
+wait 0.5
+axis Horizontal -0.866
+axis Vertical -0.500
+wait 0.5
+axis Horizontal -0.985
+axis Vertical -0.174
+wait 0.5
+axis Horizontal -0.985
+axis Vertical 0.174
+wait 0.5
+axis Horizontal -0.866
+axis Vertical 0.500
+wait 0.5
+axis Horizontal -0.643
+axis Vertical 0.766
+wait 0.5
+axis Horizontal -0.342
+axis Vertical 0.940
+wait 0.5
+axis Horizontal -0.000
+axis Vertical 1.000
+wait 0.5
+axis Horizontal 0.342
+axis Vertical 0.940
+wait 0.5
+axis Horizontal 0.643
+axis Vertical 0.766
+wait 0.5
+axis Horizontal 0.866
+axis Vertical 0.500
+wait 0.5
+axis Horizontal 0.985
+axis Vertical 0.174
+wait 0.5
+axis Horizontal 0.985
+axis Vertical -0.174
+wait 0.5
 screenshot docs/duel.png
-wait 57
+axis Horizontal 0.866
+axis Vertical -0.500
+wait 0.5
+axis Horizontal 0.643
+axis Vertical -0.766
+wait 0.5
+axis Horizontal 0.342
+axis Vertical -0.940
+wait 0.5
+axis Horizontal 0.000
+axis Vertical -1.000
+wait 0.5
+axis Horizontal -0.342
+axis Vertical -0.940
+wait 0.5
+axis Horizontal -0.643
+axis Vertical -0.766
+wait 0.5
+axis Horizontal -0.866
+axis Vertical -0.500
+wait 0.5
+axis Horizontal -0.985
+axis Vertical -0.174
+wait 0.5
+axis Horizontal -0.985
+axis Vertical 0.174
+wait 0.5
+axis Horizontal -0.866
+axis Vertical 0.500
+wait 0.5
+axis Horizontal -0.643
+axis Vertical 0.766
+wait 0.5
+axis Horizontal -0.342
+axis Vertical 0.940
+wait 0.5
+axis Horizontal -0.000
+axis Vertical 1.000
+wait 0.5
+axis Horizontal 0.342
+axis Vertical 0.940
+wait 0.5
+axis Horizontal 0.643
+axis Vertical 0.766
+wait 0.5
+axis Horizontal 0.866
+axis Vertical 0.500
+wait 0.5
+axis Horizontal 0.985
+axis Vertical 0.174
+wait 0.5
+axis Horizontal 0.985
+axis Vertical -0.174
+wait 0.5
+axis Horizontal 0.866
+axis Vertical -0.500
+wait 0.5
+axis Horizontal 0.643
+axis Vertical -0.766
+wait 0.5
+axis Horizontal 0.342
+axis Vertical -0.940
+wait 0.5
+axis Horizontal 0.000
+axis Vertical -1.000
+wait 0.5
+axis Horizontal -0.342
+axis Vertical -0.940
+wait 0.5
+axis Horizontal -0.643
+axis Vertical -0.766
+wait 0.5
+axis Horizontal -0.866
+axis Vertical -0.500
+wait 0.5
+axis Horizontal -0.985
+axis Vertical -0.174
+wait 0.5
+axis Horizontal -0.985
+axis Vertical 0.174
+wait 0.5
+axis Horizontal -0.866
+axis Vertical 0.500
+wait 0.5
+axis Horizontal -0.643
+axis Vertical 0.766
+wait 0.5
+axis Horizontal -0.342
+axis Vertical 0.940
+wait 0.5
+axis Horizontal -0.000
+axis Vertical 1.000
+wait 0.5
+axis Horizontal 0.342
+axis Vertical 0.940
+wait 0.5
+axis Horizontal 0.643
+axis Vertical 0.766
+wait 0.5
+axis Horizontal 0.866
+axis Vertical 0.500
+wait 0.5
+axis Horizontal 0.985
+axis Vertical 0.174
+wait 0.5
+axis Horizontal 0.985
+axis Vertical -0.174
+wait 0.5
+axis Horizontal 0.866
+axis Vertical -0.500
+wait 0.5
+axis Horizontal 0.643
+axis Vertical -0.766
+wait 0.5
+axis Horizontal 0.342
+axis Vertical -0.940
+wait 0.5
+axis Horizontal 0.000
+axis Vertical -1.000
+wait 0.5
+axis Horizontal -0.342
+axis Vertical -0.940
+wait 0.5
+axis Horizontal -0.643
+axis Vertical -0.766
+wait 0.5
+axis Horizontal -0.866
+axis Vertical -0.500
+wait 0.5
+axis Horizontal -0.985
+axis Vertical -0.174
+wait 0.5
+axis Horizontal -0.985
+axis Vertical 0.174
+wait 0.5
+axis Horizontal -0.866
+axis Vertical 0.500
+wait 0.5
+axis Horizontal -0.643
+axis Vertical 0.766
+wait 0.5
+axis Horizontal -0.342
+axis Vertical 0.940
+wait 0.5
+axis Horizontal -0.000
+axis Vertical 1.000
+wait 0.5
+axis Horizontal 0.342
+axis Vertical 0.940
+wait 0.5
+axis Horizontal 0.643
+axis Vertical 0.766
+wait 0.5
+axis Horizontal 0.866
+axis Vertical 0.500
+wait 0.5
+axis Horizontal 0.985
+axis Vertical 0.174
+wait 0.5
+axis Horizontal 0.985
+axis Vertical -0.174
+wait 0.5
+axis Horizontal 0.866
+axis Vertical -0.500
+wait 0.5
+axis Horizontal 0.643
+axis Vertical -0.766
+wait 0.5
+axis Horizontal 0.342
+axis Vertical -0.940
+wait 0.5
+axis Horizontal 0.000
+axis Vertical -1.000
+wait 0.5
+axis Horizontal -0.342
+axis Vertical -0.940
+wait 0.5
+axis Horizontal -0.643
+axis Vertical -0.766
+wait 0.5
+axis Horizontal -0.866
+axis Vertical -0.500
+wait 0.5
+axis Horizontal -0.985
+axis Vertical -0.174
+wait 0.5
+axis Horizontal -0.985
+axis Vertical 0.174
+wait 0.5
+axis Horizontal -0.866
+axis Vertical 0.500
+wait 0.5
+axis Horizontal -0.643
+axis Vertical 0.766
+wait 0.5
+axis Horizontal -0.342
+axis Vertical 0.940
+wait 0.5
+axis Horizontal -0.000
+axis Vertical 1.000
+wait 0.5
+axis Horizontal 0.342
+axis Vertical 0.940
+wait 0.5
+axis Horizontal 0.643
+axis Vertical 0.766
+wait 0.5
+axis Horizontal 0.866
+axis Vertical 0.500
+wait 0.5
+axis Horizontal 0.985
+axis Vertical 0.174
+wait 0.5
+axis Horizontal 0.985
+axis Vertical -0.174
+wait 0.5
+axis Horizontal 0.866
+axis Vertical -0.500
+wait 0.5
+axis Horizontal 0.643
+axis Vertical -0.766
+wait 0.5
+axis Horizontal 0.342
+axis Vertical -0.940
+wait 0.5
+axis Horizontal -0.000
+axis Vertical -1.000
+wait 0.5
+axis Horizontal -0.342
+axis Vertical -0.940
+wait 0.5
+axis Horizontal -0.643
+axis Vertical -0.766
+wait 0.5
+axis Horizontal -0.866
+axis Vertical -0.500
+wait 0.5
+axis Horizontal -0.985
+axis Vertical -0.174
+wait 0.5
+axis Horizontal -0.985
+axis Vertical 0.174
+wait 0.5
+axis Horizontal -0.866
+axis Vertical 0.500
+wait 0.5
+axis Horizontal -0.643
+axis Vertical 0.766
+wait 0.5
+axis Horizontal -0.342
+axis Vertical 0.940
+wait 0.5
+axis Horizontal -0.000
+axis Vertical 1.000
+wait 0.5
+axis Horizontal 0.342
+axis Vertical 0.940
+wait 0.5
+axis Horizontal 0.643
+axis Vertical 0.766
+wait 0.5
+axis Horizontal 0.866
+axis Vertical 0.500
+wait 0.5
+axis Horizontal 0.985
+axis Vertical 0.174
+wait 0.5
+axis Horizontal 0.985
+axis Vertical -0.174
+wait 0.5
+axis Horizontal 0.866
+axis Vertical -0.500
+wait 0.5
+axis Horizontal 0.643
+axis Vertical -0.766
+wait 0.5
+axis Horizontal 0.342
+axis Vertical -0.940
+wait 0.5
+axis Horizontal -0.000
+axis Vertical -1.000
+wait 0.5
+axis Horizontal -0.342
+axis Vertical -0.940
+wait 0.5
+axis Horizontal -0.643
+axis Vertical -0.766
+wait 0.5
+axis Horizontal -0.866
+axis Vertical -0.500
+wait 0.5
+axis Horizontal -0.985
+axis Vertical -0.174
+wait 0.5
+axis Horizontal -0.985
+axis Vertical 0.174
+wait 0.5
+axis Horizontal -0.866
+axis Vertical 0.500
+wait 0.5
+axis Horizontal -0.643
+axis Vertical 0.766
+wait 0.5
+axis Horizontal -0.342
+axis Vertical 0.940
+wait 0.5
+axis Horizontal -0.000
+axis Vertical 1.000
+wait 0.5
+axis Horizontal 0.342
+axis Vertical 0.940
+wait 0.5
+dump
 screenshot docs/duel-result.png

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/controls/CameraManager.h"
+#include "game/duel/DuelStandings.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/food/FoodManager.h"
@@ -58,9 +59,12 @@ void DuelModeController::OnEnable() {
   if (SceneObject* view = camera.get()) {
     if (CameraManager* follow = view->GetComponent<CameraManager>()) follow->SetEnabled(false);
     view->transform().SetPosition(kCameraPosition);
-    if (Camera* lens = view->GetComponent<Camera>()) lens->orthographicSize = kCameraOrthographicSize;
+    if (Camera* lens = view->GetComponent<Camera>()) lens->orthographicSize = orthographicSize;
   }
   if (SceneObject* head = playerHead.get()) head->transform().SetLocalScale(vec3(1.0f));
+  // The corners of the view the duel is played on, as it is now: the window
+  // may have changed since start-up, and the start-up view is the arena's.
+  if (population) population->SetDuelPositions();
 }
 
 void DuelModeController::SetSnakesDuel() {
@@ -76,6 +80,14 @@ void DuelModeController::SetSnakesDuel() {
     record->isLoaded = false;
     record->points = 0;
   }
+  if (GameManager* game = GameManager::instance.get()) {
+    // The duel's statistics are its own: nothing of a match before it is carried in.
+    game->PlayerKills = 0;
+    game->SurvivalTimeTicks = 0;
+    game->TopOneTimeTicks = 0;
+    game->_isTopOneTrackingEnabled = false;
+  }
+  if (DuelStandings* standings = gameObject().GetComponent<DuelStandings>()) standings->Begin();
 }
 
 void DuelModeController::StartDuel() {
@@ -114,6 +126,10 @@ void DuelModeController::OnDisable() {
   }
   if (game) {
     game->lastSnakePoints = 0;
+    // A duel left without storing its statistics must not pass them to the next match.
+    game->PlayerKills = 0;
+    game->SurvivalTimeTicks = 0;
+    game->TopOneTimeTicks = 0;
     // The duel's player is out of the match as after an arena death: in the
     // menu no spawn keeps away from it, no refill lists it, and the duel's
     // clock on top is not carried into the next match.

@@ -17,9 +17,8 @@ class DuelModeController : public Component {
   // StartDuel comes at a random moment in this span, both ends included.
   static constexpr float kStartDuelEarliest = 3.0f;
   static constexpr float kStartDuelLatest = 4.0f;
-  // The fixed top-down view of the duel.
+  // The fixed top-down view of the duel, above the field's centre.
   static inline const vec3 kCameraPosition{0.0f, 50.0f, 0.0f};
-  static constexpr float kCameraOrthographicSize = 50.0f;
   // "points" as the duel screen opens.
   static constexpr int kDuelPoints = 50;
 
@@ -28,6 +27,9 @@ class DuelModeController : public Component {
   Ref<SceneObject> playerSnake;
   Ref<SceneObject> playerHead;
   Ref<SceneObject> readyCountText;  // carries the ready countdown
+  // Half the view's height in world units: the view is the whole play area,
+  // so this sets how large the snakes and pellets read on the screen.
+  float orthographicSize = 18.0f;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -1,13 +1,16 @@
 // The game controller's duel members: entering the duel, its two results and
 // the ways out of its result screen.
 #include "engine/core/Log.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/AdService.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/duel/DuelStandings.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/rivals/Population.h"
 #include "game/snakes/Snake.h"
+#include "game/snakes/SnakeHead.h"
 #include "game/snakes/SnakeManager.h"
 
 namespace zk {
@@ -24,6 +27,30 @@ void Show(const Ref<SceneObject>& object, bool active) {
 bool Shown(const Ref<SceneObject>& object) {
   const SceneObject* o = object.get();
   return o && o->activeSelf();
+}
+
+// The duel is decided: its standings freeze with the reason, its clock stops
+// (the time spent on the result screen is not the duel's), a player still
+// alive stands still and eats no more (a replay stores the score shown), and
+// the live board gives way to the result's rows. Only the first call counts.
+void DecideDuel(GameManager& game, Snake* player, DuelEnd end) {
+  SceneObject* duel = game.duelModeObject.get();
+  DuelStandings* standings = duel ? duel->GetComponent<DuelStandings>() : nullptr;
+  if (standings) {
+    if (standings->decided()) return;
+    standings->Decide(end);
+  }
+  if (player && !player->dieing) {
+    player->isLoaded = false;
+    // Its next activation enables the collider again.
+    if (SnakeHead* head = player->snakeHead.get(); head && head->sc) head->sc->SetEnabled(false);
+  }
+  if (game.isPlayerActive) {
+    game.IncreaseSurvivingTime();
+    game.StopTopOneTracking();
+    game.isPlayerActive = false;
+  }
+  Show(game.scoreboardCanvas_Duel, false);
 }
 
 }  // namespace
@@ -45,6 +72,8 @@ void GameManager::StartDuelMode() {
 void GameManager::EnableDuelObject() { Show(duelModeObject, true); }
 
 void GameManager::DuelModeWon() {
+  // Won on time or because no rival is left.
+  DecideDuel(*this, PlayerRecord(), isDuelTimerOver ? DuelEnd::TimeUp : DuelEnd::AllRivalsDown);
   Write(scene().prefs(), Keys::PlayerWon, 1);
   Show(duelTimer, false);
   Show(gameOverDuelCanvas, true);
@@ -56,6 +85,10 @@ void GameManager::DuelModeWon() {
 }
 
 void GameManager::GameOverDuel() {
+  // Lost by the player's death, or outscored when the time ran out (the
+  // player's death comes after that decision and changes nothing).
+  Snake* player = PlayerRecord();
+  DecideDuel(*this, player, player && player->dieing ? DuelEnd::Eaten : DuelEnd::TimeUp);
   Show(gameOverDuelCanvas, true);
   Write(scene().prefs(), Keys::PlayerWon, 0);
   Show(duelReadyCount, false);

@@ -14,7 +14,8 @@ void Snake::PlayerDeathDuel() {
     hatObject->SetActive(false);
   }
   if (SnakeManager* factory = SnakeManager::instance.get()) factory->isPlayerDead = true;
-  points = 0;
+  // The points stay as the duel ended them: the result lists them and a replay
+  // stores them; every way out of the result screen takes them away.
   if (GameManager* game = GameManager::instance.get()) game->GameOverDuel();
 }
 

@@ -74,7 +74,7 @@ class Population : public Component {
   int playerRank = 0;
   int playerBestRank = 0;
 
-  // The duel's starting places, from the corners of the start-up view.
+  // The duel's starting places, from the corners of the view (worked out again as each duel is set up).
   vec3 duelPlayer_position{0.0f};
   vec3 duelBot1_position{0.0f};
   vec3 duelBot2_position{0.0f};

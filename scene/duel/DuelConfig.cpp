@@ -7,6 +7,9 @@ namespace {
 
 constexpr float kMaxCountdown = 60.0f;
 constexpr float kMaxTimer = 3600.0f;
+// A view too small to hold four snakes, or so large that they are dots, is no duel.
+constexpr float kMinView = 4.0f;
+constexpr float kMaxView = 200.0f;
 // Far enough for any view; a negative offset would start the snakes off the screen.
 constexpr float kMaxOffset = 1000.0f;
 
@@ -17,6 +20,7 @@ DuelConfig ReadDuelConfig(const SceneData& data) {
   DuelConfig c;
   c.countdownValue = d.GetFloat("countdownValue", 0.0f, kMaxCountdown);
   c.timerCount = d.GetFloat("timerCount", 0.0f, kMaxTimer);
+  c.orthographicSize = d.GetFloat("orthographicSize", kMinView, kMaxView);
   c.duelScreenOffsetPosition = ReadVec3(d, "duelScreenOffsetPosition", 0.0f, kMaxOffset);
   return c;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The duel's editor-set values: the lengths of its two countdowns and how far
-// inside the view's corners its snakes start.
+// The duel's editor-set values: the lengths of its two countdowns, the size of
+// its fixed view and how far inside the view's corners its snakes start.
 #include "engine/core/MathUtil.h"
 #include "engine/data/SceneData.h"
 
@@ -9,7 +9,8 @@ namespace zk {
 struct DuelConfig {
   float countdownValue = 3.4f;  // seconds of the ready countdown
   float timerCount = 60.0f;     // seconds of the duel's timer
-  vec3 duelScreenOffsetPosition{10.0f, 0.0f, 8.0f};  // world units inside each corner
+  float orthographicSize = 18.0f;  // half the view's height in world units
+  vec3 duelScreenOffsetPosition{22.0f, 0.0f, 6.5f};  // world units inside each corner
 };
 
 // Reads "duel". Throws SceneDataError.

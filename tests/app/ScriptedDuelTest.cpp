@@ -73,7 +73,7 @@ TEST_F(ScriptedDuelTest, WonOnPointsWhenTheTimerEnds) {
   EXPECT_EQ(dumps[0]["pellets"], 60);
   EXPECT_EQ(dumps[1]["duel"]["countdown"].is_string(), true);
   EXPECT_EQ(dumps[1]["population"].size(), 4u);
-  EXPECT_EQ(dumps[1]["camera"]["size"], 50.0);
+  EXPECT_EQ(dumps[1]["camera"]["size"], json::parse(ReadAll(DefaultSceneDataPath()))["duel"]["orthographicSize"]);
 
   EXPECT_EQ(dumps[2]["duel"]["result"], "won");
   EXPECT_TRUE(Has(Screens(dumps[2]), "gameOverDuelCanvas"));
@@ -85,7 +85,7 @@ TEST_F(ScriptedDuelTest, WonOnPointsWhenTheTimerEnds) {
   EXPECT_EQ(dumps[3]["pellets"], 600);
   EXPECT_EQ(dumps[3]["coins"], dumps[0]["coins"]);
 
-  const testing::Rgb cup = PicturePoint(Shot("won.png"), 665, 212);
+  const testing::Rgb cup = PicturePoint(Shot("won.png"), 452, 211);
   EXPECT_GT(cup.r, 180);
   EXPECT_GT(cup.g, 120);
   EXPECT_LT(cup.b, 140);
@@ -94,11 +94,11 @@ TEST_F(ScriptedDuelTest, WonOnPointsWhenTheTimerEnds) {
 
 TEST_F(ScriptedDuelTest, LostOnPointsToARivalThatAteThenReplayed) {
   // Seed 7's duel: a rival eats before the timer ends, the player, heading
-  // east into the margin and turned back there, eats nothing.
+  // west into the margin and turned back there, eats nothing.
   const std::string script = ToTheMenu() +
                              "click DuelButton\n"
                              "wait 6.5\n"
-                             "axis Horizontal 1\n"
+                             "axis Horizontal -1\n"
                              "wait 3\n"
                              "dump\n"  // 0: the fight
                              "screenshot " + Shot("fight.png") + "\n"
@@ -121,17 +121,27 @@ TEST_F(ScriptedDuelTest, LostOnPointsToARivalThatAteThenReplayed) {
   EXPECT_EQ(dumps[1]["duel"]["result"], "lost");
   EXPECT_EQ(dumps[1]["prefs"]["PlayerWon"], 0);
   EXPECT_FALSE(dumps[1]["player"]["active"]);
-  // Only the leader stays on the field; the used list keeps the others' places.
-  ASSERT_EQ(dumps[1]["population"].size(), 2u);
-  EXPECT_GT(dumps[1]["population"][0]["points"], 250);
-  EXPECT_EQ(dumps[1]["population"][1]["name"], "You");
+  // Only the leader stays on the field beside the player (and a rival eaten
+  // before the end, listed with 0); the used list keeps the others' places.
+  const json& listed = dumps[1]["population"];
+  ASSERT_GE(listed.size(), 2u);
+  EXPECT_GT(listed[0]["points"], 250);
+  int players = 0;
+  for (size_t i = 1; i < listed.size(); ++i) {
+    if (listed[i]["name"] == "You") {
+      ++players;
+    } else {
+      EXPECT_EQ(listed[i]["points"], 0) << listed[i]["name"];
+    }
+  }
+  EXPECT_EQ(players, 1);
   EXPECT_NE(r.err.find("Inside else decision"), std::string::npos);
 
   EXPECT_TRUE(dumps[2]["duel"]["on"]);
   EXPECT_EQ(dumps[2]["factory"]["used"], 3);
   EXPECT_TRUE(dumps[2]["prefs"].contains("KEY_LAST_SCORE")) << "a replay stores the duel's statistics";
 
-  const testing::Rgb heart = PicturePoint(Shot("lost.png"), 600, 232);  // beside the crack
+  const testing::Rgb heart = PicturePoint(Shot("lost.png"), 395, 229);  // beside the crack
   EXPECT_GT(heart.r, 150);
   EXPECT_LT(heart.g, 120);
   EXPECT_FALSE(testing::PngPixels(Shot("fight.png")).empty());

@@ -509,7 +509,7 @@ TEST(WindowInputTest, TheMenusFocusWalksWhatIsShownInReadingOrderWithTheNameFiel
 }
 
 // The duel with the keyboard alone: Tab to DUEL, Enter; on its result screen
-// the arrows walk the buttons although the player is still in the match.
+// the arrows walk the buttons.
 TEST(WindowInputTest, ADuelIsEnteredAndLeftWithTheKeyboard) {
   DesktopWorld w;
   ASSERT_NE(w.game, nullptr);
@@ -528,7 +528,6 @@ TEST(WindowInputTest, ADuelIsEnteredAndLeftWithTheKeyboard) {
   w.game->playerSnake->GetComponent<Snake>()->DeathRoutine();
   w.Frames(2);
   ASSERT_TRUE(w.game->gameOverDuelCanvas->activeInHierarchy());
-  ASSERT_TRUE(w.game->IsPlayerActive());
   EXPECT_EQ(w.Focus(), "DuelReplayButton");
   w.Tap(SDL_SCANCODE_LEFT);
   EXPECT_EQ(w.Focus(), "DuelMenuButton");

@@ -10,14 +10,19 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/input/OnScreenJoystick.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/AdService.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/controls/CameraManager.h"
+#include "game/customization/MaskManager.h"
+#include "game/duel/DuelStandings.h"
 #include "game/duel/TimerCountdown.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
@@ -25,6 +30,8 @@
 #include "game/food/FoodManager.h"
 #include "game/rivals/AI.h"
 #include "game/rivals/Population.h"
+#include "game/snakes/ColorTemplate.h"
+#include "game/snakes/Piece.h"
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeHead.h"
 #include "game/snakes/SnakeManager.h"
@@ -128,7 +135,7 @@ TEST_F(DuelTest, SearchThenPlacedAndStillThenReadyCountdownThenTheTimer) {
   EXPECT_EQ(Field().lyingCount(), 60u);
   EXPECT_FALSE(CameraManager::instance->enabled());
   EXPECT_EQ(Cam().transform().position(), vec3(0.0f, 50.0f, 0.0f));
-  EXPECT_EQ(Cam().orthographicSize, 50.0f);
+  EXPECT_EQ(Cam().orthographicSize, config_.duel.orthographicSize);
 
   // Placed at 1.5 s, standing still until the duel starts.
   Run(0.2);
@@ -170,9 +177,10 @@ TEST_F(DuelTest, SearchThenPlacedAndStillThenReadyCountdownThenTheTimer) {
   for (Snake* s : Rivals()) EXPECT_TRUE(s->isLoaded);
   ASSERT_TRUE(Shown(Game().duelTimer));
 
-  // The timer of 60 shows 60 down to 1 and ends about 59 s later. The player
-  // touches nothing meanwhile, so that only the timer can end the fight.
+  // The timer of 60 shows 60 down to 1 and ends about 59 s later. No head
+  // touches anything meanwhile, so that only the timer can end the fight.
   Player().snakeHead->sc->SetEnabled(false);
+  for (Snake* s : Rivals()) s->snakeHead->sc->SetEnabled(false);
   Text& timerText = *Timer().timerText.get();
   std::set<std::string> seen;
   const double timerStart = Now();
@@ -257,10 +265,11 @@ TEST_F(DuelTest, PlayerDyingInTheLastSecondLosesWithNoTimerDecisionAfter) {
   for (Snake* s : rivals) objects.emplace_back(&s->gameObject());
   for (Snake* s : rivals) s->points = 1000;  // a timer decision would destroy two of them
   Spawner().UpdateScoreBoard();
+  const int32_t points = Player().points;
   Die();
   EXPECT_TRUE(Shown(Game().gameOverImage));
   EXPECT_FALSE(Shown(Game().duelTimer));
-  EXPECT_EQ(Player().points, 0);
+  EXPECT_EQ(Player().points, points) << "the points stay as the duel ended them";
   EXPECT_TRUE(Factory().isPlayerDead);
   EXPECT_FALSE(Game().playerSnake->activeSelf());
   Run(3.0);
@@ -269,33 +278,112 @@ TEST_F(DuelTest, PlayerDyingInTheLastSecondLosesWithNoTimerDecisionAfter) {
   for (const Ref<SceneObject>& o : objects) EXPECT_TRUE(o && o->activeSelf()) << "the rivals go on behind the screen";
 }
 
-TEST_F(DuelTest, StartingPlacesComeFromTheStartUpViewsCornersOnce) {
-  const float halfH = config_.arena.orthographicSize;
-  const float halfW = halfH * 1280.0f / 720.0f;
-  const vec3 o = config_.duel.duelScreenOffsetPosition;
-  const Population& p = Spawner();
-  const auto near = [](vec3 a, vec3 b) { return glm::distance(a, b) < 1e-3f; };
-  EXPECT_PRED2(near, p.duelPlayer_position, vec3(-halfW + o.x, 0.0f, -halfH + o.z));
-  EXPECT_PRED2(near, p.duelBot1_position, vec3(halfW - o.x, 0.0f, -halfH + o.z));
-  EXPECT_PRED2(near, p.duelBot2_position, vec3(halfW - o.x, 0.0f, halfH - o.z));
-  EXPECT_PRED2(near, p.duelBot3_position, vec3(-halfW + o.x, 0.0f, halfH - o.z));
+// At 1280x720 and on a phone's wider screen, for either hand: the four snakes
+// start in the corners of the duel's view (inset by the offset), large enough
+// to read, clear of the joystick and of BOOST, and far apart; a second duel
+// starts them there again.
+TEST_F(DuelTest, SnakesStartReadableClearOfTheControlsAndApart) {
+  ASSERT_EQ(Cam().screenSize, vec2(1280.0f, 720.0f));
+  for (const vec2 size : {vec2(1280.0f, 720.0f), vec2(2532.0f, 1170.0f)})
+  for (const int32_t hand : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << (hand == 0 ? " joystick left" : " joystick right"));
+    Cam().screenSize = size;
+    Canvas::SetScreenSize(scene_, size);
+    const float scale = size.y / 720.0f;  // the screen's pixels per reference pixel
+    Write(scene_.prefs(), Keys::PREFS_JOYSTICK_CONTROL_MODE, 1);
+    Write(scene_.prefs(), Keys::PREFS_JOYSTICK_CONTROL_HAND, hand);
+    std::vector<vec3> first;
+    for (int duel = 0; duel < 2; ++duel) {
+      Game().EnableDuelObject();
+      ASSERT_TRUE(Until([&] { return Shown(Game().duelReadyCount); }, 5.0));
+      scene_.Tick(kFrame);  // the controls lay themselves out
 
-  // A second duel, with the camera in the duel's pose, uses the same places.
-  const vec3 before[] = {p.duelPlayer_position, p.duelBot1_position, p.duelBot2_position, p.duelBot3_position};
-  for (int duel = 0; duel < 2; ++duel) {
-    Game().EnableDuelObject();
-    Run(1.6);
-    std::vector<Snake*> rivals = Rivals();
-    ASSERT_EQ(rivals.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) EXPECT_PRED2(near, rivals[i]->transform().position(), before[i + 1]);
-    EXPECT_PRED2(near, Player().snakeHead->transform().position(), before[0]);
-    Run(3.0);
-    Die();
-    Game().OnGameOverPlayButton();
-    Run(1.0);
+      // The corners of the view the duel shows, inset by the offset.
+      const Camera& cam = Cam();
+      const vec3 o = config_.duel.duelScreenOffsetPosition;
+      const vec3 low = cam.ScreenToWorldPoint(vec3(0.0f));
+      const vec3 high = cam.ScreenToWorldPoint(vec3(cam.screenSize, 0.0f));
+      const Population& p = Spawner();
+      const auto near = [](vec3 a, vec3 b) { return glm::distance(a, b) < 1e-3f; };
+      EXPECT_PRED2(near, p.duelPlayer_position, vec3(low.x + o.x, 0.0f, low.z + o.z));
+      EXPECT_PRED2(near, p.duelBot1_position, vec3(high.x - o.x, 0.0f, low.z + o.z));
+      EXPECT_PRED2(near, p.duelBot2_position, vec3(high.x - o.x, 0.0f, high.z - o.z));
+      EXPECT_PRED2(near, p.duelBot3_position, vec3(low.x + o.x, 0.0f, high.z - o.z));
+
+      // The controls on the screen, y counting down.
+      const OnScreenJoystick* stick = nullptr;
+      std::vector<OnScreenJoystick*> sticks;
+      scene_.FindObjectsOfType(sticks);
+      for (const OnScreenJoystick* j : sticks) {
+        if (j->gameObject().activeInHierarchy()) stick = j;
+      }
+      ASSERT_NE(stick, nullptr);
+      const vec2 stickAt = stick->restPosition();
+      EXPECT_EQ(stickAt.x < size.x * 0.5f, hand == 0);
+      const ScreenRect boost = ScreenRectOf(*Game().SpeedBtn.get());
+      EXPECT_EQ(boost.x > size.x * 0.5f, hand == 0);
+
+      std::vector<Snake*> snakes = Rivals();
+      snakes.push_back(&Player());
+      ASSERT_EQ(snakes.size(), 4u);
+      std::vector<vec2> heads;
+      for (const Snake* snake : snakes) {
+        SCOPED_TRACE(snake->snakeName);
+        const SnakeHead& head = *snake->snakeHead.get();
+        const vec3 at = head.transform().position();
+        const float across = head.spriteRenderer->sprite->worldWidth() * head.transform().lossyScale().x;
+        const vec3 a = cam.WorldToScreenPoint(at);
+        const vec3 b = cam.WorldToScreenPoint(at + vec3(across, 0.0f, 0.0f));
+        const float headPixels = b.x - a.x;
+        EXPECT_GE(headPixels, 24.0f * scale) << "a head reads";
+        heads.emplace_back(a.x, cam.screenSize.y - a.y);
+        // The head and every piece of the body stay off both controls.
+        std::vector<vec3> parts{at};
+        for (const Ref<Piece>& piece : snake->snakePieces) {
+          if (piece) parts.push_back(piece->transform().position());
+        }
+        for (const vec3& part : parts) {
+          const vec3 q = cam.WorldToScreenPoint(part);
+          const vec2 screen{q.x, cam.screenSize.y - q.y};
+          const float r = headPixels * 0.5f;
+          EXPECT_GT(glm::distance(screen, stickAt), stick->baseRadius + r) << "under the joystick";
+          const bool onBoost = screen.x + r > boost.x && screen.x - r < boost.x + boost.width &&
+                               screen.y + r > boost.y && screen.y - r < boost.y + boost.height;
+          EXPECT_FALSE(onBoost) << "under BOOST";
+          EXPECT_TRUE(screen.x > 0.0f && screen.x < cam.screenSize.x && screen.y > 0.0f && screen.y < cam.screenSize.y)
+              << "on the screen";
+        }
+      }
+      for (size_t i = 0; i < heads.size(); ++i) {
+        for (size_t j = i + 1; j < heads.size(); ++j) EXPECT_GT(glm::distance(heads[i], heads[j]), 300.0f * scale);
+      }
+
+      // Pellets read on this view too.
+      std::vector<Food*> food;
+      scene_.FindObjectsOfType(food);
+      float smallest = 1e9f;
+      for (const Food* f : food) {
+        const SpriteRenderer* look = f->spriteRenderer.get();
+        if (!f->enabled() || !look || !look->sprite) continue;
+        const float across = look->sprite->worldWidth() * f->transform().lossyScale().x;
+        const vec3 at = f->transform().position();
+        smallest = std::min(smallest, cam.WorldToScreenPoint(at + vec3(across, 0.0f, 0.0f)).x -
+                                          cam.WorldToScreenPoint(at).x);
+      }
+      EXPECT_GE(smallest, 6.0f * scale) << "the smallest pellet, in pixels";
+
+      if (duel == 0) {
+        first = {p.duelPlayer_position, p.duelBot1_position, p.duelBot2_position, p.duelBot3_position};
+      } else {
+        EXPECT_EQ(first, (std::vector<vec3>{p.duelPlayer_position, p.duelBot1_position, p.duelBot2_position,
+                                            p.duelBot3_position}));
+      }
+      ASSERT_TRUE(Until([&] { return Factory().isDuelOn; }, 5.0));
+      Die();
+      Game().OnGameOverPlayButton();
+      Run(1.0);
+    }
   }
-  EXPECT_EQ(p.duelPlayer_position, before[0]);
-  EXPECT_EQ(p.duelBot2_position, before[2]);
 }
 
 // Each way out of the result screen: what it pays and stores, and where it leads.
@@ -328,7 +416,7 @@ TEST_F(DuelTest, WaysOutOfTheResultScreen) {
     EXPECT_EQ(Read(scene_.prefs(), Keys::PlayerCoins), coins) << "a duel pays nothing";
     EXPECT_EQ(Game().FoodPoints, 7) << "its food waits for the arena";
     EXPECT_EQ(Has(scene_.prefs(), Keys::KEY_LAST_KILLS), c.storesStats);
-    EXPECT_EQ(Game().PlayerKills, c.storesStats ? 0 : 2);
+    EXPECT_EQ(Game().PlayerKills, 0) << "stored or not, the duel's kills are not carried on";
     EXPECT_FALSE(Shown(Game().gameOverDuelCanvas));
     EXPECT_FALSE(Factory().isDuelOn);
     EXPECT_EQ(Game().lastSnakePoints, 0);
@@ -358,7 +446,9 @@ TEST_F(DuelTest, WaysOutOfTheResultScreen) {
   EXPECT_FALSE(Game().isPlayerActive);
   EXPECT_TRUE(CameraManager::instance->enabled());
   EXPECT_FALSE(Field().isduelModeOn);
-  EXPECT_EQ(Field().lyingCount(), 600u);
+  // The arena's 600, lying or eaten by a rival and waiting to come back.
+  EXPECT_EQ(Field().totalCount(), 600u);
+  EXPECT_GT(Field().lyingCount(), 590u);
   const auto listed = [&] { return static_cast<int>(Spawner().allSnakes.size()); };
   const int full = config_.population.MaxPopulation;
   ASSERT_TRUE(Until([&] { return listed() == full - 1; }, 30.0)) << "the population fills up again";
@@ -395,7 +485,7 @@ TEST_F(DuelTest, AMatchStillRunningGivesWayAndTheMarkerFollowsThePlayer) {
   const ScreenRect at = ScreenRectOf(*marker);
   EXPECT_NEAR(at.x + at.width * 0.5f, screen.x, 1.0f);
   EXPECT_LT(at.y + at.height, Cam().screenSize.y - screen.y) << "above the head, y counting down the screen";
-  EXPECT_GT(at.y + at.height, Cam().screenSize.y - screen.y - 40.0f);
+  EXPECT_GT(at.y + at.height, Cam().screenSize.y - screen.y - 80.0f);
 }
 
 // The duel's field: every eaten pellet comes back, and all lie on the visible rectangle.
@@ -467,6 +557,190 @@ TEST_F(DuelTest, HeadsTurnBackAtTheMargin) {
     } else {
       EXPECT_LT(yaw, 90.0f);
     }
+  }
+}
+
+// The player's look is never a rival's: for a character with a near twin among
+// the rivals' skins, no duel dresses a rival in that twin, no two rivals wear
+// one skin, and no rival wears a smiley.
+TEST_F(DuelTest, NoRivalWearsThePlayersColour) {
+  struct Case {
+    int character;
+    const char* twin;  // the rivals' skin that reads as the same snake
+  };
+  const Case cases[] = {{0, "Lime"}, {1, "Sky"}, {2, "Sunset"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.twin);
+    Write(scene_.prefs(), Keys::CurrentSnake, c.character);
+    for (int duel = 0; duel < 6; ++duel) {
+      Game().Restart_Duel();
+      Run(2.2);  // placed, and past a rival's own look step
+      std::set<std::string> worn;
+      for (const Snake* s : Rivals()) {
+        ASSERT_FALSE(s->colorTemplates.empty());
+        const ColorTemplate* skin = s->colorTemplates[static_cast<size_t>(s->colorTemplateNo)].get();
+        ASSERT_NE(skin, nullptr);
+        const std::string name = skin->gameObject().name();
+        EXPECT_NE(name, c.twin) << "duel " << duel;
+        EXPECT_TRUE(worn.insert(name).second) << name << " twice in duel " << duel;
+        // A smiley's base wears the player's ring colour.
+        const MaskManager& catalogue = *MaskManager::instance.get();
+        EXPECT_FALSE(s->curMaskNo >= 0 && !catalogue.IsHat(s->curMaskNo) && catalogue.IsSmiley(s->curMaskNo))
+            << "a smiley, mask " << s->curMaskNo << ", in duel " << duel;
+      }
+    }
+  }
+}
+
+// Nor is a rival's head the player's: while heads are all the countdown shows,
+// no rival wears a mask like the player's own. The catalogue here holds the
+// player's face three times, a plain blue face and the hats.
+TEST_F(DuelTest, NoRivalWearsAHeadLikeThePlayers) {
+  MaskManager& catalogue = *MaskManager::instance.get();
+  const int hats = catalogue.hatCount;
+  ASSERT_GE(catalogue.length(), hats + 1);
+  const SpriteRef face = catalogue.masks[0];
+  auto blue = std::make_shared<Sprite>();
+  Image pixels(8, 8);
+  std::fill(pixels.pixels.begin(), pixels.pixels.end(), 0xFFFF0000u);  // opaque blue, 0xAABBGGRR
+  blue->image = std::make_shared<const Image>(std::move(pixels));
+  std::vector<SpriteRef> masks{face, face, face, blue};
+  for (int i = catalogue.HatStart(); i < catalogue.length(); ++i) masks.push_back(catalogue.masks[static_cast<size_t>(i)]);
+  catalogue.masks = masks;
+  Write(scene_.prefs(), Keys::PlayerMask, 0);
+  int faces = 0;
+  for (int duel = 0; duel < 6; ++duel) {
+    Game().Restart_Duel();
+    Run(2.2);
+    for (const Snake* s : Rivals()) {
+      const int m = s->curMaskNo;
+      if (m < 0 || m >= catalogue.length() || catalogue.IsHat(m)) continue;
+      ++faces;
+      EXPECT_NE(catalogue.masks[static_cast<size_t>(m)], face) << "duel " << duel;
+    }
+  }
+  EXPECT_GT(faces, 0) << "some rival wore a face";
+}
+
+// The result lists all four as the duel ended them, best first, and says why it ended.
+TEST_F(DuelTest, TheResultListsEveryScoreAndWhyTheDuelEnded) {
+  enum class End { TimeUpLost, TimeUpWon, RivalsDown, Eaten };
+  struct Case {
+    const char* name;
+    End end;
+    int32_t player;
+    std::vector<int32_t> rivals;
+    const char* reason;
+    bool won;
+  };
+  const Case cases[] = {
+      {"outscored when the time is up", End::TimeUpLost, 300, {420, 260, 250}, "TIME UP", false},
+      {"ahead when the time is up", End::TimeUpWon, 410, {300, 260, 250}, "TIME UP", true},
+      {"every rival eaten", End::RivalsDown, 350, {270, 280, 290}, "ALL RIVALS DOWN", true},
+      {"the player eaten", End::Eaten, 320, {330, 250, 260}, "YOU WERE EATEN", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartFight();
+    std::vector<Snake*> rivals = Rivals();
+    ASSERT_EQ(rivals.size(), 3u);
+    Player().points = c.player;
+    for (size_t i = 0; i < rivals.size(); ++i) rivals[i]->points = c.rivals[i];
+    // Standing still and touching nothing, so that only the case changes the points.
+    for (Snake* s : rivals) {
+      s->isLoaded = false;
+      s->snakeHead->sc->SetEnabled(false);
+    }
+    Player().isLoaded = false;
+    Player().snakeHead->sc->SetEnabled(false);
+    scene_.Tick(kFrame);
+    Spawner().UpdateScoreBoard();
+    switch (c.end) {
+      case End::TimeUpLost:
+      case End::TimeUpWon: EndTimer(); break;
+      case End::RivalsDown:
+        for (Snake* s : rivals) s->DeathRoutine();
+        ASSERT_TRUE(Until([&] { return Shown(Game().gameOverDuelCanvas); }, 3.0));
+        break;
+      case End::Eaten: Die(); break;
+    }
+    ASSERT_TRUE(Shown(Game().gameOverDuelCanvas));
+    EXPECT_EQ(Shown(Game().duelWonImage), c.won);
+    EXPECT_FALSE(Shown(Game().scoreboardCanvas_Duel)) << "the live board gives way to the result";
+
+    const DuelStandings& standings = *Game().duelModeObject->GetComponent<DuelStandings>();
+    EXPECT_EQ(standings.reasonText->text, c.reason);
+    std::vector<int32_t> expected = c.rivals;
+    expected.push_back(c.player);
+    std::sort(expected.rbegin(), expected.rend());
+    ASSERT_EQ(standings.rows.size(), 4u);
+    std::vector<int32_t> shown;
+    std::string playerRow;
+    for (size_t r = 0; r < standings.rows.size(); ++r) {
+      EXPECT_TRUE(Shown(standings.rows[r])) << "row " << r + 1;
+      EXPECT_EQ(standings.rankTexts[r]->text, std::to_string(r + 1));
+      EXPECT_FALSE(standings.nameTexts[r]->text.empty()) << "row " << r + 1;
+      shown.push_back(std::stoi(standings.scoreTexts[r]->text));
+      if (standings.nameTexts[r]->text == Player().snakeName) playerRow = standings.scoreTexts[r]->text;
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(playerRow, std::to_string(c.player)) << "the player's own score, not 0";
+
+    Game().OnGameOverPlayButton();
+    Run(1.0);
+    ASSERT_TRUE(Shown(Game().mainMenuCanvas));
+  }
+}
+
+// A replayed duel stores its own statistics: the score it ended with, and the
+// time from its start to its end, with nothing of what came before or of the
+// time spent on its result screen.
+TEST_F(DuelTest, AReplayStoresTheDuelsOwnScoreAndTime) {
+  constexpr int64_t kSecond = kTicksPerSecond;
+  enum class End { Outscored, Eaten, Won };
+  struct Case {
+    const char* name;
+    End end;
+  };
+  for (const Case& c : {Case{"outscored", End::Outscored}, Case{"eaten", End::Eaten}, Case{"won", End::Won}}) {
+    SCOPED_TRACE(c.name);
+    // What an earlier match may have left in the counters.
+    Game().SurvivalTimeTicks = 100 * kSecond;
+    Game().PlayerKills = 5;
+    StartFight();
+    // The fight has lasted a minute.
+    Player().SpawnTime -= 60 * kSecond;
+    Player().points = 310;
+    for (Snake* s : Rivals()) s->points = c.end == End::Won ? 260 : 400;
+    Spawner().UpdateScoreBoard();
+    if (c.end == End::Eaten) {
+      Die();
+    } else {
+      EndTimer();
+    }
+    ASSERT_TRUE(Shown(c.end == End::Won ? Game().duelWonImage : Game().gameOverImage));
+    if (c.end == End::Won) {
+      // Behind its result the winner stands still and eats nothing more.
+      const vec3 at = Player().snakeHead->transform().position();
+      Run(1.0);
+      EXPECT_EQ(Player().snakeHead->transform().position(), at);
+      EXPECT_EQ(Player().points, 310);
+    }
+    // The player reads the result screen for another 100 seconds.
+    Player().SpawnTime -= 100 * kSecond;
+    Game().OnReplayButtonPressed();
+
+    EXPECT_EQ(Read(scene_.prefs(), Keys::KEY_LAST_SCORE), 310);
+    const int64_t time = Read(scene_.prefs(), Keys::KEY_LAST_SURVIVAL_TIME);
+    EXPECT_GE(time, 60 * kSecond);
+    EXPECT_LT(time, 70 * kSecond) << "the duel's own minute";
+    EXPECT_EQ(Read(scene_.prefs(), Keys::KEY_LAST_KILLS), 0);
+
+    Run(2.0);
+    Die();
+    Game().OnGameOverPlayButton();
+    Run(1.0);
+    ASSERT_TRUE(Shown(Game().mainMenuCanvas));
   }
 }
 
