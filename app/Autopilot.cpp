@@ -325,8 +325,8 @@ void Autopilot::PressButtons(Scene& scene) {
     screen = Screen::Other;  // the duel's search, countdown and fight: the bot plays
   } else if (inMatch_ && Shown(game->Tutorial1)) {
     screen = Screen::Tutorial;
-  } else if (inMatch_ && Shown(game->TutorialComplete) && Shown(game->inGameJoystickHomeButton) &&
-             now - matchStart_ >= kTutorialMatchSeconds) {
+  } else if (inMatch_ && game->TutorialTasksDone() && Read(scene.prefs(), Keys::Tutorial) == 0 &&
+             Shown(game->inGameJoystickHomeButton) && now - matchStart_ >= kTutorialMatchSeconds) {
     screen = Screen::Home;
   } else if (Shown(game->gameOverCanvas)) {
     screen = Screen::Result;
