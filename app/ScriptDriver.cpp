@@ -9,6 +9,7 @@
 #include "engine/core/Printable.h"
 #include "engine/core/SafeFile.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "scene/Operations.h"
 #include "scene/StateDump.h"
@@ -165,6 +166,14 @@ std::optional<ScriptDriver> ScriptDriver::Parse(const std::string& text, const s
       if (last == std::string_view::npos) return fail("'screenshot' needs a file name");
       c.op = Op::Screenshot;
       c.name = rest.substr(0, last + 1);
+    } else if (verb == "screen") {
+      const std::optional<double> w = ParseNumber(NextWord(rest));
+      const std::optional<double> h = ParseNumber(NextWord(rest));
+      auto side = [](const std::optional<double>& v) { return v && *v >= 64.0 && *v <= 8192.0 && *v == std::floor(*v); };
+      if (!side(w) || !side(h) || !rest.empty()) return fail("'screen' takes a width and a height, 64 to 8192 pixels");
+      c.op = Op::Screen;
+      c.frames = static_cast<int64_t>(*w);
+      c.intValue = static_cast<int32_t>(*h);
     } else if (verb == "dump") {
       const std::string_view detail = NextWord(rest);
       if (!rest.empty() || (!detail.empty() && detail != "pellets" && detail != "player")) {
@@ -268,6 +277,13 @@ bool ScriptDriver::Execute(Scene& scene, const Command& c) {
         error_ = Where(c) + "screenshot: " + why;
         return false;
       }
+      return true;
+    }
+    case Op::Screen: {
+      // Every camera: the game's own and the preview board's see the same screen.
+      std::vector<Camera*> cameras;
+      scene.FindObjectsOfType(cameras);
+      for (Camera* camera : cameras) camera->screenSize = {static_cast<float>(c.frames), static_cast<float>(c.intValue)};
       return true;
     }
     case Op::Quit:

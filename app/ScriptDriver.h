@@ -12,6 +12,7 @@
 //   dump [pellets|player]             the game's state, one JSON line on stdout; with
 //                                     every pellet, or with the player's pieces
 //   screenshot FILE                   the frame as the camera sees it, as PNG (the rest of the line)
+//   screen WIDTH HEIGHT               the headless screen's size in pixels (a phone's, say), 64 to 8192
 //   quit
 //
 // Blank lines and lines starting with # are skipped.
@@ -35,7 +36,7 @@ inline constexpr size_t kMaxScriptBytes = 4u << 20;
 
 class ScriptDriver : public HeadlessDriver {
  public:
-  enum class Op { Wait, Frames, Call, Click, Axis, PrefInt, PrefFloat, PrefText, PrefDel, Dump, Screenshot, Quit };
+  enum class Op { Wait, Frames, Call, Click, Axis, PrefInt, PrefFloat, PrefText, PrefDel, Dump, Screenshot, Screen, Quit };
   struct Command {
     Op op;
     int line = 0;

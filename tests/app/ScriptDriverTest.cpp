@@ -39,6 +39,9 @@ TEST(ScriptDriverParse, ErrorsNameTheLine) {
       {"axis Horizontal", "1: 'axis' takes a name and a number"},
       {"dump now", "1: 'dump' takes nothing, 'pellets' or 'player'"},
       {"screenshot   ", "1: 'screenshot' needs a file name"},
+      {"screen 844", "1: 'screen' takes a width and a height, 64 to 8192 pixels"},
+      {"screen 844.5 390", "1: 'screen' takes a width and a height, 64 to 8192 pixels"},
+      {"screen 9000 390", "1: 'screen' takes a width and a height, 64 to 8192 pixels"},
       {"click  \t", "1: 'click' needs the name of a UI object"},
       // Stored changed (U+FFFD) once; now refused where it was written.
       {"wait 1\npref set text PlayerName Zo\xeb", "2: 'pref set text' takes UTF-8 text; this value is not UTF-8"},
