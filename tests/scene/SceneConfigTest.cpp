@@ -40,6 +40,41 @@ TEST(SceneConfigTest, ShippedValuesArriveInTheConfig) {
   EXPECT_LT(c.food.pellet.size * (c.food.staticFoodMaxSize + 1.0f), c.snake.head.size);
 }
 
+// Starts keep the margin from the rim: one beyond it moves in along its
+// line from the centre; without a margin any start in the arena stays.
+TEST(SceneConfigTest, PlayerStartsKeepTheMarginFromTheRim) {
+  struct Case {
+    const char* what;
+    nlohmann::json margin;  // null: no margin given
+    vec3 start, expected;
+  };
+  const Case cases[] = {
+      {"inside the margin", 30, {40, 0, 30}, {40, 0, 30}},
+      {"beyond it", 30, {80, 0, -60}, {56, 0, -42}},
+      {"on the rim", 30, {0, 0, 100}, {0, 0, 70}},
+      {"no margin", nullptr, {0, 0, 100}, {0, 0, 100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    nlohmann::json data = Shipped();
+    data["arena"]["spawnCircleLenght"] = 100;
+    data["arena"].erase("spawnRimMargin");
+    if (!c.margin.is_null()) data["arena"]["spawnRimMargin"] = c.margin;
+    data["arena"]["playerSpawnPoints"] = {{c.start.x, c.start.y, c.start.z}};
+    const SceneConfig config = ReadSceneConfig(SceneData(data, "scene.json"));
+    ASSERT_EQ(config.arena.playerSpawnPoints.size(), 1u);
+    EXPECT_NEAR(glm::distance(config.arena.playerSpawnPoints[0], c.expected), 0.0f, 1e-3f);
+  }
+  // The shipped starts are already clear of the rim.
+  const SceneConfig shipped = ReadSceneConfig(SceneData(Shipped(), "scene.json"));
+  ASSERT_GT(shipped.arena.spawnRimMargin, 0.0f);
+  const nlohmann::json& points = Shipped()["arena"]["playerSpawnPoints"];
+  for (size_t i = 0; i < points.size(); ++i) {
+    const vec3 p(points[i][0].get<float>(), 0.0f, points[i][2].get<float>());
+    EXPECT_LE(glm::length(p), shipped.arena.spawnCircleLenght - shipped.arena.spawnRimMargin) << i;
+  }
+}
+
 TEST(SceneConfigTest, BadValuesNameTheirField) {
   struct Case {
     const char* what;
@@ -63,6 +98,8 @@ TEST(SceneConfigTest, BadValuesNameTheirField) {
        {"field \"characters[1].colors[0][3]\"", "got 2"}},
       {"start outside the arena", [](nlohmann::json& d) { d["arena"]["playerSpawnPoints"][1] = {300, 0, 0}; },
        {"field \"arena.playerSpawnPoints[1]\"", "inside the arena"}},
+      {"a rim margin wider than the arena", [](nlohmann::json& d) { d["arena"]["spawnRimMargin"] = 150; },
+       {"field \"arena.spawnRimMargin\"", "got 150"}},
       {"more hats than masks", [](nlohmann::json& d) { d["masks"]["hatCount"] = 74; },
        {"field \"masks.hatCount\"", "between 0 and 73"}},
       {"class count out of range", [](nlohmann::json& d) { d["population"]["medium"] = -1; },
