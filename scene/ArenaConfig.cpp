@@ -23,7 +23,13 @@ ArenaConfig ReadArenaConfig(const SceneData& data) {
   c.spawnCircleLenght = arena.GetFloat("spawnCircleLenght", kMinArenaRadius, kMaxArenaRadius);
   c.playerCircleOffset = arena.GetFloat("playerCircleOffset", 0.0f, kMaxArenaRadius);
   // A start in sight of the rim sends a new snake straight out of the arena.
-  c.spawnRimMargin = arena.Has("spawnRimMargin") ? arena.GetFloat("spawnRimMargin", 0.0f, c.spawnCircleLenght) : 0.0f;
+  c.spawnRimMargin = arena.Has("spawnRimMargin") ? arena.GetFloat("spawnRimMargin", 0.0f, kMaxArenaRadius) : 0.0f;
+  // A margin left as it was when the arena shrank must not squeeze every start into the centre.
+  if (c.spawnRimMargin > 0.5f * c.spawnCircleLenght) {
+    Log::Warning("Scene data: arena.spawnRimMargin {} is more than half the arena's radius {}; using {}",
+                 c.spawnRimMargin, c.spawnCircleLenght, 0.5f * c.spawnCircleLenght);
+    c.spawnRimMargin = 0.5f * c.spawnCircleLenght;
+  }
   const float startRadius = c.spawnCircleLenght - c.spawnRimMargin;
   const size_t points = arena.Node("playerSpawnPoints").is_array() ? arena.Node("playerSpawnPoints").size() : 0;
   if (points == 0) FailField(arena, "playerSpawnPoints", "a list of at least 1 point [x, y, z]");

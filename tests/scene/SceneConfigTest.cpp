@@ -31,9 +31,9 @@ TEST(SceneConfigTest, ShippedValuesArriveInTheConfig) {
   EXPECT_FLOAT_EQ(c.snake.speed, 5.0f);
   EXPECT_FLOAT_EQ(c.snake.rotatingSpeed, 0.7f);
   EXPECT_EQ(c.snake.speedMultiplier, 2);
-  EXPECT_EQ(c.food.foodQuantity, 600);
-  EXPECT_FLOAT_EQ(c.food.staticFoodMinSize, 2.0f);
-  EXPECT_FLOAT_EQ(c.food.staticFoodMaxSize, 3.5f);
+  EXPECT_EQ(c.food.foodQuantity, 1500);
+  EXPECT_FLOAT_EQ(c.food.staticFoodMinSize, 3.0f);
+  EXPECT_FLOAT_EQ(c.food.staticFoodMaxSize, 5.0f);
   EXPECT_EQ(c.appearance.hatCount, 2);
   EXPECT_GE(c.appearance.colorTemplates.size(), 8u);
   // A pellet lying at its largest still looks smaller than a head.
@@ -53,6 +53,7 @@ TEST(SceneConfigTest, PlayerStartsKeepTheMarginFromTheRim) {
       {"beyond it", 30, {80, 0, -60}, {56, 0, -42}},
       {"on the rim", 30, {0, 0, 100}, {0, 0, 70}},
       {"no margin", nullptr, {0, 0, 100}, {0, 0, 100}},
+      {"a margin past half the radius keeps half", 80, {0, 0, 100}, {0, 0, 50}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -89,7 +90,7 @@ TEST(SceneConfigTest, BadValuesNameTheirField) {
       {"scale of zero", [](nlohmann::json& d) { d["snake"]["referenceScale"] = 0; },
        {"field \"snake.referenceScale\"", "between 0.05 and 10"}},
       {"largest pellet below the smallest", [](nlohmann::json& d) { d["food"]["staticFoodMaxSize"] = 1.5; },
-       {"field \"food.staticFoodMaxSize\"", "between 2 and 100", "got 1.5"}},
+       {"field \"food.staticFoodMaxSize\"", "between 3 and 100", "got 1.5"}},
       {"unknown picture", [](nlohmann::json& d) { d["snake"]["head"]["sprite"] = "hed"; },
        {"field \"snake.head.sprite\"", "got \"hed\""}},
       {"template without colours", [](nlohmann::json& d) { d["colorTemplates"][2]["colors"] = nlohmann::json::array(); },
@@ -98,8 +99,8 @@ TEST(SceneConfigTest, BadValuesNameTheirField) {
        {"field \"characters[1].colors[0][3]\"", "got 2"}},
       {"start outside the arena", [](nlohmann::json& d) { d["arena"]["playerSpawnPoints"][1] = {300, 0, 0}; },
        {"field \"arena.playerSpawnPoints[1]\"", "inside the arena"}},
-      {"a rim margin wider than the arena", [](nlohmann::json& d) { d["arena"]["spawnRimMargin"] = 150; },
-       {"field \"arena.spawnRimMargin\"", "got 150"}},
+      {"a negative rim margin", [](nlohmann::json& d) { d["arena"]["spawnRimMargin"] = -5; },
+       {"field \"arena.spawnRimMargin\"", "got -5"}},
       {"more hats than masks", [](nlohmann::json& d) { d["masks"]["hatCount"] = 74; },
        {"field \"masks.hatCount\"", "between 0 and 73"}},
       {"class count out of range", [](nlohmann::json& d) { d["population"]["medium"] = -1; },
