@@ -146,9 +146,9 @@ void BuildInGameScreen(Scene& scene, SceneObject* inGame, GameManager& game) {
     Decor(Pinned(scene, "Accent", o, {0.0f, 0.5f}, {16.0f, 0.0f}, {10.0f, 96.0f}), accent, 5.0f);
     const float text = kHintWidth - 64.0f;
     PinnedCaption(scene, "Title", o, {0.5f, 0.0f}, {10.0f, 10.0f}, {text, 44.0f}, title, 36, accent);
-    PinnedCaption(scene, "Line", o, {0.5f, 0.0f}, {10.0f, 56.0f}, {text, 34.0f}, first, 25, Color::white);
+    PinnedCaption(scene, "Line", o, {0.5f, 0.0f}, {10.0f, 56.0f}, {text, 34.0f}, first, 23, Color::white);
     if (*second) {
-      PinnedCaption(scene, "Line2", o, {0.5f, 0.0f}, {10.0f, 90.0f}, {text, 34.0f}, second, 25, Color::white);
+      PinnedCaption(scene, "Line2", o, {0.5f, 0.0f}, {10.0f, 90.0f}, {text, 34.0f}, second, 23, Color::white);
     }
     return o;
   };
