@@ -67,9 +67,10 @@ TEST(SceneConfigTest, PlayerStartsKeepTheMarginFromTheRim) {
     EXPECT_NEAR(glm::distance(config.arena.playerSpawnPoints[0], c.expected), 0.0f, 1e-3f);
   }
   // The shipped starts are already clear of the rim.
-  const SceneConfig shipped = ReadSceneConfig(SceneData(Shipped(), "scene.json"));
+  const nlohmann::json data = Shipped();
+  const SceneConfig shipped = ReadSceneConfig(SceneData(data, "scene.json"));
   ASSERT_GT(shipped.arena.spawnRimMargin, 0.0f);
-  const nlohmann::json& points = Shipped()["arena"]["playerSpawnPoints"];
+  const nlohmann::json& points = data["arena"]["playerSpawnPoints"];
   for (size_t i = 0; i < points.size(); ++i) {
     const vec3 p(points[i][0].get<float>(), 0.0f, points[i][2].get<float>());
     EXPECT_LE(glm::length(p), shipped.arena.spawnCircleLenght - shipped.arena.spawnRimMargin) << i;
