@@ -10,6 +10,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/platform/LocalGamesService.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -48,6 +50,7 @@ constexpr double kButtonRetry = 3.0;    // a screen still up this long after a p
 // bot plays this long, then leaves through the in-game home button.
 constexpr double kTutorialMatchSeconds = 20.0;
 constexpr const char* kHomeButton = "GameManager.OnGameOverPlayButton";
+constexpr double kViewSettle = 2.0;  // the camera's zoom to the match is done by then
 
 // The result screen's three ways out, pressed in turn.
 constexpr const char* kResultButtons[] = {"GameManager.OnGameOverPlayButton", "GameManager.OnReplayButtonPressed",
@@ -196,6 +199,12 @@ bool Autopilot::BeforeFrame(Scene& scene) {
     died_ = false;
     pausedThisMatch_ = false;
     nextSprint_ = matchStart_ + 3.0;
+    matchFoodStart_ = game ? game->FoodPoints : 0;
+    viewStart_ = -1;
+    viewSum_ = viewPixels_ = 0.0;
+    viewSamples_ = 0;
+    viewPellets_ = 0;
+    nextViewSample_ = matchStart_ + kViewSettle;
   }
   if (inMatch_) {
     if (player && player->dieing) died_ = true;
@@ -212,6 +221,7 @@ bool Autopilot::BeforeFrame(Scene& scene) {
       EndMatch(scene);
     }
   }
+  if (alive && !inDuel_ && scene.time().time >= nextViewSample_) SampleView(scene);
   if (alive && player->isLoaded) Steer(scene);
   if (scene.time().time >= static_cast<double>(nextMinute_) * 60.0) ReportMinute(scene);
   if (CloseAdverts(scene, scene.time().time)) return true;
@@ -327,8 +337,8 @@ void Autopilot::PressButtons(Scene& scene) {
     screen = Screen::Other;  // the duel's search, countdown and fight: the bot plays
   } else if (inMatch_ && Shown(game->Tutorial1)) {
     screen = Screen::Tutorial;
-  } else if (inMatch_ && Shown(game->TutorialComplete) && Shown(game->inGameJoystickHomeButton) &&
-             now - matchStart_ >= kTutorialMatchSeconds) {
+  } else if (inMatch_ && game->TutorialTasksDone() && Read(scene.prefs(), Keys::Tutorial) == 0 &&
+             Shown(game->inGameJoystickHomeButton) && now - matchStart_ >= kTutorialMatchSeconds) {
     screen = Screen::Home;
   } else if (Shown(game->gameOverCanvas)) {
     screen = Screen::Result;
@@ -571,6 +581,32 @@ bool Autopilot::CloseAdverts(Scene& scene, double now) {
   return true;
 }
 
+void Autopilot::SampleView(Scene& /*scene*/) {
+  nextViewSample_ += 1.0;
+  const GameManager* game = GameManager::instance.get();
+  const Camera* camera = game ? game->cam.get() : nullptr;
+  const FoodManager* field = FoodManager::instance.get();
+  if (!camera || !field) return;
+  const float pixelsPerUnit = camera->screenSize.y / (2.0f * std::max(camera->orthographicSize, 1e-4f));
+  int inView = 0;
+  for (const Ref<Food>& ref : field->allFood()) {
+    const Food* food = ref.get();
+    if (!food || !food->enabled() || !food->gameObject().activeInHierarchy()) continue;
+    const SphereCollider* collider = food->col.get();
+    if (!collider || !collider->enabled()) continue;  // flying into a head or spare
+    const vec3 at = camera->WorldToScreenPoint(food->transform().position());
+    if (at.x < 0.0f || at.y < 0.0f || at.x > camera->screenSize.x || at.y > camera->screenSize.y) continue;
+    ++inView;
+    if (const SpriteRenderer* look = food->spriteRenderer.get(); look && look->sprite) {
+      viewPixels_ += look->sprite->worldWidth() * food->transform().lossyScale().x * pixelsPerUnit;
+      ++viewPellets_;
+    }
+  }
+  if (viewStart_ < 0) viewStart_ = inView;
+  viewSum_ += inView;
+  ++viewSamples_;
+}
+
 void Autopilot::ReportMinute(Scene& scene) {
   std::vector<Piece*> pieces;
   scene.FindObjectsOfType(pieces);
@@ -611,6 +647,12 @@ void Autopilot::EndMatch(Scene& scene) {
   line["survival_seconds"] = scene.time().time - matchStart_;
   line["coins"] = coins;
   line["ended"] = died_ ? "death" : "home";
+  const double seconds = scene.time().time - matchStart_;
+  line["eaten"] = coins - matchFoodStart_;
+  line["eaten_per_minute"] = seconds > 0.0 ? (coins - matchFoodStart_) * 60.0 / seconds : 0.0;
+  line["pellets_in_view_start"] = viewStart_;
+  line["pellets_in_view_mean"] = viewSamples_ > 0 ? viewSum_ / viewSamples_ : 0.0;
+  line["pellet_pixels_mean"] = viewPellets_ > 0 ? viewPixels_ / static_cast<double>(viewPellets_) : 0.0;
   out_ << line.dump() << std::endl;
 }
 

@@ -12,8 +12,9 @@
 // duel is one of those stops: the bot plays it and leaves its result screen
 // its three ways in turn (menu, replay, video).
 // Adverts it closes when they let it, early and after their countdown in turn.
-// It prints one JSON line per match, per duel, per stop of the walk, one per
-// game minute (memory, object counts) and a summary.
+// It prints one JSON line per match (with the food in view and eaten), per
+// duel, per stop of the walk, one per game minute (memory, object counts) and
+// a summary.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -74,6 +75,7 @@ class Autopilot : public HeadlessDriver {
   // Pauses one match in a few and leaves the pause; true while it is under way.
   bool VisitPause(Scene& scene);
   void ReportMinute(Scene& scene);
+  void SampleView(Scene& scene);
 
   std::ostream& out_;
   Summary summary_;
@@ -84,6 +86,14 @@ class Autopilot : public HeadlessDriver {
   int matchPoints_ = 0;
   int matchKills_ = 0;
   int matchCoins_ = 0;  // pellets eaten, paid when the result screen is left
+  // What the player sees of the food: counted once a second, from a little
+  // after the start (the camera settles), for the match's line.
+  int matchFoodStart_ = 0;
+  int viewStart_ = -1;
+  double viewSum_ = 0.0, viewPixels_ = 0.0;
+  int viewSamples_ = 0;
+  int64_t viewPellets_ = 0;
+  double nextViewSample_ = 0.0;
   double waitUntil_ = 0.0;  // game time before which no button is pressed
   int resultButton_ = 0;    // the result screen's button to press next
   int duelButton_ = 0;      // the duel result screen's button to press next

@@ -12,6 +12,7 @@
 //   dump [pellets|player]             the game's state, one JSON line on stdout; with
 //                                     every pellet, or with the player's pieces
 //   screenshot FILE                   the frame as the camera sees it, as PNG (the rest of the line)
+//   screen W H                        the screen is W x H pixels from here on (320x240 to 4096x4096), as a phone's would be
 //   quit
 //
 // Blank lines and lines starting with # are skipped.

@@ -2,6 +2,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "engine/core/Log.h"
 #include "game/snakes/SnakeManager.h"
 #include "scene/ConfigReads.h"
 
@@ -21,6 +22,15 @@ ArenaConfig ReadArenaConfig(const SceneData& data) {
   const SceneData arena = data.Child("arena");
   c.spawnCircleLenght = arena.GetFloat("spawnCircleLenght", kMinArenaRadius, kMaxArenaRadius);
   c.playerCircleOffset = arena.GetFloat("playerCircleOffset", 0.0f, kMaxArenaRadius);
+  // A start in sight of the rim sends a new snake straight out of the arena.
+  c.spawnRimMargin = arena.Has("spawnRimMargin") ? arena.GetFloat("spawnRimMargin", 0.0f, kMaxArenaRadius) : 0.0f;
+  // A margin left as it was when the arena shrank must not squeeze every start into the centre.
+  if (c.spawnRimMargin > 0.5f * c.spawnCircleLenght) {
+    Log::Warning("Scene data: arena.spawnRimMargin {} is more than half the arena's radius {}; using {}",
+                 c.spawnRimMargin, c.spawnCircleLenght, 0.5f * c.spawnCircleLenght);
+    c.spawnRimMargin = 0.5f * c.spawnCircleLenght;
+  }
+  const float startRadius = c.spawnCircleLenght - c.spawnRimMargin;
   const size_t points = arena.Node("playerSpawnPoints").is_array() ? arena.Node("playerSpawnPoints").size() : 0;
   if (points == 0) FailField(arena, "playerSpawnPoints", "a list of at least 1 point [x, y, z]");
   for (size_t i = 0; i < points; ++i) {
@@ -30,7 +40,14 @@ ArenaConfig ReadArenaConfig(const SceneData& data) {
     if (glm::length(vec3(p.x, 0.0f, p.z)) > c.spawnCircleLenght) {
       FailField(arena, path, fmt::format("a point inside the arena (within {} of the centre)", c.spawnCircleLenght));
     }
-    c.playerSpawnPoints.push_back(p);
+    const float r = glm::length(vec3(p.x, 0.0f, p.z));
+    vec3 start = p;
+    if (r > startRadius) {
+      start = vec3(p.x * startRadius / r, p.y, p.z * startRadius / r);
+      Log::Warning("Scene data: arena.{} lies within {} of the rim; moved in to ({}, {}, {})", path, c.spawnRimMargin,
+                   start.x, start.y, start.z);
+    }
+    c.playerSpawnPoints.push_back(start);
   }
   c.totalSnakes = data.GetInt("snakeManager.totalSnakes", 0, kMaxSnakes);
   // The factory forgets spares beyond its limit, so the start-up would wait for them for ever.

@@ -11,6 +11,7 @@ namespace zk {
 struct ArenaConfig {
   float spawnCircleLenght = 120.0f;  // the arena's radius around the origin
   float playerCircleOffset = 0.0f;   // how far past the rim the player's head may go
+  float spawnRimMargin = 0.0f;       // snakes start at least this far inside the rim
   std::vector<vec3> playerSpawnPoints;
   int totalSnakes = 35;              // rival copies the factory makes
   float cameraHeight = 50.0f;

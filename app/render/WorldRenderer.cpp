@@ -29,56 +29,80 @@ constexpr float kMinLinePixels = 1.7f;
 constexpr int kMaxCells = 5000;     // past this the cells double in size (a far zoom)
 constexpr float kLineLift = 0.032f;
 
-// The rim: a bright band at the arena's radius, a soft glow inside it, a shadow outside.
+// The rim: a bright band at the arena's radius, a soft glow inside it, a fence
+// just outside it, and beyond the fence a dark field striped like a no-go area.
 constexpr int kRingSegments = 256;
 constexpr float kRimHalfWidth = 0.28f;
 constexpr float kRimGlow = 2.6f;
-constexpr float kRimShadow = 1.6f;
-constexpr float kOutsideShade = 0.42f;  // the floor colour's share outside the arena
+constexpr float kRimShadow = 2.4f;
+constexpr float kOutsideShade = 0.3f;  // the floor colour's share outside the arena
 const std::array<float, 3> kRimColour{0.42f, 0.72f, 1.0f};
+constexpr int kFenceTiles = 512;         // along the whole rim
+constexpr float kFenceWidth = 1.1f;      // world units, outwards from the rim
+constexpr float kStripeSpacing = 2.6f;   // world units between the outside's stripes
+constexpr float kStripeWidth = 0.5f;
+constexpr int kMaxStripes = 240;         // past this the stripes spread out (a far zoom)
+const std::array<float, 3> kStripeColour{0.1f, 0.12f, 0.22f};
+// The warning as the player's head nears the rim: a warm glow on the rim
+// beside it and a warmer fence, growing over the last stretch before the edge.
+constexpr float kWarnDistance = 16.0f;   // world units inside the rim where it begins
+constexpr float kWarnSpan = 22.0f;       // world units of rim it lights on either side of the head
+constexpr float kWarnDepth = 8.0f;        // how far into the arena the glow reaches
+const std::array<float, 3> kWarnColour{1.0f, 0.42f, 0.22f};
 
 // Names sit over the head, a fixed size on screen.
 constexpr float kNameHeight = 17.0f;  // pixels
 constexpr float kNameGap = 3.0f;
 const std::array<float, 3> kPlayerNameColour{1.0f, 0.9f, 0.5f};
 
+constexpr double kPi = 3.14159265358979323846;
+
+template <int N>
 struct RingTable {
-  std::array<float, kRingSegments + 1> s{}, c{};
+  std::array<float, N + 1> s{}, c{};
   RingTable() {
-    for (int i = 0; i <= kRingSegments; ++i) {
-      const double a = 2.0 * 3.14159265358979323846 * i / kRingSegments;
+    for (int i = 0; i <= N; ++i) {
+      const double a = 2.0 * kPi * i / N;
       s[static_cast<size_t>(i)] = static_cast<float>(std::sin(a));
       c[static_cast<size_t>(i)] = static_cast<float>(std::cos(a));
     }
   }
 };
 
-const RingTable& Ring() {
-  static const RingTable table;
+const RingTable<kRingSegments>& Ring() {
+  static const RingTable<kRingSegments> table;
   return table;
+}
+
+const RingTable<kFenceTiles>& FenceRing() {
+  static const RingTable<kFenceTiles> table;
+  return table;
+}
+
+// How much the warning lights the rim at angle `a` (radians from +z towards +x).
+struct Warning {
+  float strength = 0.0f;  // 0 far from the rim, 1 at it and beyond
+  float angle = 0.0f;     // the head's
+  float arc = 1.0f;       // radians either side of it
+
+  float At(float a) const {
+    if (strength <= 0.0f) return 0.0f;
+    float d = std::fabs(a - angle);
+    if (d > static_cast<float>(kPi)) d = 2.0f * static_cast<float>(kPi) - d;
+    const float w = std::max(0.0f, 1.0f - d / arc);
+    return strength * w * w;
+  }
+};
+
+bool OffView(const ViewProjection& view, const vec3 (&p)[4]) {
+  const float minX = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), maxX = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+  const float minY = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), maxY = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+  return maxX < 0.0f || maxY < 0.0f || minX > view.pixelsWide || minY > view.pixelsHigh;
 }
 
 SDL_FPoint Pt(const vec3& p) { return {p.x, p.y}; }
 
 SDL_Color Rgb(const std::array<float, 3>& c, float a) { return ToSdlColor(c[0], c[1], c[2], a); }
-
-// A band between two radii around the origin, with a colour at each edge.
-void AddBand(Batch& batch, const ViewProjection& view, float inner, float outer, SDL_Color in, SDL_Color out,
-             const AtlasRect& white) {
-  const RingTable& ring = Ring();
-  const float w = view.pixelsWide, h = view.pixelsHigh;
-  for (int i = 0; i < kRingSegments; ++i) {
-    const size_t a = static_cast<size_t>(i), b = a + 1;
-    const vec3 p0 = view.ToPixels({inner * ring.s[a], 0.0f, inner * ring.c[a]});
-    const vec3 p1 = view.ToPixels({inner * ring.s[b], 0.0f, inner * ring.c[b]});
-    const vec3 q1 = view.ToPixels({outer * ring.s[b], 0.0f, outer * ring.c[b]});
-    const vec3 q0 = view.ToPixels({outer * ring.s[a], 0.0f, outer * ring.c[a]});
-    const float minX = std::min({p0.x, p1.x, q0.x, q1.x}), maxX = std::max({p0.x, p1.x, q0.x, q1.x});
-    const float minY = std::min({p0.y, p1.y, q0.y, q1.y}), maxY = std::max({p0.y, p1.y, q0.y, q1.y});
-    if (maxX < 0.0f || maxY < 0.0f || minX > w || minY > h) continue;
-    batch.AddGradientQuad({Pt(p0), Pt(p1), Pt(q1), Pt(q0)}, {in, in, out, out}, white);
-  }
-}
 
 void AddLine(Batch& batch, const vec3& a, const vec3& b, float width, SDL_Color colour, const AtlasRect& white) {
   float dx = b.x - a.x, dy = b.y - a.y;
@@ -88,6 +112,94 @@ void AddLine(Batch& batch, const vec3& a, const vec3& b, float width, SDL_Color 
   dy *= 0.5f * width / len;
   batch.AddGradientQuad({{a.x - dy, a.y + dx}, {b.x - dy, b.y + dx}, {b.x + dy, b.y - dx}, {a.x + dy, a.y - dx}},
                         {colour, colour, colour, colour}, white);
+}
+
+// A band between two radii around the origin, with a colour at each edge.
+void AddBand(Batch& batch, const ViewProjection& view, float inner, float outer, SDL_Color in, SDL_Color out,
+             const AtlasRect& white) {
+  const RingTable<kRingSegments>& ring = Ring();
+  for (int i = 0; i < kRingSegments; ++i) {
+    const size_t a = static_cast<size_t>(i), b = a + 1;
+    const vec3 p[4] = {view.ToPixels({inner * ring.s[a], 0.0f, inner * ring.c[a]}),
+                       view.ToPixels({inner * ring.s[b], 0.0f, inner * ring.c[b]}),
+                       view.ToPixels({outer * ring.s[b], 0.0f, outer * ring.c[b]}),
+                       view.ToPixels({outer * ring.s[a], 0.0f, outer * ring.c[a]})};
+    if (OffView(view, p)) continue;
+    batch.AddGradientQuad({Pt(p[0]), Pt(p[1]), Pt(p[2]), Pt(p[3])}, {in, in, out, out}, white);
+  }
+}
+
+// The warning's glow: a band inside the rim lit only beside the head.
+void AddWarningGlow(Batch& batch, const ViewProjection& view, float radius, const Warning& warning,
+                    const AtlasRect& white) {
+  const RingTable<kRingSegments>& ring = Ring();
+  const float inner = std::max(radius - kWarnDepth, 0.0f);
+  const SDL_Color clear = Rgb(kWarnColour, 0.0f);
+  for (int i = 0; i < kRingSegments; ++i) {
+    const size_t a = static_cast<size_t>(i), b = a + 1;
+    const float wa = warning.At(static_cast<float>(2.0 * kPi * i / kRingSegments));
+    const float wb = warning.At(static_cast<float>(2.0 * kPi * (i + 1) / kRingSegments));
+    if (wa <= 0.0f && wb <= 0.0f) continue;
+    const vec3 p[4] = {view.ToPixels({inner * ring.s[a], 0.0f, inner * ring.c[a]}),
+                       view.ToPixels({inner * ring.s[b], 0.0f, inner * ring.c[b]}),
+                       view.ToPixels({radius * ring.s[b], 0.0f, radius * ring.c[b]}),
+                       view.ToPixels({radius * ring.s[a], 0.0f, radius * ring.c[a]})};
+    if (OffView(view, p)) continue;
+    batch.AddGradientQuad({Pt(p[0]), Pt(p[1]), Pt(p[2]), Pt(p[3])},
+                          {clear, clear, Rgb(kWarnColour, 0.7f * wb), Rgb(kWarnColour, 0.7f * wa)}, white);
+  }
+}
+
+// The fence: tiles of the barrier picture laid along the rim, warmer beside a nearing head.
+void AddFence(Batch& batch, const ViewProjection& view, float radius, const Warning& warning, const AtlasRect& tile) {
+  const RingTable<kFenceTiles>& ring = FenceRing();
+  const float outer = radius + kFenceWidth;
+  for (int i = 0; i < kFenceTiles; ++i) {
+    const size_t a = static_cast<size_t>(i), b = a + 1;
+    const vec3 p[4] = {view.ToPixels({radius * ring.s[a], 0.0f, radius * ring.c[a]}),
+                       view.ToPixels({radius * ring.s[b], 0.0f, radius * ring.c[b]}),
+                       view.ToPixels({outer * ring.s[b], 0.0f, outer * ring.c[b]}),
+                       view.ToPixels({outer * ring.s[a], 0.0f, outer * ring.c[a]})};
+    if (OffView(view, p)) continue;
+    const float w = warning.At(static_cast<float>(2.0 * kPi * (i + 0.5) / kFenceTiles));
+    const SDL_Color tint = ToSdlColor(1.0f, 1.0f - 0.45f * w, 1.0f - 0.7f * w, 1.0f);
+    batch.AddQuad({Pt(p[0]), Pt(p[1]), Pt(p[2]), Pt(p[3])}, tile, tint);
+  }
+}
+
+// Slanted stripes over the field outside the fence, cut where they would cross the arena.
+void AddStripes(Batch& batch, const ViewProjection& view, float clearRadius, float minX, float maxX, float minZ,
+                float maxZ, const AtlasRect& white) {
+  // Stripes along d = (1, -1)/√2; n = (1, 1)/√2 numbers them.
+  const float k = 0.70710678f;
+  float spacing = kStripeSpacing;
+  const float n0 = (minX + minZ) * k, n1 = (maxX + maxZ) * k;
+  while ((n1 - n0) / spacing > static_cast<float>(kMaxStripes)) spacing *= 2.0f;
+  const float width = std::max(kStripeWidth * spacing / kStripeSpacing * view.pixelsPerUnit(), 1.0f);
+  const SDL_Color colour = Rgb(kStripeColour, 1.0f);
+  for (int j = static_cast<int>(std::floor(n0 / spacing)); j <= static_cast<int>(std::ceil(n1 / spacing)); ++j) {
+    const float off = static_cast<float>(j) * spacing;
+    // The stripe's points: off·n + s·d; the box bounds s.
+    const vec2 o{off * k, off * k};
+    float s0 = -1e9f, s1 = 1e9f;
+    // x = o.x + s·k within [minX, maxX]; z = o.y − s·k within [minZ, maxZ].
+    s0 = std::max({s0, (minX - o.x) / k, (o.y - maxZ) / k});
+    s1 = std::min({s1, (maxX - o.x) / k, (o.y - minZ) / k});
+    if (s0 >= s1) continue;
+    auto piece = [&](float a, float b) {
+      if (a >= b) return;
+      const vec3 pa = view.ToPixels({o.x + a * k, 0.0f, o.y - a * k});
+      const vec3 pb = view.ToPixels({o.x + b * k, 0.0f, o.y - b * k});
+      AddLine(batch, pa, pb, width, colour, white);
+    };
+    if (std::fabs(off) >= clearRadius) {
+      piece(s0, s1);
+    } else {
+      const float h = std::sqrt(clearRadius * clearRadius - off * off);
+      piece(s0, std::min(s1, -h));
+      piece(std::max(s0, h), s1);
+    }
+  }
 }
 
 }  // namespace
@@ -175,6 +287,7 @@ void WorldRenderer::LoadArt() {
     SpriteRef sprite = art::Get(name);
     if (sprite && sprite->image) atlas_.Add(sprite->image);
   }
+  fence_ = art::Get("rim_barrier");
 }
 
 Camera* WorldRenderer::FindCamera(Scene& scene) {
@@ -229,7 +342,6 @@ void WorldRenderer::Clear(SDL_Renderer* renderer, const Style& style) {
 }
 
 void WorldRenderer::DrawArena(Scene& scene, const ViewProjection& view, const Style& style) {
-  (void)scene;
   const Population* population = Population::instance.get();
   const float radius = population ? population->spawnCircleLenght : 0.0f;
   const AtlasRect& white = atlas_.white();
@@ -283,18 +395,44 @@ void WorldRenderer::DrawArena(Scene& scene, const ViewProjection& view, const St
   // The duel's field is the view itself: the arena's rim is no edge there.
   if (const GameManager* game = GameManager::instance.get(); game && game->isDuelModeOn) return;
 
-  // Outside: a darker floor out to past the farthest corner of the view.
-  float far = radius + kRimShadow + 1.0f;
-  for (const vec3& c : corners) far = std::max(far, std::sqrt(c.x * c.x + c.z * c.z) + 1.0f);
-  const std::array<float, 3> outside{style.floor[0] * kOutsideShade, style.floor[1] * kOutsideShade,
-                                     style.floor[2] * kOutsideShade};
-  AddBand(solid_, view, radius, far, Rgb(outside, 1.0f), Rgb(outside, 1.0f), white);
-  AddBand(solid_, view, radius + kRimHalfWidth, radius + kRimHalfWidth + kRimShadow, ToSdlColor(0, 0, 0, 0.45f),
-          ToSdlColor(0, 0, 0, 0.0f), white);
+  // Outside: a darker floor out to past the farthest corner of the view, striped.
+  float corner = 0.0f;
+  for (const vec3& c : corners) corner = std::max(corner, std::sqrt(c.x * c.x + c.z * c.z));
+  const float far = std::max(radius + kFenceWidth + kRimShadow, corner) + 1.0f;
+  const float fenceOuter = radius + kFenceWidth;
+  if (corner > radius) {  // a view wholly inside the arena shows none of the outside
+    const std::array<float, 3> outside{style.floor[0] * kOutsideShade, style.floor[1] * kOutsideShade,
+                                       style.floor[2] * kOutsideShade};
+    AddBand(solid_, view, radius, far, Rgb(outside, 1.0f), Rgb(outside, 1.0f), white);
+    AddStripes(solid_, view, fenceOuter, minX, maxX, minZ, maxZ, white);
+    AddBand(solid_, view, fenceOuter, fenceOuter + kRimShadow, ToSdlColor(0, 0, 0, 0.55f), ToSdlColor(0, 0, 0, 0.0f),
+            white);
+  }
+
+  // The player's head near the rim lights it; beyond it, the light pulses.
+  Warning warning;
+  const Snake* player = Snake::player.get();
+  const SnakeHead* head = player ? player->snakeHead.get() : nullptr;
+  if (head && player->gameObject().activeInHierarchy() && !player->dieing) {
+    const vec3 at = head->transform().position();
+    const float d = std::sqrt(at.x * at.x + at.z * at.z);
+    warning.strength = std::clamp((d - (radius - kWarnDistance)) / kWarnDistance, 0.0f, 1.0f);
+    if (d > radius) {
+      const float pulse = 0.5f + 0.5f * std::sin(static_cast<float>(scene.time().time) * 7.0f);
+      warning.strength = 0.75f + 0.25f * pulse;
+    }
+    warning.angle = std::atan2(at.x, at.z);
+    if (warning.angle < 0.0f) warning.angle += 2.0f * static_cast<float>(kPi);
+    warning.arc = kWarnSpan / radius;
+  }
+
   AddBand(solid_, view, radius - kRimHalfWidth - kRimGlow, radius - kRimHalfWidth, Rgb(kRimColour, 0.0f),
           Rgb(kRimColour, 0.28f), white);
+  AddWarningGlow(solid_, view, radius - kRimHalfWidth, warning, white);
   AddBand(solid_, view, radius - kRimHalfWidth, radius + kRimHalfWidth, Rgb(kRimColour, 0.95f), Rgb(kRimColour, 0.95f),
           white);
+  const AtlasRect* tile = fence_ && fence_->image ? atlas_.Find(*fence_->image) : nullptr;
+  if (tile) AddFence(sprites_, view, radius + kRimHalfWidth, warning, *tile);
 }
 
 void WorldRenderer::GatherSprites(Scene& scene, const ViewProjection& view) {

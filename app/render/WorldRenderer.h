@@ -10,6 +10,7 @@
 #include "app/render/NameLabels.h"
 #include "app/render/TextureAtlas.h"
 #include "engine/core/MathUtil.h"
+#include "engine/render/Sprite.h"
 
 struct SDL_Renderer;
 
@@ -105,6 +106,7 @@ class WorldRenderer {
   std::vector<uint64_t> order_;  // sorting order and place in items_, packed so one sort keeps ties in order
   WorldDrawStats stats_;
   bool artLoaded_ = false;
+  SpriteRef fence_;  // the rim's fence picture
 };
 
 }  // namespace zk

@@ -32,6 +32,7 @@ constexpr float kMatchStartZoom = -20.0f;
 constexpr float kSprintZoom = 7.0f;
 constexpr int kMenuFoodQuantity = 600;
 constexpr int kTutorialRivals = 35;
+constexpr double kWellDoneSeconds = 4.0;  // long enough to read, then out of the way
 
 constexpr std::string_view kKillAllSnakes = "killAllSnakes";
 constexpr std::string_view kKillAllSnakesGameOver = "killAllSnakesGameOver";
@@ -142,10 +143,12 @@ void GameManager::OnGameStarted() {
   if (CameraManager* camera = CameraManager::instance.get()) camera->ZoomInValue = kMatchStartZoom;
 
   if (Read(scene().prefs(), Keys::Tutorial) == 0) {
-    Show(Tutorial1, true);
-    Show(Tutorial2, false);
-    Show(SpeedBtn, false);
-    // A replayed tutorial match starts over: the last one's WELL DONE would sit on the first hint.
+    // A replayed tutorial match shows only the hints whose task is still to do.
+    Show(Tutorial1, !tutorialSteered_);
+    Show(Tutorial2, tutorialSteered_ && !tutorialBoosted_);
+    Show(SpeedBtn, tutorialSteered_);
+    // The last match's WELL DONE would sit where the hints go.
+    CancelInvoke("HideTutorialComplete");
     Show(TutorialComplete, false);
   } else {
     // However the tutorial was finished (a joystick, the keys), later matches have the button.
@@ -589,8 +592,12 @@ void GameManager::HideDB() { Show(DB4, false); }
 
 void GameManager::Tutorial1Complete() {
   if (Read(scene().prefs(), Keys::Tutorial) == 1) return;
+  // A release after the task was done (or after the sprint ended the tutorial)
+  // would bring back a hint already done, over the well-done card.
+  if (tutorialSteered_) return;
+  tutorialSteered_ = true;
   Show(Tutorial1, false);
-  Show(Tutorial2, true);
+  Show(Tutorial2, !tutorialBoosted_);
   Show(SpeedBtn, true);
 }
 
@@ -608,8 +615,18 @@ void GameManager::Tutorial2Complete() {
     factory->totalSnakes = kTutorialRivals;
     factory->Initiate();
   }
+  // The sprint's end is the tutorial's last task: a later sprint only ends a
+  // sprint, and the card says so once.
+  const bool first = !tutorialBoosted_;
+  tutorialSteered_ = true;
+  tutorialBoosted_ = true;
+  if (!first) return;
   Show(TutorialComplete, true);
+  CancelInvoke("HideTutorialComplete");
+  Invoke("HideTutorialComplete", kWellDoneSeconds, [this] { HideTutorialComplete(); });
 }
+
+void GameManager::HideTutorialComplete() { Show(TutorialComplete, false); }
 
 // --- statistics of the match ------------------------------------------------------------------------
 

@@ -169,6 +169,11 @@ class GameManager : public Component {
   // Tutorial.
   void Tutorial1Complete();
   void Tutorial2Complete();
+  // Hides the well-done card a while after it showed.
+  void HideTutorialComplete();
+  // Both hints' tasks were done since the game started: later matches of the
+  // session start without hints, though "Tutorial" stays 0 until the menu button.
+  bool TutorialTasksDone() const { return tutorialBoosted_; }
 
   // The duel (game/duel/GameManagerDuel.cpp).
   void DuelModeClicked();
@@ -190,6 +195,10 @@ class GameManager : public Component {
   void HandleStats();
 
  private:
+  // The tutorial's steps done this session; a done hint never shows again.
+  bool tutorialSteered_ = false;
+  bool tutorialBoosted_ = false;
+
   Routine KillAllSnakesRoutine();
   Routine KillAllSnakesGameOverRoutine();
   // One teardown step: true once no used snake is left.

@@ -97,6 +97,10 @@ void Population::SanitizeSettings() {
     Log::Warning("Population: spawnCircleLenght {} is not a radius; using 0", spawnCircleLenght);
     spawnCircleLenght = 0.0f;
   }
+  if (!std::isfinite(spawnRimMargin) || spawnRimMargin < 0.0f) {
+    Log::Warning("Population: spawnRimMargin {} is not a distance; using 0", spawnRimMargin);
+    spawnRimMargin = 0.0f;
+  }
   if (!std::isfinite(minimalSpawnDistanceToPlayer) || minimalSpawnDistanceToPlayer < 0.0f) {
     Log::Warning("Population: minimalSpawnDistanceToPlayer {} is not a distance; using 0",
                  minimalSpawnDistanceToPlayer);
@@ -304,7 +308,8 @@ vec3 Population::FindSpawnPoint(float height) {
   float farthestDistance = -1.0f;
   for (int draw = 0; draw < kMaxSpawnDraws; ++draw) {
     const vec2 u = scene().random().insideUnitCircle();
-    const vec3 candidate(u.x * spawnCircleLenght, height, u.y * spawnCircleLenght);
+    const float radius = std::max(spawnCircleLenght - spawnRimMargin, 0.0f);
+    const vec3 candidate(u.x * radius, height, u.y * radius);
     if (!IsSpawnNearPlayer(candidate)) return candidate;
     const float distance = player ? glm::distance(candidate, PlayerPoint(*player)) : 0.0f;
     if (distance > farthestDistance) {

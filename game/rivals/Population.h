@@ -48,6 +48,7 @@ class Population : public Component {
   int small = 0;
   int MaxPopulation = 0;  // the player's snake counts too
   float spawnCircleLenght = 120.0f;  // radius of the round arena around the origin
+  float spawnRimMargin = 0.0f;       // rivals spawn at least this far inside the rim
   float minimalSpawnDistanceToPlayer = 60.0f;
   float noMaskPercent = 0.0f;
   std::vector<std::string> defaultNames = DefaultNames();

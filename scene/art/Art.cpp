@@ -15,6 +15,7 @@ constexpr int kBodyPixels = 96;
 constexpr int kGlowPixels = 128;
 constexpr int kPelletPixels = 64;
 constexpr int kMaskPixels = 96;
+constexpr int kRimPixels = 64;
 
 const char* const kPatternNames[draw::kPatterns] = {"pattern_stripes", "pattern_dots", "pattern_chevrons",
                                                     "pattern_diamonds"};
@@ -50,6 +51,7 @@ const std::map<std::string, Recipe, std::less<>>& Recipes() {
       r.emplace(PelletName(i), Recipe{kPelletPixels, [i](int size) { return draw::Pellet(i, size); }});
     }
     r.emplace("pellet_shadow", Recipe{kPelletPixels, draw::PelletShadow});
+    r.emplace("rim_barrier", Recipe{kRimPixels, draw::RimBarrier});
     for (int i = 0; i < draw::kMasks; ++i) {
       std::function<Image(int)> f;
       if (i < draw::kFaceMasks) {
@@ -131,6 +133,7 @@ const std::vector<std::string>& Names() {
     n.insert(n.end(), {"eyes", "crown", "smiley_base", "no_mask", "steering_arrow"});
     for (int i = 0; i < draw::kPelletLooks; ++i) n.push_back(PelletName(i));
     n.push_back("pellet_shadow");
+    n.push_back("rim_barrier");
     for (int i = 0; i < draw::kMasks; ++i) n.push_back(MaskName(i));
     return n;
   }();

@@ -9,6 +9,7 @@
 //   "piece_pattern" (the plain pattern layer: a gloss only) and the pattern
 //   skins "pattern_stripes", "pattern_dots", "pattern_chevrons", "pattern_diamonds",
 //   "pellet_0" ... "pellet_<PelletLookCount()-1>" (never tinted), "pellet_shadow",
+//   "rim_barrier" (the arena's fence, laid tile after tile along the rim),
 //   "mask_0" ... "mask_72" (faces 0-63, smileys 64-70 on a clear base,
 //   hats 71 top hat and 72 party hat), "smiley_base" (white, tinted), "no_mask".
 #include <string>

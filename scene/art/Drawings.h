@@ -29,6 +29,7 @@ Image Crown(int size);
 // Pellets keep their own colours: the game never tints them.
 Image Pellet(int look, int size);
 Image PelletShadow(int size);
+Image RimBarrier(int size);  // a fence tile, its top along the arena's side of the rim
 Image Face(int index, int size);      // 0 .. kFaceMasks - 1
 Image Smiley(int index, int size);    // 0 .. kSmileys - 1, features on a clear base
 Image SmileyBase(int size);

@@ -26,6 +26,8 @@ namespace {
 using namespace style;
 
 constexpr float kBoardWidth = 340.0f;
+constexpr float kBoardMargin = 18.0f;
+constexpr float kHintWidth = 520.0f;
 
 SceneObject* Screen(Scene& scene, const char* name, SceneObject* parent, bool active) {
   return scene.CreateObject(name, parent, active);
@@ -134,19 +136,26 @@ void BuildInGameScreen(Scene& scene, SceneObject* inGame, GameManager& game) {
   Decor(speed, kGold, 20.0f);
   Caption(Pinned(scene, "Label", speed, {0.5f, 0.5f}, {}, {150.0f, 34.0f}), "BOOST", 24, kPanel)->shadow = false;
 
-  auto hint = [&](const char* name, const char* title, const char* line, const Color& accent) {
-    SceneObject* o = Pinned(scene, name, inGame, {0.5f, 0.0f}, {0.0f, 170.0f}, {640.0f, 112.0f});
+  // Narrow enough to stay clear of the LEADERS board at the top right on a
+  // 16:9 screen, the narrowest the reference layout keeps its width on.
+  auto hint = [&](const char* name, const char* title, const char* first, const char* second,
+                  const Color& accent) {
+    SceneObject* o = Pinned(scene, name, inGame, {0.5f, 0.0f}, {0.0f, 166.0f}, {kHintWidth, 138.0f});
     o->SetActive(false);
     Decor(o, kPanelSoft, 26.0f);
-    Decor(Pinned(scene, "Accent", o, {0.0f, 0.5f}, {18.0f, 0.0f}, {10.0f, 72.0f}), accent, 5.0f);
-    PinnedCaption(scene, "Title", o, {0.5f, 0.0f}, {10.0f, 14.0f}, {560.0f, 44.0f}, title, 36, accent);
-    PinnedCaption(scene, "Line", o, {0.5f, 1.0f}, {10.0f, -14.0f}, {560.0f, 36.0f}, line, 26, Color::white);
+    Decor(Pinned(scene, "Accent", o, {0.0f, 0.5f}, {16.0f, 0.0f}, {10.0f, 96.0f}), accent, 5.0f);
+    const float text = kHintWidth - 64.0f;
+    PinnedCaption(scene, "Title", o, {0.5f, 0.0f}, {10.0f, 10.0f}, {text, 44.0f}, title, 36, accent);
+    PinnedCaption(scene, "Line", o, {0.5f, 0.0f}, {10.0f, 56.0f}, {text, 34.0f}, first, 23, Color::white);
+    if (*second) {
+      PinnedCaption(scene, "Line2", o, {0.5f, 0.0f}, {10.0f, 90.0f}, {text, 34.0f}, second, 23, Color::white);
+    }
     return o;
   };
   // The keys too: a desktop player may never touch the joystick.
-  game.Tutorial1 = hint("Tutorial1", "STEER", "Drag the joystick or hold an arrow key, then let go", kBlue);
-  game.Tutorial2 = hint("Tutorial2", "BOOST", "Hold BOOST or space: faster, but it costs points", kGold);
-  game.TutorialComplete = hint("TutorialComplete", "WELL DONE", "Eat, grow and outlast the rivals", kGreen);
+  game.Tutorial1 = hint("Tutorial1", "STEER", "Drag the joystick or hold an arrow key,", "then let go", kBlue);
+  game.Tutorial2 = hint("Tutorial2", "BOOST", "Hold BOOST or space to go faster,", "but it costs points", kGold);
+  game.TutorialComplete = hint("TutorialComplete", "WELL DONE", "Eat, grow and outlast the rivals", "", kGreen);
 }
 
 // The in-game controls' buttons; the steering controls themselves come with the scene's controls.
@@ -171,7 +180,7 @@ void BuildControlScreen(Scene& scene, SceneObject* controls, GameManager& game) 
 // The leading snakes, top right; the rows are laid out once the population has made them.
 void BuildScoreboard(Scene& scene, SceneObject* board) {
   board->AddComponent<Canvas>()->sortingOrder = kBoardOrder;
-  SceneObject* plate = Pinned(scene, "Plate", board, {1.0f, 0.0f}, {-18.0f, 18.0f}, {kBoardWidth, 60.0f});
+  SceneObject* plate = Pinned(scene, "Plate", board, {1.0f, 0.0f}, {-kBoardMargin, kBoardMargin}, {kBoardWidth, 60.0f});
   Decor(plate, kPanelSoft, 20.0f);
   PinnedCaption(scene, "Title", plate, {0.5f, 0.0f}, {0.0f, 10.0f}, {kBoardWidth - 40.0f, 34.0f}, "LEADERS", 26,
                 kGold);

@@ -14,6 +14,7 @@ Population* BuildPopulation(Scene& scene, const SceneConfig& config, SceneObject
   auto* population = object->AddComponent<Population>();
   const PopulationConfig& c = config.population;
   population->spawnCircleLenght = config.arena.spawnCircleLenght;
+  population->spawnRimMargin = config.arena.spawnRimMargin;
   population->superbig = c.superbig;
   population->reallybig = c.reallybig;
   population->big = c.big;

@@ -47,6 +47,14 @@ TEST_F(AutopilotRunTest, TwoMinutesPlayTheTutorialAndAMatchToItsEnd) {
   EXPECT_EQ(Deaths(matchLines), summary["deaths"].get<int>());
   // The pellets eaten were paid on the way out of each match.
   EXPECT_GT(summary["coins"].get<int>(), 7500) << r.out;
+  // Each match tells what the player saw and ate of the food.
+  for (const auto& line : matchLines) {
+    EXPECT_GT(line["pellets_in_view_start"].get<int>(), 0) << line;
+    EXPECT_GT(line["pellets_in_view_mean"].get<double>(), 0.0) << line;
+    EXPECT_GT(line["pellet_pixels_mean"].get<double>(), 1.0) << line;
+    EXPECT_GE(line["eaten"].get<int>(), 0) << line;
+    EXPECT_LE(line["eaten"].get<int>(), line["coins"].get<int>()) << line;
+  }
 }
 
 TEST_F(AutopilotRunTest, WalksEveryScreenFirstWithoutAFailedClick) {

@@ -39,6 +39,7 @@ TEST(ScriptDriverParse, ErrorsNameTheLine) {
       {"axis Horizontal", "1: 'axis' takes a name and a number"},
       {"dump now", "1: 'dump' takes nothing, 'pellets' or 'player'"},
       {"screenshot   ", "1: 'screenshot' needs a file name"},
+      {"screen 9000 390", "1: 'screen' takes a width and a height in pixels, 320x240 to 4096x4096"},
       {"click  \t", "1: 'click' needs the name of a UI object"},
       {"screen 844", "1: 'screen' takes a width and a height in pixels, 320x240 to 4096x4096"},
       {"screen 100 100", "1: 'screen' takes a width and a height in pixels, 320x240 to 4096x4096"},

@@ -340,5 +340,55 @@ TEST_F(ArenaDraw, TheJoysticksKnobIsDrawnWhereTheStickHasIt) {
   EXPECT_FALSE(knobAt(s, rest));
 }
 
+// The arena's edge reads as one: a fence along the rim, a darker striped
+// field beyond it, and a warm glow on the rim beside the player's head as
+// it comes near.
+TEST_F(ArenaDraw, TheRimIsAFenceWithADarkFieldBeyondAndGlowsBesideANearingHead) {
+  Run(6.0);
+  GameManager* game = GameManager::instance.get();
+  ASSERT_NE(game, nullptr);
+  game->OnPlayButton();
+  Run(2.0);
+  const Snake* player = Snake::player.get();
+  ASSERT_NE(player, nullptr);
+  SnakeHead* head = player->snakeHead.get();
+  ASSERT_NE(head, nullptr);
+  Camera* camera = game->cam.get();
+  ASSERT_NE(camera, nullptr);
+  const float r = config_.arena.spawnCircleLenght;
+  camera->transform().SetPosition({0.0f, camera->transform().position().y, r});
+  const Rgb floor = Of(Color{style_.floor[0], style_.floor[1], style_.floor[2], 1.0f});
+  auto brightness = [](Rgb c) { return c.r + c.g + c.b; };
+
+  head->transform().SetPosition(vec3(0.0f));  // far from the rim
+  const SDL_Surface& far = Draw(scene_);
+  // Beyond the fence: darker than the arena's floor, with lighter stripes across it.
+  int darkest = 1000, lightest = 0;
+  for (float x = -6.0f; x <= 6.0f; x += 0.1f) {
+    const int b = brightness(Seen(far, *camera, {x, 0.0f, r + 5.0f}));
+    darkest = std::min(darkest, b);
+    lightest = std::max(lightest, b);
+  }
+  EXPECT_LT(darkest, brightness(floor) - 40);
+  EXPECT_GT(lightest, darkest + 30) << "striped";
+  // The fence just outside the rim: bright bars over the dark.
+  int bars = 0;
+  for (float x = -6.0f; x <= 6.0f; x += 0.5f) bars += brightness(Seen(far, *camera, {x, 0.0f, r + 0.8f})) > 350 ? 1 : 0;
+  EXPECT_GE(bars, 6);
+  EXPECT_LE(bars, 22);
+  auto redness = [&](const SDL_Surface& s) {
+    int sum = 0;
+    for (float x = -5.0f; x <= 5.0f; x += 1.0f) {
+      const Rgb c = Seen(s, *camera, {x, 0.0f, r - 3.0f});
+      sum += c.r - c.b;
+    }
+    return sum;
+  };
+  const int calm = redness(far);
+  head->transform().SetPosition({0.0f, 0.0f, r - 1.5f});
+  const int warned = redness(Draw(scene_));
+  EXPECT_GT(warned, calm + 11 * 20) << "calm " << calm << ", warned " << warned;
+}
+
 }  // namespace
 }  // namespace zk

@@ -31,13 +31,50 @@ TEST(SceneConfigTest, ShippedValuesArriveInTheConfig) {
   EXPECT_FLOAT_EQ(c.snake.speed, 5.0f);
   EXPECT_FLOAT_EQ(c.snake.rotatingSpeed, 0.7f);
   EXPECT_EQ(c.snake.speedMultiplier, 2);
-  EXPECT_EQ(c.food.foodQuantity, 600);
-  EXPECT_FLOAT_EQ(c.food.staticFoodMinSize, 2.0f);
-  EXPECT_FLOAT_EQ(c.food.staticFoodMaxSize, 3.5f);
+  EXPECT_EQ(c.food.foodQuantity, 1500);
+  EXPECT_FLOAT_EQ(c.food.staticFoodMinSize, 3.0f);
+  EXPECT_FLOAT_EQ(c.food.staticFoodMaxSize, 5.0f);
   EXPECT_EQ(c.appearance.hatCount, 2);
   EXPECT_GE(c.appearance.colorTemplates.size(), 8u);
   // A pellet lying at its largest still looks smaller than a head.
   EXPECT_LT(c.food.pellet.size * (c.food.staticFoodMaxSize + 1.0f), c.snake.head.size);
+}
+
+// Starts keep the margin from the rim: one beyond it moves in along its
+// line from the centre; without a margin any start in the arena stays.
+TEST(SceneConfigTest, PlayerStartsKeepTheMarginFromTheRim) {
+  struct Case {
+    const char* what;
+    nlohmann::json margin;  // null: no margin given
+    vec3 start, expected;
+  };
+  const Case cases[] = {
+      {"inside the margin", 30, {40, 0, 30}, {40, 0, 30}},
+      {"beyond it", 30, {80, 0, -60}, {56, 0, -42}},
+      {"on the rim", 30, {0, 0, 100}, {0, 0, 70}},
+      {"no margin", nullptr, {0, 0, 100}, {0, 0, 100}},
+      {"a margin past half the radius keeps half", 80, {0, 0, 100}, {0, 0, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    nlohmann::json data = Shipped();
+    data["arena"]["spawnCircleLenght"] = 100;
+    data["arena"].erase("spawnRimMargin");
+    if (!c.margin.is_null()) data["arena"]["spawnRimMargin"] = c.margin;
+    data["arena"]["playerSpawnPoints"] = {{c.start.x, c.start.y, c.start.z}};
+    const SceneConfig config = ReadSceneConfig(SceneData(data, "scene.json"));
+    ASSERT_EQ(config.arena.playerSpawnPoints.size(), 1u);
+    EXPECT_NEAR(glm::distance(config.arena.playerSpawnPoints[0], c.expected), 0.0f, 1e-3f);
+  }
+  // The shipped starts are already clear of the rim.
+  const nlohmann::json data = Shipped();
+  const SceneConfig shipped = ReadSceneConfig(SceneData(data, "scene.json"));
+  ASSERT_GT(shipped.arena.spawnRimMargin, 0.0f);
+  const nlohmann::json& points = data["arena"]["playerSpawnPoints"];
+  for (size_t i = 0; i < points.size(); ++i) {
+    const vec3 p(points[i][0].get<float>(), 0.0f, points[i][2].get<float>());
+    EXPECT_LE(glm::length(p), shipped.arena.spawnCircleLenght - shipped.arena.spawnRimMargin) << i;
+  }
 }
 
 TEST(SceneConfigTest, BadValuesNameTheirField) {
@@ -54,7 +91,7 @@ TEST(SceneConfigTest, BadValuesNameTheirField) {
       {"scale of zero", [](nlohmann::json& d) { d["snake"]["referenceScale"] = 0; },
        {"field \"snake.referenceScale\"", "between 0.05 and 10"}},
       {"largest pellet below the smallest", [](nlohmann::json& d) { d["food"]["staticFoodMaxSize"] = 1.5; },
-       {"field \"food.staticFoodMaxSize\"", "between 2 and 100", "got 1.5"}},
+       {"field \"food.staticFoodMaxSize\"", "between 3 and 100", "got 1.5"}},
       {"unknown picture", [](nlohmann::json& d) { d["snake"]["head"]["sprite"] = "hed"; },
        {"field \"snake.head.sprite\"", "got \"hed\""}},
       {"template without colours", [](nlohmann::json& d) { d["colorTemplates"][2]["colors"] = nlohmann::json::array(); },
@@ -63,6 +100,8 @@ TEST(SceneConfigTest, BadValuesNameTheirField) {
        {"field \"characters[1].colors[0][3]\"", "got 2"}},
       {"start outside the arena", [](nlohmann::json& d) { d["arena"]["playerSpawnPoints"][1] = {300, 0, 0}; },
        {"field \"arena.playerSpawnPoints[1]\"", "inside the arena"}},
+      {"a negative rim margin", [](nlohmann::json& d) { d["arena"]["spawnRimMargin"] = -5; },
+       {"field \"arena.spawnRimMargin\"", "got -5"}},
       {"more hats than masks", [](nlohmann::json& d) { d["masks"]["hatCount"] = 74; },
        {"field \"masks.hatCount\"", "between 0 and 73"}},
       {"class count out of range", [](nlohmann::json& d) { d["population"]["medium"] = -1; },

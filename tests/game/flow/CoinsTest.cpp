@@ -155,22 +155,73 @@ TEST(Tutorial, SprintEndsPrepareTheRivalsOnceAndTheMenuButtonEndsIt) {
   EXPECT_FALSE(world.game->TutorialComplete);
 }
 
-// Replayed, the tutorial starts over on its first hint alone: the last
-// match's WELL DONE card (same place) does not stay on top of it.
-TEST(Tutorial, AReplayedTutorialMatchStartsOnTheFirstHintAlone) {
+// A hint whose task was done stays gone for the whole session: a stray
+// release does not bring it back over the well-done card, and a replayed
+// tutorial match (the key still 0) shows only the hints still to do.
+TEST(Tutorial, ADoneHintStaysGoneForTheSession) {
+  struct Shows {
+    bool steer, boost, button;
+  };
+  struct Case {
+    const char* name;
+    bool steer, boost;  // the tasks done in the first match
+    Shows replay;       // what the replayed match starts with
+  };
+  const Case cases[] = {
+      {"nothing done", false, false, {true, false, false}},
+      {"steered only", true, false, {false, true, true}},
+      {"steered and boosted", true, true, {false, false, true}},
+      {"boosted with the keys alone", false, true, {false, false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlowOptions options;
+    options.world.tutorial = 0;
+    FlowWorld world(options);
+    world.StartMatch();
+    GameManager& game = *world.game;
+    if (c.steer) game.Tutorial1Complete();
+    if (c.boost) {
+      game.SnakeSpeedManager(true);
+      game.SnakeSpeedManager(false);
+      ASSERT_TRUE(FlowWorld::Shown(game.TutorialComplete));
+      // A joystick release after the card: no hint comes back over it.
+      game.Tutorial1Complete();
+      EXPECT_FALSE(FlowWorld::Shown(game.Tutorial1));
+      EXPECT_FALSE(FlowWorld::Shown(game.Tutorial2));
+    }
+    ASSERT_TRUE(world.DieAndShowResult());
+    game.OnReplayButtonPressed();
+    ASSERT_TRUE(world.TickUntil([&] { return game.isPlayerActive; }, 600));
+    EXPECT_EQ(Read(world.scene.prefs(), Keys::Tutorial), 0);
+    EXPECT_EQ(FlowWorld::Shown(game.Tutorial1), c.replay.steer);
+    EXPECT_EQ(FlowWorld::Shown(game.Tutorial2), c.replay.boost);
+    EXPECT_EQ(FlowWorld::Shown(game.SpeedBtn), c.replay.button);
+    EXPECT_FALSE(FlowWorld::Shown(game.TutorialComplete));
+    // Both tasks again in the replay: the card shows only if it never did.
+    game.Tutorial1Complete();
+    game.SnakeSpeedManager(true);
+    game.SnakeSpeedManager(false);
+    EXPECT_FALSE(FlowWorld::Shown(game.Tutorial1));
+    EXPECT_FALSE(FlowWorld::Shown(game.Tutorial2));
+    EXPECT_EQ(FlowWorld::Shown(game.TutorialComplete), !c.boost);
+  }
+}
+
+// The well-done card goes after a few seconds: it sits where play goes on.
+TEST(Tutorial, TheWellDoneCardHidesAfterAFewSeconds) {
   FlowOptions options;
   options.world.tutorial = 0;
   FlowWorld world(options);
   world.StartMatch();
+  world.game->Tutorial1Complete();
   world.game->SnakeSpeedManager(true);
   world.game->SnakeSpeedManager(false);
-  ASSERT_TRUE(FlowWorld::Shown(world.game->TutorialComplete));
-  ASSERT_TRUE(world.DieAndShowResult());
-  world.game->OnReplayButtonPressed();
-  ASSERT_TRUE(world.TickUntil([&] { return world.game->isPlayerActive; }, 600));
-  EXPECT_EQ(Read(world.scene.prefs(), Keys::Tutorial), 0);
-  EXPECT_TRUE(FlowWorld::Shown(world.game->Tutorial1));
+  world.Frames(60 * 3);
+  EXPECT_TRUE(FlowWorld::Shown(world.game->TutorialComplete));
+  world.Frames(60 * 2);
   EXPECT_FALSE(FlowWorld::Shown(world.game->TutorialComplete));
+  EXPECT_FALSE(FlowWorld::Shown(world.game->Tutorial2));
 }
 
 // Once "Tutorial" reads 1 its steps do nothing: no hint, no sprint button

@@ -103,6 +103,25 @@ TEST(Population, ASpawnSearchWithNoPointFarEnoughEndsOnTheFarthestDraw) {
   EXPECT_GE(Log::Count(LogLevel::Warning), 1u);
 }
 
+// Rivals start clear of the rim: one spawned at its edge would be turned
+// back before it does anything else.
+TEST(Population, RivalsSpawnInsideTheRimMargin) {
+  RivalWorld world({.totalSnakes = 30}, {.spawnCircleLenght = 100.0f});
+  world.population->StopAllRoutines();
+  world.population->spawnRimMargin = 40.0f;
+  world.population->MaxPopulation = 40;
+  world.population->allSnakes.clear();
+  float farthest = 0.0f;
+  for (int i = 0; i < 30; ++i) {
+    ASSERT_TRUE(world.TickUntil([&] { return !world.factory->notUsedSnakes.empty(); }));
+    ASSERT_TRUE(world.population->SpawnSnake(300, snakeType::small));
+    const float r = glm::length(Must(Must(world.population->allSnakes.back()).snakeHead).transform().position());
+    EXPECT_LE(r, 60.0f + 1e-3f);
+    farthest = std::max(farthest, r);
+  }
+  EXPECT_GT(farthest, 45.0f) << "the whole inner disc is used";
+}
+
 TEST(Population, NamesDoNotRepeatUntilAll42AreHandedOutThenThePoolRefills) {
   RivalWorld world;
   world.Frames(1);

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIEventSystem.h"
@@ -19,6 +20,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "scene/SceneBuilder.h"
+#include "scene/rivals/ScoreboardLook.h"
 
 namespace zk {
 namespace {
@@ -171,6 +173,40 @@ TEST(ScreensTest, TheRewardedCountdownRunsFiveToOneInSightOfThePlayer) {
     }
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+}
+
+// The tutorial's hints lie clear of the LEADERS board at its tallest and of
+// the other things at the top of a match, on a desktop and on phones.
+TEST(ScreensTest, TheTutorialHintsStayClearOfTheBoardAtEverySize) {
+  GameScene g;
+  GameManager* game = GameManager::instance.get();
+  ASSERT_NE(game, nullptr);
+  game->OnPlayButton();
+  g.Frames(2);
+  const ScoreboardLook* look = g.Find("scoreboardCanvas").GetComponent<ScoreboardLook>();
+  ASSERT_NE(look, nullptr);
+  ASSERT_NE(look->plate.get(), nullptr);
+  // Every row shown: the tallest the board gets.
+  look->plate->size.y = look->plateBase + static_cast<float>(look->rows.size()) * look->rowHeight;
+  auto apart = [](const ScreenRect& a, const ScreenRect& b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  };
+  const char* hints[] = {"Tutorial1", "Tutorial2", "TutorialComplete"};
+  const char* others[] = {"LengthPlate", "Speed", "inGameJoystickHomeButton", "SpeedBtn"};
+  const vec2 sizes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {2560, 1080}, {844, 390}, {667, 375}, {932, 430}};
+  for (const vec2 size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    Canvas::SetScreenSize(g.scene, size);
+    const ScreenRect board = ScreenRectOf(look->plate->gameObject());
+    for (const char* name : hints) {
+      SCOPED_TRACE(name);
+      const ScreenRect hint = ScreenRectOf(g.Find(name));
+      EXPECT_TRUE(apart(hint, board));
+      EXPECT_GE(hint.x, 0.0f);
+      EXPECT_LE(hint.x + hint.width, size.x);
+      for (const char* other : others) EXPECT_TRUE(apart(hint, ScreenRectOf(g.Find(other)))) << other;
+    }
+  }
 }
 
 // With no video to give, asking for one says so for a moment instead of nothing.
