@@ -128,7 +128,8 @@ TEST_F(SavingTest, AKilledGameKeepsEveryPayoutItShowedAndPaysNothingTwice) {
        {"KEY_LAST_SCORE", "KEY_BEST_SCORE", "KEY_LAST_KILLS", "KEY_LAST_SURVIVAL_TIME", "PendingResultCoins"}, true},
       {"killed after MENU", Match() + "call GameManager.OnGameOverPlayButton\ndump\nwait 100000\n", 1,
        {"KEY_LAST_SCORE", "KEY_BEST_SCORE", "KEY_LAST_SURVIVAL_TIME", "PlayerCoins"}, false},
-      {"killed after REPLAY", Match() + "call GameManager.OnReplayButtonPressed\nwait 1\ndump\nwait 100000\n", 1,
+      // The new match is paused before its dump: a kill in it would flush after the dump.
+      {"killed after REPLAY", Match() + "call GameManager.OnReplayButtonPressed\nwait 1\ncall MatchPause.Pause\ndump\nwait 100000\n", 1,
        {"KEY_LAST_SCORE", "KEY_BEST_SCORE", "KEY_LAST_SURVIVAL_TIME", "PlayerCoins"}, false},
       {"killed after the daily claim",
        "pref set int GDPR_Window 1\n" + UntilArena() +

@@ -19,10 +19,12 @@ using nlohmann::json;
 
 class ScriptedDuelTest : public testing::ZembrakProcessTest {
  protected:
-  // The shipped scene data with another length of the duel's timer.
-  std::string WithTimer(double seconds) const {
+  // The shipped scene data with another length of the duel's timer; with
+  // pellets too small to reach, nobody eats and the points stay even.
+  std::string WithTimer(double seconds, bool eating = true) const {
     json data = json::parse(ReadAll(DefaultSceneDataPath()));
     data["duel"]["timerCount"] = seconds;
+    if (!eating) data["food"]["colliderRadius"] = 0.001;
     return WriteFile("duel.json", data.dump(2)).string();
   }
   // Up to the DUEL button in the menu, rivals roaming behind it.
@@ -48,7 +50,7 @@ testing::Rgb PicturePoint(const std::string& file, int x, int y) {
 }
 
 TEST_F(ScriptedDuelTest, WonOnPointsWhenTheTimerEnds) {
-  // A timer of 1.2 s leaves a fifth of a second to fight: all four still at 250, and a tie is won.
+  // A timer of 1.2 s leaves a fifth of a second to fight, with nothing to eat: all four still at 250, and a tie is won.
   const std::string script = ToTheMenu() +
                              "click DuelButton\n"
                              "wait 0.5\n"
@@ -63,7 +65,7 @@ TEST_F(ScriptedDuelTest, WonOnPointsWhenTheTimerEnds) {
                              "wait 1\n"
                              "dump\n"  // 3: the menu
                              "quit\n";
-  testing::ProcessResult r = RunScript(script, {"--scene-data", WithTimer(1.2)});
+  testing::ProcessResult r = RunScript(script, {"--scene-data", WithTimer(1.2, false)});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const std::vector<json> dumps = r.JsonLinesWith("screens");
   ASSERT_EQ(dumps.size(), 4u) << r.out;
@@ -93,8 +95,8 @@ TEST_F(ScriptedDuelTest, WonOnPointsWhenTheTimerEnds) {
 }
 
 TEST_F(ScriptedDuelTest, LostOnPointsToARivalThatAteThenReplayed) {
-  // Seed 7's duel: a rival eats before the timer ends, the player, heading
-  // west into the margin and turned back there, eats nothing.
+  // Seed 6's duel: a rival eats before the timer ends, the player, heading
+  // west into the margin and turned back there, eats nothing by the first dump.
   const std::string script = ToTheMenu() +
                              "click DuelButton\n"
                              "wait 6.5\n"
@@ -109,7 +111,7 @@ TEST_F(ScriptedDuelTest, LostOnPointsToARivalThatAteThenReplayed) {
                              "wait 2\n"
                              "dump\n"  // 2: a new duel placed
                              "quit\n";
-  testing::ProcessResult r = RunScript(script, {"--scene-data", WithTimer(8.0)});
+  testing::ProcessResult r = RunScript(script, {"--scene-data", WithTimer(8.0)}, 6);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const std::vector<json> dumps = r.JsonLinesWith("screens");
   ASSERT_EQ(dumps.size(), 3u) << r.out;

@@ -145,9 +145,9 @@ class ZembrakProcessTest : public ::testing::Test {
   static double ArenaTime(double seconds) { return LoadingCircle::kLoadDelay + 2.0 / 60.0 + seconds; }
 
   // A headless run of `script` with the saved data in DataDir().
-  ProcessResult RunScript(const std::string& script, std::vector<std::string> extra = {}) const {
+  ProcessResult RunScript(const std::string& script, std::vector<std::string> extra = {}, int seed = 7) const {
     const fs::path file = WriteFile("script.txt", script);
-    std::vector<std::string> args = {"--headless", "--seed", "7", "--data-dir", DataDir().string(),
+    std::vector<std::string> args = {"--headless", "--seed", std::to_string(seed), "--data-dir", DataDir().string(),
                                      "--script", file.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     return Run(args);

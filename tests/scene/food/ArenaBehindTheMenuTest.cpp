@@ -23,8 +23,7 @@ TEST(ArenaBehindTheMenuTest, FoodObjectsAndCollidersStayBoundedForMinutes) {
   Log::SetStderr(false);
   SceneConfig config = ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath()));
   // A bound a little above the fill, so that it is reached within the first minute.
-  constexpr int kBound = 1000;
-  ASSERT_LT(config.food.foodQuantity, kBound);
+  const int kBound = config.food.foodQuantity + 400;
   config.food.maxLyingFood = kBound;
   Scene scene(5);
   Write(scene.prefs(), Keys::Tutorial, 1);
@@ -36,10 +35,11 @@ TEST(ArenaBehindTheMenuTest, FoodObjectsAndCollidersStayBoundedForMinutes) {
   struct Peak {
     size_t objects = 0, colliders = 0, lying = 0;
   };
-  Peak settled;  // from 60 to 90 s: the floor full, the rivals grown
-  Peak late;     // from 150 to 180 s
+  // Pools keep their largest size: the rivals take two minutes or so to grow to theirs.
+  Peak settled;  // from 120 to 150 s: the floor full, the rivals grown
+  Peak late;     // from 210 to 240 s
   size_t mostLying = 0;
-  for (int frame = 1; frame <= 180 * 60; ++frame) {
+  for (int frame = 1; frame <= 240 * 60; ++frame) {
     scene.Tick(kFrame);
     if (frame % 30 != 0) continue;
     const FoodManager* field = FoodManager::instance.get();
@@ -49,7 +49,7 @@ TEST(ArenaBehindTheMenuTest, FoodObjectsAndCollidersStayBoundedForMinutes) {
     ASSERT_EQ(field->placedCount(), lying) << "at " << frame / 60 << " s";
     mostLying = std::max(mostLying, lying);
     const double t = frame * kFrame;
-    Peak* window = t >= 60.0 && t <= 90.0 ? &settled : t >= 150.0 ? &late : nullptr;
+    Peak* window = t >= 120.0 && t <= 150.0 ? &settled : t >= 210.0 ? &late : nullptr;
     if (!window) continue;
     window->objects = std::max(window->objects, scene.objectCount());
     window->colliders = std::max(window->colliders, scene.physics().colliderCount());
