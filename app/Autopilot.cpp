@@ -110,7 +110,7 @@ const std::vector<WalkStop>& ScreenWalk() {
         {"QuickColour4"}, {"MoreTransparent"}, {"ColoursBackButton"}}},
       {"review, enjoyed", {{"GearButton"}, {"TrayRateButton"}, {"YesButton"}, {"LaterButton"}, {"GearButton"}}},
       {"masks",
-       // A face not yet bought opens the face shop on it, whose BACK leads home.
+       // A face not yet bought opens the face shop on it, whose BACK leads back to the masks.
        {{"MasksButton"}, {"ANIMALSTab"}, {"MaskPageNext"}, {"MaskPagePrevious"}, {"StripRight"}, {"StripLeft"},
         {"NoMaskButton"}, {"MaskIcon1"}, {"ShopBackButton", When::IfReady}, {"MasksBackButton", When::IfReady}}},
       {"quit question", {{"MenuQuitButton"}, {"StayButton"}}},

@@ -72,6 +72,15 @@ void FaceSelection::ShowOffer() {
   }
   if (Button* back = backButton.get()) back->defaultSelected = !offer;
   offered_ = -1;  // once: the next showing from the menu is a plain one
+  returnTo_ = from_;
+  from_ = {};
+}
+
+void FaceSelection::Back() {
+  SceneObject* to = returnTo_.get() ? returnTo_.get() : menuCanvas.get();
+  returnTo_ = {};
+  gameObject().SetActive(false);
+  if (to) to->SetActive(true);
 }
 
 void FaceSelection::SelectPlayer(int select) {

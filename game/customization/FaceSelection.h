@@ -30,6 +30,8 @@ class FaceSelection : public Component {
   // Per face: the ring around its card while the mask screen sent the player to it.
   std::vector<Ref<SceneObject>> OfferMarks;
   Ref<Button> backButton;
+  // Where BACK goes when the shop was opened from the menu.
+  Ref<SceneObject> menuCanvas;
 
   void Start() override;
   void OnEnable() override;
@@ -41,8 +43,14 @@ class FaceSelection : public Component {
   void NextPlayer();
   void PreviousPlayer();
   void FinalizeSelection();
-  // The next showing of the shop marks face n and puts the focus on its buy button.
-  void Offer(int face) { offered_ = face; }
+  // The next showing of the shop marks face n, puts the focus on its buy button and
+  // has BACK return to `from` (the screen that sent the player here).
+  void Offer(int face, const Ref<SceneObject>& from) {
+    offered_ = face;
+    from_ = from;
+  }
+  // Leaves the shop for the screen it was opened from: the menu unless an offer said otherwise.
+  void Back();
 
   int faceCount() const { return static_cast<int>(playerLockStatus.size()); }
 
@@ -53,6 +61,7 @@ class FaceSelection : public Component {
   void ShowOnPreview(int face);
   void ShowOffer();
   int offered_ = -1;
+  Ref<SceneObject> from_, returnTo_;
 };
 
 }  // namespace zk

@@ -191,7 +191,7 @@ void MaskGUIScript::OpenFaceShop(int face) {
     Log::Warning("Face {} is sold in the face shop, and there is none here", face);
     return;
   }
-  shop->Offer(face);
+  shop->Offer(face, maskCanvas);
   Show(maskCanvas, false);
   shop->gameObject().SetActive(true);
 }

@@ -549,10 +549,9 @@ FaceSelection* BuildFaceShop(Scene& scene, GameManager& game, const Customizatio
                                      kSlate, nullptr, "BACK", 28);
   back->GetComponent<Button>()->defaultSelected = true;
   faces->backButton = back->GetComponent<Button>();
-  Ref<SceneObject> screenRef(screen), menuRef = game.mainMenuCanvas;
-  OnClick(back, [screenRef, menuRef] {
-    Show(screenRef, false);
-    Show(menuRef, true);
+  faces->menuCanvas = game.mainMenuCanvas;
+  OnClick(back, [ref = Ref<FaceSelection>(faces)] {
+    if (FaceSelection* f = ref.get()) f->Back();
   });
   return faces;
 }

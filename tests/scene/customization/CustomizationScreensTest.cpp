@@ -560,9 +560,11 @@ TEST_F(CustomizationTest, AFaceTheShopSellsIsLockedOnTheMaskScreenUntilBought) {
   EXPECT_FALSE(w.Shown("OfferFace2"));
   EXPECT_TRUE(UIEventSystem::FindIncludingInactive(w.scene, "BuyFace3")->GetComponent<Button>()->defaultSelected);
 
-  // The strip's pictures answer the same way.
+  // BACK returns to the mask screen the player came from; the strip's pictures answer the same way.
   ASSERT_TRUE(w.Click("ShopBackButton"));
-  ASSERT_TRUE(w.Click("MasksButton"));
+  EXPECT_TRUE(w.Shown("maskCanvas"));
+  EXPECT_FALSE(w.Shown("faceShopCanvas"));
+  EXPECT_FALSE(w.game->mainMenuCanvas->activeSelf());
   ASSERT_TRUE(w.Click("StripMask2"));
   EXPECT_EQ(w.prefs().GetInt("PlayerMask", 9), -1);
   EXPECT_TRUE(w.Shown("OfferFace2"));
@@ -572,7 +574,7 @@ TEST_F(CustomizationTest, AFaceTheShopSellsIsLockedOnTheMaskScreenUntilBought) {
 
   // Owned, it is worn from the mask screen like any other mask.
   ASSERT_TRUE(w.Click("ShopBackButton"));
-  ASSERT_TRUE(w.Click("MasksButton"));
+  ASSERT_TRUE(w.Shown("maskCanvas"));
   EXPECT_FALSE(LockShown(w, "MaskIcon2"));
   ASSERT_TRUE(w.Click("MaskIcon0"));
   EXPECT_EQ(w.prefs().GetInt("PlayerMask"), 0);
@@ -587,6 +589,14 @@ TEST_F(CustomizationTest, AFaceTheShopSellsIsLockedOnTheMaskScreenUntilBought) {
   EXPECT_TRUE(worn("MaskIcon2"));
   EXPECT_FALSE(worn("MaskIcon0"));
   EXPECT_TRUE(MaskGUIScript::instance->stripWorn[2]->activeSelf());
+
+  // Opened from the menu afterwards, the shop goes back to the menu.
+  ASSERT_TRUE(w.Click("MasksBackButton"));
+  ASSERT_TRUE(w.Click("ShopButton"));
+  w.CloseAdverts();
+  ASSERT_TRUE(w.Click("ShopBackButton"));
+  EXPECT_TRUE(w.game->mainMenuCanvas->activeSelf());
+  EXPECT_FALSE(w.Shown("maskCanvas"));
 
   // A face worn for nothing in an earlier run stays worn.
   Write(store, Keys::PlayerMask, 5);
