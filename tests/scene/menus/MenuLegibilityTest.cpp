@@ -17,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
-#include "game/flow/PrefKeys.h"
 #include "scene/SceneBuilder.h"
 #include "tests/scene/ThroughLoading.h"
 
@@ -51,15 +50,17 @@ void Walk(SceneObject& o, std::vector<std::string>& poor, int& seen) {
   for (size_t i = 0; i < o.childCount(); ++i) Walk(*o.GetChild(i), poor, seen);
 }
 
+// The shipped scenes, past loading, the factory's copies made and the menu up.
+void StartOnTheMenu(Scene& scene) {
+  test::StartAsReturningPlayer(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
+  EXPECT_TRUE(test::TickThroughLoading(scene));
+  for (int i = 0; i < 450; ++i) scene.Tick(1.0 / 60.0);
+}
+
 TEST(MenuLegibilityTest, EveryLabelStandsOutFromItsButton) {
   Log::SetStderr(false);
   Scene scene(1);
-  RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
-  scene.prefs().SetInt(Keys::GDPR_Window.name, 1);
-  scene.prefs().SetInt(Keys::Tutorial.name, 1);
-  StartScenes(scene);
-  EXPECT_TRUE(test::TickThroughLoading(scene));
-  for (int i = 0; i < 450; ++i) scene.Tick(1.0 / 60.0);  // the factory's copies, then the menu
+  StartOnTheMenu(scene);
   std::vector<SceneObject*> roots;
   scene.RootObjects(roots);
   std::vector<std::string> poor;
@@ -85,12 +86,7 @@ void SeeThrough(const SceneObject& o, bool overOpaque, std::vector<std::string>&
 TEST(MenuLegibilityTest, TheMenusBoardsOverTheArenaAreOpaque) {
   Log::SetStderr(false);
   Scene scene(1);
-  RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
-  scene.prefs().SetInt(Keys::GDPR_Window.name, 1);
-  scene.prefs().SetInt(Keys::Tutorial.name, 1);
-  StartScenes(scene);
-  EXPECT_TRUE(test::TickThroughLoading(scene));
-  for (int i = 0; i < 450; ++i) scene.Tick(1.0 / 60.0);
+  StartOnTheMenu(scene);
   Log::SetStderr(true);
   std::vector<Canvas*> canvases;
   Canvas::Gather(scene, canvases);
@@ -112,12 +108,7 @@ void Blocks(SceneObject& o, bool covered, std::vector<SceneObject*>& out) {
 TEST(MenuLegibilityTest, NothingOnTheMenuLiesOverAnythingElseOnAWideOrAPhoneScreen) {
   Log::SetStderr(false);
   Scene scene(1);
-  RegisterScenes(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath())));
-  scene.prefs().SetInt(Keys::GDPR_Window.name, 1);
-  scene.prefs().SetInt(Keys::Tutorial.name, 1);
-  StartScenes(scene);
-  EXPECT_TRUE(test::TickThroughLoading(scene));
-  for (int i = 0; i < 450; ++i) scene.Tick(1.0 / 60.0);
+  StartOnTheMenu(scene);
   Log::SetStderr(true);
   for (const vec2 size : {vec2{1280.0f, 720.0f}, vec2{844.0f, 390.0f}, vec2{2340.0f, 1080.0f}}) {
     SCOPED_TRACE(::testing::PrintToString(std::vector<float>{size.x, size.y}));

@@ -9,7 +9,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/PrefKeys.h"
 #include "game/rivals/Population.h"
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeManager.h"
@@ -30,10 +29,7 @@ class PopulationAfterDuelTest : public ::testing::Test {
     config_ = ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath()));
     config_.arena.totalSnakes = totalSnakes;
     config_.population.MaxPopulation = maxPopulation;
-    Write(scene_.prefs(), Keys::Tutorial, 1);
-    Write(scene_.prefs(), Keys::GDPR_Window, 1);
-    RegisterScenes(scene_, config_);
-    StartScenes(scene_);
+    test::StartAsReturningPlayer(scene_, config_);
     ASSERT_TRUE(test::TickThroughLoading(scene_, kFrame));
     ASSERT_TRUE(Until([&] { return Shown(Game().mainMenuCanvas); }, 20.0)) << "the menu never came";
   }
@@ -43,13 +39,7 @@ class PopulationAfterDuelTest : public ::testing::Test {
   SnakeManager& Factory() { return *SnakeManager::instance.get(); }
   Population& Spawner() { return *Population::instance.get(); }
 
-  bool Until(const std::function<bool()>& done, double limit) {
-    for (double t = 0.0; t < limit; t += kFrame) {
-      if (done()) return true;
-      scene_.Tick(kFrame);
-    }
-    return done();
-  }
+  bool Until(const std::function<bool()>& done, double limit) { return test::TickUntil(scene_, done, limit, kFrame); }
   int Listed() { return static_cast<int>(Spawner().allSnakes.size()); }
   int Rivals() { return static_cast<int>(Factory().usedSnakes.size()); }
 
