@@ -1,7 +1,7 @@
 # The README's pictures, from the source folder:
 #   zembrak --headless --seed 1 --script docs/shots.zs --data-dir /tmp/zembrak-shots
 # The menu, the player at 25,000 points among the arena's biggest, then an
-# ordinary match after going back to the menu.
+# ordinary match after going back to the menu, then that match at a phone's size.
 pref set int Tutorial 1
 pref set int GDPR_Window 1
 # the loading screen, the factory's copies, the menu
@@ -47,3 +47,7 @@ axis Vertical 1
 wait 3
 screenshot docs/match.png
 dump
+# The same match on a phone held sideways.
+screen 844 390
+wait 0.5
+screenshot docs/match-phone.png
