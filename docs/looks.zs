@@ -76,8 +76,11 @@ wait 0.3
 click MaskIcon0
 click MasksBackButton
 click PlayButton
-wait 1
-call GameManager.ResetData
-wait 2
+# The match's MENU button comes after three seconds; the snake circles meanwhile.
+axis Horizontal 1
+wait 3.5
+axis Horizontal 0
+click inGameJoystickHomeButton
+wait 4
 screenshot docs/looks-hat.png
 dump
