@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/menus/LoadingCircle.h"
 #include "scene/SceneBuilder.h"
@@ -32,6 +34,19 @@ inline bool TickUntil(Scene& scene, const std::function<bool()>& done, double li
     scene.Tick(frame);
   }
   return done();
+}
+
+// Started as a returning player, past loading, until the menu shows; false when it never came.
+inline bool StartToTheMenu(Scene& scene, const SceneConfig& config, double frame = 1.0 / 60.0) {
+  StartAsReturningPlayer(scene, config);
+  if (!TickThroughLoading(scene, frame)) return false;
+  return TickUntil(
+      scene,
+      [] {
+        const GameManager* game = GameManager::instance.get();
+        return game && game->mainMenuCanvas && game->mainMenuCanvas->activeInHierarchy();
+      },
+      20.0, frame);
 }
 
 }  // namespace zk::test

@@ -29,9 +29,7 @@ class PopulationAfterDuelTest : public ::testing::Test {
     config_ = ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath()));
     config_.arena.totalSnakes = totalSnakes;
     config_.population.MaxPopulation = maxPopulation;
-    test::StartAsReturningPlayer(scene_, config_);
-    ASSERT_TRUE(test::TickThroughLoading(scene_, kFrame));
-    ASSERT_TRUE(Until([&] { return Shown(Game().mainMenuCanvas); }, 20.0)) << "the menu never came";
+    ASSERT_TRUE(test::StartToTheMenu(scene_, config_, kFrame)) << "the menu never came";
   }
   void TearDown() override { Log::SetStderr(true); }
 
