@@ -101,7 +101,7 @@ void DuelModeController::ActivateSnakes() {
   if (Snake* record = SnakeOf(playerSnake)) record->isLoaded = true;
   SnakeManager* factory = SnakeManager::instance.get();
   if (factory) factory->ActivateSnakesAI_Duel();
-  // A head's activation sets the arena's default margin; the duel's is scene data.
+  // A head's activation resets its margin to the default; the duel's own is scene data.
   if (Snake* record = SnakeOf(playerSnake); record && record->snakeHead) {
     record->snakeHead->duelPlayAreaValue = playAreaMargin;
   }
