@@ -1,5 +1,5 @@
-# The README's duel pictures, seed 3, the shipped scene data:
-#   zembrak --headless --seed 3 --script docs/duel.zs --data-dir /tmp/zembrak-duel
+# The README's duel pictures, seed 32, the shipped scene data:
+#   zembrak --headless --seed 32 --script docs/duel.zs --data-dir /tmp/zembrak-duel
 # The player turns its stick 20 degrees every half second, circling the field.
 pref set int Tutorial 1
 pref set int GDPR_Window 1

@@ -10,6 +10,7 @@
 #include "game/food/FoodManager.h"
 #include "game/rivals/Population.h"
 #include "game/snakes/Snake.h"
+#include "game/snakes/SnakeHead.h"
 #include "game/snakes/SnakeManager.h"
 
 namespace zk {
@@ -98,7 +99,17 @@ void DuelModeController::StartDuel() {
 
 void DuelModeController::ActivateSnakes() {
   if (Snake* record = SnakeOf(playerSnake)) record->isLoaded = true;
-  if (SnakeManager* factory = SnakeManager::instance.get()) factory->ActivateSnakesAI_Duel();
+  SnakeManager* factory = SnakeManager::instance.get();
+  if (factory) factory->ActivateSnakesAI_Duel();
+  // A head's activation resets its margin to the default; the duel's own is scene data.
+  if (Snake* record = SnakeOf(playerSnake); record && record->snakeHead) {
+    record->snakeHead->duelPlayAreaValue = playAreaMargin;
+  }
+  if (!factory) return;
+  for (const Ref<SceneObject>& rival : factory->usedSnakes) {
+    const Snake* record = SnakeOf(rival);
+    if (record && record->snakeHead) record->snakeHead->duelPlayAreaValue = playAreaMargin;
+  }
 }
 
 void DuelModeController::OnDisable() {

@@ -30,6 +30,12 @@ class DuelModeController : public Component {
   // Half the view's height in world units: the view is the whole play area,
   // so this sets how large the snakes and pellets read on the screen.
   float orthographicSize = 18.0f;
+  // What keeps the heads on the view: the margin every head's
+  // duelPlayAreaValue takes as the snakes start to move (pixels of a screen
+  // 720 high), and how fast a head in the margin turns back (the share of the
+  // remaining angle per second, as the snakes' rotatingSpeed).
+  float playAreaMargin = 18.0f;
+  float turnBackSpeed = 0.7f;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -38,7 +44,7 @@ class DuelModeController : public Component {
   void SetSnakesDuel();
   // Ends the waiting and starts the ready countdown; scheduled by the set-up.
   void StartDuel();
-  // Every snake starts to move.
+  // Every snake starts to move, within this duel's margin.
   void ActivateSnakes();
 };
 

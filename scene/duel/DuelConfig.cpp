@@ -12,6 +12,12 @@ constexpr float kMinView = 4.0f;
 constexpr float kMaxView = 200.0f;
 // Far enough for any view; a negative offset would start the snakes off the screen.
 constexpr float kMaxOffset = 1000.0f;
+// A margin of half the screen's height would leave no play area.
+constexpr float kMaxMargin = 300.0f;
+// A head that never turns back leaves the view for good; past 60 per second
+// (one frame's blend at 60 frames a second) the turn is as quick as it gets.
+constexpr float kMinTurnBack = 0.1f;
+constexpr float kMaxTurnBack = 60.0f;
 
 }  // namespace
 
@@ -22,6 +28,8 @@ DuelConfig ReadDuelConfig(const SceneData& data) {
   c.timerCount = d.GetFloat("timerCount", 0.0f, kMaxTimer);
   c.orthographicSize = d.GetFloat("orthographicSize", kMinView, kMaxView);
   c.duelScreenOffsetPosition = ReadVec3(d, "duelScreenOffsetPosition", 0.0f, kMaxOffset);
+  c.duelPlayAreaValue = d.GetFloat("duelPlayAreaValue", 0.0f, kMaxMargin);
+  c.turnBackSpeed = d.GetFloat("turnBackSpeed", kMinTurnBack, kMaxTurnBack);
   return c;
 }
 

@@ -223,6 +223,8 @@ void BuildDuelObjects(Scene& scene, const DuelConfig& config, GameManager& game,
   duel->AddComponent<Canvas>()->sortingOrder = kBoardOrder;
   auto* controller = duel->AddComponent<DuelModeController>();
   controller->orthographicSize = config.orthographicSize;
+  controller->playAreaMargin = config.duelPlayAreaValue;
+  controller->turnBackSpeed = config.turnBackSpeed;
   game.duelModeObject = duel;
   if (const Camera* camera = game.cam.get()) controller->camera = &camera->gameObject();
   controller->playerSnake = game.playerSnake;

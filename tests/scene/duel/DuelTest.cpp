@@ -520,44 +520,58 @@ TEST_F(DuelTest, PelletsAreReplacedAndStayOnTheView) {
   EXPECT_GT(eaten, 0) << "the rivals ate meanwhile";
 }
 
-// In the duel a head turns back at the margin of the view, whatever steers it.
+// In the duel a head turns back at the margin of the view, whatever steers
+// it, at the duel's own rate; the margin covers as much of the view on a
+// sharper screen.
 TEST_F(DuelTest, HeadsTurnBackAtTheMargin) {
   StartFight();
   Snake& rival = *Rivals().front();
   struct Case {
     const char* name;
     Snake* snake;
-    vec3 at;       // where the head is put, heading east
+    float depth;  // how far inside the view's right edge the head is put, in margins
     bool turnsToCentre;
   };
-  const vec3 corner = Cam().ScreenToWorldPoint(vec3(Cam().screenSize.x, 0.0f, 0.0f));
-  const float edge = std::abs(corner.x);  // world x of the view's right edge
-  const float margin = 18.0f * edge * 2.0f / Cam().screenSize.x;
   const Case cases[] = {
-      {"player inside follows the stick", &Player(), {edge - 2.0f * margin, 0.0f, 10.0f}, false},
-      {"player in the margin turns back", &Player(), {edge - 0.5f * margin, 0.0f, 10.0f}, true},
-      {"rival inside follows its pilot", &rival, {edge - 2.0f * margin, 0.0f, 10.0f}, false},
-      {"rival in the margin turns back", &rival, {edge - 0.5f * margin, 0.0f, 10.0f}, true},
+      {"player inside follows the stick", &Player(), 1.2f, false},
+      {"player in the margin turns back", &Player(), 0.8f, true},
+      {"rival inside follows its pilot", &rival, 1.2f, false},
+      {"rival in the margin turns back", &rival, 0.8f, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SnakeHead& head = *c.snake->snakeHead.get();
-    head.transform().SetPosition(c.at);
-    head.transform().SetEulerAngles(vec3(0.0f, 90.0f, 0.0f));
-    head.targetEulerY = 90.0f;
-    // Both steer north: the stick and the pilot.
-    scene_.input().SetAxis("Horizontal", 0.0f);
-    scene_.input().SetAxis("Vertical", 1.0f);
-    if (AI* pilot = rival.aiModule.get()) pilot->direction = vec3(0.0f, 0.0f, 1.0f);
-    head.Duel_HeadUpdate();
-    const float yaw = head.transform().eulerAngles().y;
-    // East is 90; north is 0 (less); the centre lies south-west (more than 90).
-    if (c.turnsToCentre) {
-      EXPECT_GT(yaw, 90.0f);
-    } else {
-      EXPECT_LT(yaw, 90.0f);
+  for (const vec2 size : {vec2(1280.0f, 720.0f), vec2(2532.0f, 1170.0f)}) {
+    Cam().screenSize = size;
+    const vec3 corner = Cam().ScreenToWorldPoint(vec3(size.x, 0.0f, 0.0f));
+    const float edge = std::abs(corner.x);  // world x of the view's right edge
+    const float pixels = config_.duel.duelPlayAreaValue * size.y / 720.0f;
+    const float margin = pixels * edge * 2.0f / size.x;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ": " << c.name);
+      SnakeHead& head = *c.snake->snakeHead.get();
+      ASSERT_EQ(head.duelPlayAreaValue, config_.duel.duelPlayAreaValue);
+      const vec3 at{edge - c.depth * margin, 0.0f, 10.0f};
+      head.transform().SetPosition(at);
+      head.transform().SetEulerAngles(vec3(0.0f, 90.0f, 0.0f));
+      head.targetEulerY = 90.0f;
+      // Both steer north: the stick and the pilot.
+      scene_.input().SetAxis("Horizontal", 0.0f);
+      scene_.input().SetAxis("Vertical", 1.0f);
+      if (AI* pilot = rival.aiModule.get()) pilot->direction = vec3(0.0f, 0.0f, 1.0f);
+      const quat from = head.transform().rotation();
+      head.Duel_HeadUpdate();
+      const float yaw = head.transform().eulerAngles().y;
+      // East is 90; north is 0 (less); the centre lies south-west (more than 90).
+      if (c.turnsToCentre) {
+        const vec3 moved = head.transform().position();
+        const float t = config_.duel.turnBackSpeed * scene_.time().deltaTime;
+        const quat expected = glm::slerp(from, LookRotation(-moved), t);
+        EXPECT_GT(std::abs(glm::dot(head.transform().rotation(), expected)), 0.99999f) << "the duel's rate";
+        EXPECT_GT(yaw, 90.0f);
+      } else {
+        EXPECT_LT(yaw, 90.0f);
+      }
     }
   }
+  Cam().screenSize = vec2(1280.0f, 720.0f);
 }
 
 // The player's look is never a rival's: for a character with a near twin among
