@@ -5,7 +5,8 @@
 //      through the page's hook into the game's state, the script driver's dump);
 //   3. a finger dragged on the joystick turns the snake, and keeps steering
 //      while a second finger holds BOOST and lets go;
-//   4. a reload keeps the coin balance and the stored name.
+//   4. a reload keeps the coin balance and the stored name; a second tab opened
+//      meanwhile was refused with a message and wrote nothing over them.
 // Then it prints the figures: download sizes, time to the menu, frame times.
 // Usage: node browser-test.mjs PAGE_DIR [--shot FILE] [--keep-profile DIR]
 import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -171,6 +172,26 @@ try {
   figures.startedMs = await page.evaluate(() => Math.round(Module.zkStartedAt));
   figures.menuMs = await page.evaluate(() => Math.round(performance.now()));
   figures.advertClosedMs = advertClosedAt;
+  // 2a. A second tab on the same profile is told the game is open elsewhere,
+  // and loads nothing that could write over this tab's saves.
+  const second = await browser.newPage();
+  second.on('pageerror', (e) => errors.push(`second tab: ${e.message}`));
+  await second.goto(url, { waitUntil: 'load' });
+  let refused = null;
+  for (let i = 0; i < 100 && !refused; i++) {
+    refused = await second.evaluate(() => (Module.zkElsewhere ? document.getElementById('status').textContent : null));
+    if (!refused) await sleep(50);
+  }
+  check(refused !== null && /already open in another tab/.test(refused), 'a second tab says the game is open in another tab',
+    JSON.stringify(refused));
+  const secondLoaded = await second.evaluate(() => ({
+    script: document.querySelector('script[src="zembrak.js"]') !== null,
+    run: !!Module.calledRun,
+  }));
+  check(!secondLoaded.script && !secondLoaded.run, 'the second tab runs no game', JSON.stringify(secondLoaded));
+  // A tab in the background gets no animation frames: the first one plays on in front.
+  await page.bringToFront();
+
   // The terms window comes over the menu until accepted.
   const accept = await waitForRect(page, 'AcceptTermsButton', 5000);
   if (accept) {
@@ -281,6 +302,9 @@ try {
   }
   const left = await waitFor(page, (s) => s.isPlayerActive === false, 8000, 'the end of the match');
   check(left !== null, 'MENU leaves the match');
+
+  // The second tab, closed, wrote nothing over what this one saved meanwhile (checked after the reload).
+  await second.close();
 
   // 4. A reload keeps the coins and the name.
   await sleep(1500);  // the game's store is flushed within a second, then written back
