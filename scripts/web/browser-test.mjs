@@ -336,7 +336,7 @@ try {
   // 5. What the page shows as paid stays paid when the page goes without a word:
   // a tab closed on the result screen, and one that dies right after a daily
   // claim, find it on the next visit (paid once).
-  const visit = async (what) => {
+  const open = async (what) => {
     const next = await browser.newPage();
     await next.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: true });
     next.on('pageerror', (e) => errors.push(`${what}: ${e.message}`));
@@ -344,8 +344,11 @@ try {
       if (m.type() === 'error' || /Zembrak stopped/.test(m.text())) errors.push(`${what}: ${m.text()}`);
     });
     await next.goto(url, { waitUntil: 'load' });
-    const started = await waitFor(next, (s) => s.time > 0.2, 15000, what);
-    return { page: next, started };
+    return next;
+  };
+  const visit = async (what) => {
+    const next = await open(what);
+    return { page: next, started: await waitFor(next, (s) => s.time > 0.2, 15000, what) };
   };
   const toMenu = async (at) => {
     const advert = await waitForRect(at, 'AdCloseButton', 15000);
@@ -361,8 +364,14 @@ try {
     await at.close().catch(() => {});
   };
   const durableStart = Date.now();
+  // A tab that waits while another plays takes over once that one is closed.
+  const waiting = await open('the waiting tab');
+  await sleep(500);
+  check(await waiting.evaluate(() => !Module.calledRun && Module.zkElsewhere === true), 'another tab waits');
   await page.close();
-  let first = await visit('the visit for the daily claim');
+  await waiting.bringToFront();
+  let first = { page: waiting, started: await waitFor(waiting, (s) => s.time > 0.2, 15000, 'the waiting tab') };
+  check(first.started !== null, 'the waiting tab plays once the other one is closed');
   let menuAgain = first.started && (await toMenu(first.page));
   const daily = menuAgain && (await waitForRect(first.page, 'DailyButton', 5000));
   if (check(daily, 'the menu has the daily rewards button')) {
