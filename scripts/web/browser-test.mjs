@@ -459,11 +459,14 @@ try {
     await first.page.close();
     const after = await visit('the visit after the result screen');
     if (check(after.started !== null, 'the game starts again after the tab was closed on the result screen')) {
-      check(after.started.coins === result.coins + result.FoodPoints, 'the next visit pays the result screen\'s coins',
-        `${result.coins} + ${result.FoodPoints}, now ${after.started.coins}`);
+      // The arena pays what waited as it starts, under the loading screen: by the menu it is paid.
+      const paid = await toMenu(after.page);
+      check(paid && paid.coins === result.coins + result.FoodPoints, 'the next visit pays the result screen\'s coins',
+        `${result.coins} + ${result.FoodPoints}, now ${paid?.coins}`);
       await after.page.reload({ waitUntil: 'load' });
-      const again = await waitFor(after.page, (s) => s.time > 0.2, 15000, 'the visit after that');
-      check(again && again.coins === after.started.coins, 'and only once', `${again?.coins}`);
+      const again = (await waitFor(after.page, (s) => s.time > 0.2, 15000, 'the visit after that')) &&
+        (await toMenu(after.page));
+      check(again && paid && again.coins === paid.coins, 'and only once', `${again?.coins}`);
     }
     await after.page.close();
   } else {
