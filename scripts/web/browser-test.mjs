@@ -6,7 +6,7 @@
 //   3. a finger dragged on the joystick turns the snake, and keeps steering
 //      while a second finger holds BOOST and lets go;
 //   4. a reload keeps the coin balance and the stored name; a second tab opened
-//      meanwhile was refused with a message and wrote nothing over them;
+//      meanwhile was refused with a message and ran no game;
 //   5. a tab that dies right after a daily claim, and one closed on the result
 //      screen, find the claim and the result screen's coins on the next visit.
 // Then it prints the figures: download sizes, time to the menu, frame times.
@@ -314,7 +314,7 @@ try {
   const left = await waitFor(page, (s) => s.isPlayerActive === false, 8000, 'the end of the match');
   check(left !== null, 'MENU leaves the match');
 
-  // The second tab, closed, wrote nothing over what this one saved meanwhile (checked after the reload).
+  // The second tab goes; this one's saves meanwhile are checked after the reload.
   await second.close();
 
   // 4. A reload keeps the coins and the name.
