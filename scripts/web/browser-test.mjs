@@ -193,8 +193,8 @@ try {
     refused = await second.evaluate(() => (Module.zkElsewhere ? document.getElementById('status').textContent : null));
     if (!refused) await sleep(50);
   }
-  check(refused !== null && /already open in another tab/.test(refused), 'a second tab says the game is open in another tab',
-    JSON.stringify(refused));
+  check(refused !== null && /already open in another tab/.test(refused),
+    'a second tab says the game is open in another tab', JSON.stringify(refused));
   const secondLoaded = await second.evaluate(() => ({
     script: document.querySelector('script[src="zembrak.js"]') !== null,
     run: !!Module.calledRun,
@@ -353,7 +353,8 @@ try {
   const toMenu = async (at) => {
     const advert = await waitForRect(at, 'AdCloseButton', 15000);
     if (advert) await at.mouse.click(center(advert).x, center(advert).y);
-    return waitFor(at, (s) => s.screens.includes('mainMenuCanvas') && !s.screens.includes('loadingGUI'), 15000, 'the menu');
+    return waitFor(at, (s) => s.screens.includes('mainMenuCanvas') && !s.screens.includes('loadingGUI'), 15000,
+      'the menu');
   };
   // A renderer that crashes runs no pagehide: the tab is gone as a phone drops it.
   const crash = async (at) => {
@@ -385,10 +386,11 @@ try {
     first = await visit('the visit after the claim');
     const back = first.started;
     if (check(back !== null, 'the game starts again after the tab died')) {
-      check(claimed && back.coins === claimed.coins, 'the claim\'s coins are kept', `${claimed?.coins} claimed, ${back.coins} now`);
+      check(claimed && back.coins === claimed.coins, 'the claim\'s coins are kept',
+        `${claimed?.coins} claimed, ${back.coins} now`);
       const day = 'DailyCalendar_LastClaimDay';
-      check(claimed && back.prefs[day] === claimed.prefs[day] && back.prefs[day] !== undefined, 'the claim itself is kept',
-        `${claimed?.prefs[day]} claimed, ${back.prefs[day]} now`);
+      check(claimed && back.prefs[day] !== undefined && back.prefs[day] === claimed.prefs[day],
+        'the claim itself is kept', `${claimed?.prefs[day]} claimed, ${back.prefs[day]} now`);
     }
   }
 
