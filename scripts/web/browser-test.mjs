@@ -357,9 +357,9 @@ try {
       'the menu');
   };
   // A renderer that crashes runs no pagehide: the tab is gone as a phone drops it.
-  const crash = async (at) => {
+  // The session is made beforehand, so the crash follows what it is meant to follow closely.
+  const crash = async (at, cdp) => {
     const gone = new Promise((done) => { at.once('error', done); setTimeout(done, 3000); });
-    const cdp = await at.createCDPSession();
     cdp.send('Page.crash').catch(() => {});
     await gone;
     await at.close().catch(() => {});
@@ -379,10 +379,11 @@ try {
     await first.page.mouse.click(center(daily).x, center(daily).y);
     const claim = await waitForRect(first.page, 'ClaimDayButton', 5000);
     const before = await state(first.page);
+    const crasher = await first.page.createCDPSession();
     if (claim) await first.page.mouse.click(center(claim).x, center(claim).y);
     const claimed = await waitFor(first.page, (s) => s.coins > before.coins, 5000, 'the claim to pay');
     check(claimed !== null, 'a daily claim pays coins', claimed ? `${before.coins} to ${claimed.coins}` : '');
-    await crash(first.page);
+    await crash(first.page, crasher);
     first = await visit('the visit after the claim');
     const back = first.started;
     if (check(back !== null, 'the game starts again after the tab died')) {
