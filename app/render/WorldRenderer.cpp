@@ -210,7 +210,8 @@ ViewProjection::ViewProjection(const Camera& camera, float targetWidth, float ta
   right = t.right();
   up = t.up();
   forward = t.forward();
-  halfHeight = std::max(camera.orthographicSize, 1e-4f);
+  const float size = camera.orthographicSize;
+  halfHeight = std::isfinite(size) && size > kMinHalfHeight ? size : kMinHalfHeight;
   halfWidth = halfHeight * camera.aspect();
   pixelsWide = targetWidth;
   pixelsHigh = targetHeight;

@@ -31,6 +31,11 @@ struct WorldDrawStats {
 
 // The camera's view as pixels of a target (y down), computed once per frame.
 struct ViewProjection {
+  // The closest view drawn, in world units of half height: the camera's size
+  // may come from a tool or the scene data, and a closer one would blow a
+  // sprite up into a picture the software renderer cannot hold.
+  static constexpr float kMinHalfHeight = 1.0f;
+
   vec3 position{0.0f}, right{1.0f, 0.0f, 0.0f}, up{0.0f, 0.0f, 1.0f}, forward{0.0f, -1.0f, 0.0f};
   float halfWidth = 1.0f, halfHeight = 1.0f;
   float pixelsWide = 1.0f, pixelsHigh = 1.0f;

@@ -236,6 +236,14 @@ EMSCRIPTEN_KEEPALIVE const char* zk_web_state() {
   return game->text.c_str();
 }
 
+// The pellets lying in the arena, as the dump lists them: [{"value","position","flying"}].
+EMSCRIPTEN_KEEPALIVE const char* zk_web_pellets() {
+  using zk::game;
+  if (!game || !game->scene) return "[]";
+  game->text = zk::DumpState(*game->scene, zk::DumpDetail::Pellets)["pelletList"].dump();
+  return game->text.c_str();
+}
+
 // What the last frames cost inside the game (events, tick, drawing), in
 // milliseconds, oldest first, as a JSON array.
 EMSCRIPTEN_KEEPALIVE const char* zk_web_frame_costs() {

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -23,6 +26,7 @@
 #include "game/snakes/ColorTemplate.h"
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeManager.h"
+#include "scene/snakes/SnakeConfig.h"
 
 namespace zk {
 namespace {
@@ -41,14 +45,50 @@ bool As(Component& c, std::vector<InspectorField>& out, F fields) {
   return true;
 }
 
-// A step of a numeric field, kept at `floor` or above; the component is held
-// weakly, so a step on one that is gone does nothing.
-template <typename T, typename V>
-std::function<void(int)> Stepper(T& component, V T::*field, V step, V floor) {
+// A step of a numeric field, kept within what `bounds` gives for the component
+// at that moment (the arena and the snake may change between steps); the
+// component is held weakly, so a step on one that is gone does nothing.
+template <typename T, typename V, typename B>
+std::function<void(int)> Stepper(T& component, V T::*field, V step, B bounds) {
   Ref<T> ref(&component);
-  return [ref, field, step, floor](int direction) {
-    if (T* t = ref.get()) t->*field = std::max<V>(floor, static_cast<V>(t->*field + step * direction));
+  return [ref, field, step, bounds](int direction) {
+    T* t = ref.get();
+    if (!t) return;
+    const auto [low, high] = bounds(*t);
+    const double next = static_cast<double>(t->*field) + static_cast<double>(step) * direction;
+    // A value that was not a number steps from the bottom.
+    const double lowest = static_cast<double>(low), highest = static_cast<double>(std::max(low, high));
+    t->*field = static_cast<V>(next == next ? std::clamp(next, lowest, highest) : lowest);
   };
+}
+
+// The closest view the inspector steps the camera to, in world units of half
+// height: the head and a little around it.
+constexpr float kClosestCameraSize = 4.0f;
+
+// ZoomInValue such that the camera's size stays between the closest view and
+// the whole arena from rim to rim.
+std::pair<float, float> ZoomBounds(const CameraManager& m) {
+  const Snake* snake = m.playerSnake.get();
+  const float base = m.startOrtographic + (snake ? snake->referenceScale : 1.0f);
+  const Population* population = Population::instance.get();
+  const float widest = population ? population->spawnCircleLenght : m.startOrtographic + 1.0f;
+  return {kClosestCameraSize - base, std::max(kClosestCameraSize, widest) - base};
+}
+
+// The fastest a snake may be stepped to: heading straight out, the turn back
+// from the rim blends towards the centre at rotatingSpeed a second, so it takes
+// ln 2 / rotatingSpeed seconds to run along the rim; at its sprint's pace that
+// must carry it no further than a quarter of the arena's radius past it.
+std::pair<float, float> SpeedBounds(const Snake& s) {
+  const Population* population = Population::instance.get();
+  float fastest = SnakeConfig::kMaxSpeed;
+  if (population && s.rotatingSpeed > 0.0f) {
+    const float sprint = static_cast<float>(std::max({1, s.speedMultiplier, s.originalSpeedMultiplier}));
+    const float reach = 0.25f * population->spawnCircleLenght;
+    fastest = std::min(fastest, reach * s.rotatingSpeed / (sprint * std::log(2.0f)));
+  }
+  return {0.0f, fastest};
 }
 
 }  // namespace
@@ -56,10 +96,12 @@ std::function<void(int)> Stepper(T& component, V T::*field, V step, V floor) {
 void DescribeComponent(Component& c, std::vector<InspectorField>& out) {
   As<Snake>(c, out, [](Snake& s, auto& o) {
     o.push_back({"snakeName", s.snakeName});
-    o.push_back({"points", std::to_string(s.points), Stepper<Snake, int32_t>(s, &Snake::points, 500, 0)});
+    o.push_back({"points", std::to_string(s.points), Stepper(s, &Snake::points, int32_t{500}, [](const Snake&) {
+                                 return std::pair<int32_t, int32_t>{0, std::numeric_limits<int32_t>::max()};
+                               })});
     o.push_back({"snakePieces", std::to_string(s.snakePieces.size())});
     o.push_back({"referenceScale", Num(s.referenceScale)});
-    o.push_back({"speed", Num(s.speed), Stepper(s, &Snake::speed, 0.5f, 0.0f)});
+    o.push_back({"speed", Num(s.speed), Stepper(s, &Snake::speed, 0.5f, SpeedBounds)});
     o.push_back({"isPlayer", Flag(s.isPlayer)});
     o.push_back({"isLoaded", Flag(s.isLoaded)});
     o.push_back({"dieing", Flag(s.dieing)});
@@ -92,7 +134,7 @@ void DescribeComponent(Component& c, std::vector<InspectorField>& out) {
       As<CameraManager>(c, out,
                         [](CameraManager& m, auto& o) {
                           o.push_back({"ZoomInValue", Num(m.ZoomInValue),
-                                       Stepper(m, &CameraManager::ZoomInValue, 2.0f, -1000.0f)});
+                                       Stepper(m, &CameraManager::ZoomInValue, 2.0f, ZoomBounds)});
                         }) ||
       As<MaskManager>(c, out, [](MaskManager& m, auto& o) {
         o.push_back({"masks", std::to_string(m.masks.size())});

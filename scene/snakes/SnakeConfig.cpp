@@ -5,7 +5,6 @@
 namespace zk {
 namespace {
 
-constexpr float kMaxSpeed = 100.0f;
 constexpr float kMaxRotatingSpeed = 20.0f;
 constexpr int kMaxSpeedMultiplier = 10;
 // The piece rule divides by the scale, so it must stay clear of 0.
@@ -28,7 +27,7 @@ HeadDecoration ReadDecoration(const SceneData& data, std::string_view path) {
 SnakeConfig ReadSnakeConfig(const SceneData& data) {
   const SceneData s = data.Child("snake");
   SnakeConfig c;
-  c.speed = s.GetFloat("speed", 0.1f, kMaxSpeed);
+  c.speed = s.GetFloat("speed", 0.1f, SnakeConfig::kMaxSpeed);
   c.rotatingSpeed = s.GetFloat("rotatingSpeed", 0.01f, kMaxRotatingSpeed);
   c.speedMultiplier = s.GetInt("speedMultiplier", 1, kMaxSpeedMultiplier);
   c.referenceScale = s.GetFloat("referenceScale", kMinReferenceScale, kMaxReferenceScale);

@@ -20,6 +20,8 @@ struct HeadDecoration {
 };
 
 struct SnakeConfig {
+  static constexpr float kMaxSpeed = 100.0f;  // the fastest the data may make a snake
+
   // The record (Snake).
   float speed = 5.0f;
   float rotatingSpeed = 0.7f;

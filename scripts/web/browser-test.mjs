@@ -5,7 +5,10 @@
 //      through the page's hook into the game's state, the script driver's dump);
 //   3. a finger dragged on the joystick turns the snake, and keeps steering
 //      while a second finger holds BOOST and lets go;
-//   4. a reload keeps the coin balance and the stored name.
+//   4. a reload keeps the coin balance and the stored name; a second tab opened
+//      meanwhile was refused with a message and ran no game;
+//   5. a tab that dies right after a daily claim, and one closed on the result
+//      screen, find the claim and the result screen's coins on the next visit.
 // Then it prints the figures: download sizes, time to the menu, frame times.
 // Usage: node browser-test.mjs PAGE_DIR [--shot FILE] [--keep-profile DIR]
 import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -111,6 +114,15 @@ const whole = { x: 0, y: 0, width, height };
 // Yaw difference in degrees, in [0, 180].
 const turn = (a, b) => Math.abs(((a - b + 540) % 360) - 180);
 
+// Steers with a finger held on the joystick towards world point `to` from the head at `from`.
+async function steer(finger, stick, from, to) {
+  const dx = to[0] - from[0];
+  const dz = to[2] - from[2];
+  const length = Math.hypot(dx, dz) || 1;
+  // The view looks straight down: world +x is the page's right, world +z its top.
+  await finger.move(stick.x + (dx / length) * stick.radius * 0.9, stick.y - (dz / length) * stick.radius * 0.9);
+}
+
 function percentile(values, p) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.floor((sorted.length - 1) * p))];
@@ -171,6 +183,26 @@ try {
   figures.startedMs = await page.evaluate(() => Math.round(Module.zkStartedAt));
   figures.menuMs = await page.evaluate(() => Math.round(performance.now()));
   figures.advertClosedMs = advertClosedAt;
+  // 2a. A second tab on the same profile is told the game is open elsewhere,
+  // and loads nothing that could write over this tab's saves.
+  const second = await browser.newPage();
+  second.on('pageerror', (e) => errors.push(`second tab: ${e.message}`));
+  await second.goto(url, { waitUntil: 'load' });
+  let refused = null;
+  for (let i = 0; i < 100 && !refused; i++) {
+    refused = await second.evaluate(() => (Module.zkElsewhere ? document.getElementById('status').textContent : null));
+    if (!refused) await sleep(50);
+  }
+  check(refused !== null && /already open in another tab/.test(refused),
+    'a second tab says the game is open in another tab', JSON.stringify(refused));
+  const secondLoaded = await second.evaluate(() => ({
+    script: document.querySelector('script[src="zembrak.js"]') !== null,
+    run: !!Module.calledRun,
+  }));
+  check(!secondLoaded.script && !secondLoaded.run, 'the second tab runs no game', JSON.stringify(secondLoaded));
+  // A tab in the background gets no animation frames: the first one plays on in front.
+  await page.bringToFront();
+
   // The terms window comes over the menu until accepted.
   const accept = await waitForRect(page, 'AcceptTermsButton', 5000);
   if (accept) {
@@ -282,6 +314,9 @@ try {
   const left = await waitFor(page, (s) => s.isPlayerActive === false, 8000, 'the end of the match');
   check(left !== null, 'MENU leaves the match');
 
+  // The second tab goes; this one's saves meanwhile are checked after the reload.
+  await second.close();
+
   // 4. A reload keeps the coins and the name.
   await sleep(1500);  // the game's store is flushed within a second, then written back
   const kept = await state(page);
@@ -297,6 +332,151 @@ try {
     const reminder = await page.evaluate(() => FS.analyzePath('/data/notifications.json').exists);
     check(reminder, 'leaving the page keeps the reminder set at quit (notifications.json)');
   }
+
+  // 5. What the page shows as paid stays paid when the page goes without a word:
+  // a tab closed on the result screen, and one that dies right after a daily
+  // claim, find it on the next visit (paid once).
+  const open = async (what) => {
+    const next = await browser.newPage();
+    await next.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: true });
+    next.on('pageerror', (e) => errors.push(`${what}: ${e.message}`));
+    next.on('console', (m) => {
+      if (m.type() === 'error' || /Zembrak stopped/.test(m.text())) errors.push(`${what}: ${m.text()}`);
+    });
+    await next.goto(url, { waitUntil: 'load' });
+    return next;
+  };
+  const visit = async (what) => {
+    const next = await open(what);
+    return { page: next, started: await waitFor(next, (s) => s.time > 0.2, 15000, what) };
+  };
+  const toMenu = async (at) => {
+    const advert = await waitForRect(at, 'AdCloseButton', 15000);
+    if (advert) await at.mouse.click(center(advert).x, center(advert).y);
+    return waitFor(at, (s) => s.screens.includes('mainMenuCanvas') && !s.screens.includes('loadingGUI'), 15000,
+      'the menu');
+  };
+  // A renderer that crashes runs no pagehide: the tab is gone as a phone drops it.
+  // The session is made beforehand, so the crash follows what it is meant to follow closely.
+  const crash = async (at, cdp) => {
+    const gone = new Promise((done) => { at.once('error', done); setTimeout(done, 3000); });
+    cdp.send('Page.crash').catch(() => {});
+    await gone;
+    await at.close().catch(() => {});
+  };
+  const durableStart = Date.now();
+  // A tab that waits while another plays takes over once that one is closed.
+  const waiting = await open('the waiting tab');
+  await sleep(500);
+  check(await waiting.evaluate(() => !Module.calledRun && Module.zkElsewhere === true), 'another tab waits');
+  await page.close();
+  await waiting.bringToFront();
+  let first = { page: waiting, started: await waitFor(waiting, (s) => s.time > 0.2, 15000, 'the waiting tab') };
+  check(first.started !== null, 'the waiting tab plays once the other one is closed');
+  let menuAgain = first.started && (await toMenu(first.page));
+  const daily = menuAgain && (await waitForRect(first.page, 'DailyButton', 5000));
+  if (check(daily, 'the menu has the daily rewards button')) {
+    await first.page.mouse.click(center(daily).x, center(daily).y);
+    const claim = await waitForRect(first.page, 'ClaimDayButton', 5000);
+    const before = await state(first.page);
+    const crasher = await first.page.createCDPSession();
+    if (claim) await first.page.mouse.click(center(claim).x, center(claim).y);
+    const claimed = await waitFor(first.page, (s) => s.coins > before.coins, 5000, 'the claim to pay');
+    check(claimed !== null, 'a daily claim pays coins', claimed ? `${before.coins} to ${claimed.coins}` : '');
+    await crash(first.page, crasher);
+    first = await visit('the visit after the claim');
+    const back = first.started;
+    if (check(back !== null, 'the game starts again after the tab died')) {
+      check(claimed && back.coins === claimed.coins, 'the claim\'s coins are kept',
+        `${claimed?.coins} claimed, ${back.coins} now`);
+      const day = 'DailyCalendar_LastClaimDay';
+      check(claimed && back.prefs[day] !== undefined && back.prefs[day] === claimed.prefs[day],
+        'the claim itself is kept', `${claimed?.prefs[day]} claimed, ${back.prefs[day]} now`);
+    }
+  }
+
+  // Into a rival's body, for the result screen; a match that ends before a
+  // pellet was eaten has no coins to show, and is played again.
+  const playToResult = async (at, deadline) => {
+    await waitFor(at, (s) => s.isPlayerActive === true && s.player?.position, 3000, 'the match');
+    let stick = null;
+    for (let i = 0; i < 60 && !stick; i++) {
+      stick = await joystick(at);
+      if (!stick) await sleep(50);
+    }
+    if (!stick) return null;
+    const finger = await at.touchscreen.touchStart(stick.x, stick.y);
+    let boost = null;
+    let over = null;
+    while (!over && Date.now() < deadline) {
+      const s = await state(at);
+      if (s.screens.includes('gameOverCanvas')) {
+        over = s;
+        break;
+      }
+      const head = s.player && s.player.position;
+      const far = (p) => Math.hypot(p[0] - head[0], p[2] - head[2]);
+      let aim = null;
+      if (head && s.FoodPoints < 1) {
+        // A pellet first, so that the result screen has coins to show.
+        const pellets = await at.evaluate(() => JSON.parse(UTF8ToString(Module._zk_web_pellets())));
+        const lying = pellets.filter((p) => !p.flying);
+        if (lying.length > 0) aim = lying.reduce((a, b) => (far(b.position) < far(a.position) ? b : a)).position;
+      } else if (head) {
+        // Then, sprinting, into the middle of a long rival's body near by.
+        const sprint = boost ? null : await rect(at, 'SpeedBtn');
+        if (sprint) boost = await at.touchscreen.touchStart(center(sprint).x, center(sprint).y);
+        const rivals = s.population.filter((r) => !r.player && !r.dying && r.position);
+        const cost = (r) => far(r.position) - r.pieces * 0.3;
+        const rival = rivals.length > 0 ? rivals.reduce((a, b) => (cost(b) < cost(a) ? b : a)) : null;
+        if (rival) {
+          const yaw = (rival.yaw * Math.PI) / 180;
+          const back = Math.min(Math.max(rival.pieces * 0.35, 1.5), 8);
+          aim = [rival.position[0] - Math.sin(yaw) * back, 0, rival.position[2] - Math.cos(yaw) * back];
+        }
+      }
+      if (aim) await steer(finger, stick, head, aim);
+      await sleep(100);
+    }
+    await finger.end().catch(() => {});
+    if (boost) await boost.end().catch(() => {});
+    return over;
+  };
+  menuAgain = first.started && (await toMenu(first.page));
+  let button = menuAgain && (await waitForRect(first.page, 'PlayButton', 5000));
+  check(button, 'the menu is back for another match');
+  let result = null;
+  const chaseUntil = Date.now() + 60000;
+  while (button && Date.now() < chaseUntil && !(result && result.FoodPoints > 0)) {
+    // The first moments of a screen may not take a click: again until the match starts.
+    for (let i = 0; i < 4; i++) {
+      await first.page.mouse.click(center(button).x, center(button).y);
+      if (await waitFor(first.page, (s) => s.isPlayerActive === true, 2000, 'the next match')) break;
+    }
+    result = await playToResult(first.page, chaseUntil);
+    button = result && result.FoodPoints === 0 ? await waitForRect(first.page, 'ReplayButton', 5000) : null;
+  }
+  if (check(result !== null, 'running into a rival ends the match on the result screen')) {
+    check(result.FoodPoints > 0, 'the result screen shows coins to pay', `${result.FoodPoints} coins`);
+    // A tab closed on the result screen: the coins were never collected there.
+    await first.page.close();
+    const after = await visit('the visit after the result screen');
+    if (check(after.started !== null, 'the game starts again after the tab was closed on the result screen')) {
+      // The arena pays what waited as it starts, under the loading screen: by the menu it is paid.
+      const paid = await toMenu(after.page);
+      check(paid && paid.coins === result.coins + result.FoodPoints, 'the next visit pays the result screen\'s coins',
+        `${result.coins} + ${result.FoodPoints}, now ${paid?.coins}`);
+      await after.page.reload({ waitUntil: 'load' });
+      const again = (await waitFor(after.page, (s) => s.time > 0.2, 15000, 'the visit after that')) &&
+        (await toMenu(after.page));
+      check(again && paid && again.coins === paid.coins, 'and only once', `${again?.coins}`);
+    }
+    await after.page.close();
+  } else {
+    await first.page.close();
+  }
+  figures.durableSeconds = Math.round((Date.now() - durableStart) / 1000);
+
   check(errors.length === 0, 'no errors on the page', errors.slice(0, 3).join(' | '));
 } finally {
   await browser.close();

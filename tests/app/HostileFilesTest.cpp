@@ -185,6 +185,12 @@ TEST_F(HostileFilesTest, OneDataFolderHasOneWriter) {
             std::string::npos)
       << second.err;
   EXPECT_FALSE(testing::fs::exists(DataDir() / "prefs.json")) << "the second instance saved";
+  // The lock is on the folder: deleting the file that names the holder frees nothing.
+  ASSERT_TRUE(testing::fs::remove(lockFile));
+  const testing::ProcessResult blind = Run({"--headless", "--seconds", "1", "--data-dir", DataDir().string()});
+  EXPECT_EQ(blind.exitCode, 1);
+  EXPECT_NE(blind.err.find("is in use by another zembrak"), std::string::npos) << blind.err;
+  EXPECT_FALSE(testing::fs::exists(DataDir() / "prefs.json")) << "an instance saved after the lock file was deleted";
 
   // The first one saves as before, and once it is gone the folder is free again, however it ended.
   kill(first, SIGKILL);

@@ -340,6 +340,34 @@ TEST_F(ArenaDraw, TheJoysticksKnobIsDrawnWhereTheStickHasIt) {
   EXPECT_FALSE(knobAt(s, rest));
 }
 
+// The camera's size can come from a tool: one at or below the closest view
+// drawn (none, negative, not a number) draws as that closest view, in bounded
+// memory, rather than blowing the head up into a picture SDL cannot hold.
+TEST_F(ArenaDraw, ACameraTooCloseDrawsAsTheClosestView) {
+  Run(6.0);
+  GameManager* game = GameManager::instance.get();
+  ASSERT_NE(game, nullptr);
+  game->OnPlayButton();
+  Run(3.0);
+  Camera* camera = game->cam.get();
+  ASSERT_NE(camera, nullptr);
+  auto frame = [&](float size) {
+    camera->orthographicSize = size;
+    Offscreen fresh;
+    std::string error;
+    EXPECT_TRUE(fresh.Draw(scene_, style_, error)) << error;
+    const SDL_Surface& s = *fresh.surface();
+    const auto* p = static_cast<const uint8_t*>(s.pixels);
+    return std::vector<uint8_t>(p, p + static_cast<ptrdiff_t>(s.h) * s.pitch);
+  };
+  const std::vector<uint8_t> closest = frame(ViewProjection::kMinHalfHeight);
+  for (float size : {0.01f, 0.0f, -5.0f, -1000.0f, std::nanf(""), INFINITY}) {
+    SCOPED_TRACE(size);
+    EXPECT_TRUE(frame(size) == closest);
+  }
+  EXPECT_FALSE(frame(2.0f * ViewProjection::kMinHalfHeight) == closest) << "the view does change with the size";
+}
+
 // The arena's edge reads as one: a fence along the rim, a darker striped
 // field beyond it, and a warm glow on the rim beside the player's head as
 // it comes near.

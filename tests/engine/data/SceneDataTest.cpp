@@ -1,5 +1,7 @@
 #include "engine/data/SceneData.h"
 
+#include "engine/data/JsonRead.h"
+
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -180,6 +182,34 @@ TEST(SceneDataTest, HostileDocumentsAreRefusedWithTheirField) {
     EXPECT_LT(message.size(), 400u) << message;
     for (const std::string& piece : c.pieces) EXPECT_NE(message.find(piece), std::string::npos) << message;
   }
+}
+
+// The depth limit counts every container, the outermost one too: a document
+// exactly as deep as the limit reads whole, one level more is refused.
+TEST(SceneDataTest, TheDepthLimitTakesItsLastLevelAndRefusesTheNext) {
+  auto lists = [](size_t depth) { return std::string(depth, '[') + "7" + std::string(depth, ']'); };
+  auto objects = [](size_t depth) {
+    std::string text;
+    for (size_t i = 0; i < depth; ++i) text += "{\"k\": ";
+    return text + "7" + std::string(depth, '}');
+  };
+  for (const auto& [what, nest] : {std::pair{"lists", std::function<std::string(size_t)>(lists)},
+                                   std::pair{"objects", std::function<std::string(size_t)>(objects)}}) {
+    SCOPED_TRACE(what);
+    nlohmann::json out;
+    JsonReadError error;
+    ASSERT_TRUE(ReadJson(nest(kMaxJsonDepth), out, error)) << error.Describe();
+    const nlohmann::json* inner = &out;
+    for (size_t i = 0; i < kMaxJsonDepth; ++i) inner = inner->is_array() ? &inner->at(0) : &inner->at("k");
+    EXPECT_EQ(*inner, 7) << "the innermost value is read";
+
+    EXPECT_FALSE(ReadJson(nest(kMaxJsonDepth + 1), out, error));
+    EXPECT_EQ(error.reason, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+  }
+  // The scene data reads through the same limit.
+  EXPECT_EQ(ErrorOf([&] { SceneData::Parse(objects(kMaxJsonDepth), kSource); }), "(no error)");
+  EXPECT_NE(ErrorOf([&] { SceneData::Parse(objects(kMaxJsonDepth + 1), kSource); }).find("nested deeper than"),
+            std::string::npos);
 }
 
 TEST(SceneDataTest, FilesThatCannotBeReadAreReported) {

@@ -99,6 +99,7 @@ TEST_F(LogViewerTest, ScrollsBackAndStaysBoundedWhenTheRingWraps) {
   EXPECT_NE(viewer_->status->text.find("100 dropped"), std::string::npos) << viewer_->status->text;
   // Back as far as the oldest line the ring still holds, and no further.
   for (int i = 0; i < 1000; ++i) viewer_->ScrollUp();
+  ASSERT_FALSE(Shown().empty());
   EXPECT_EQ(Shown().front(), "I line 100");
   EXPECT_EQ(viewer_->scroll(), static_cast<int>(Log::RingCapacity()) - kRows);
   viewer_->ScrollToNewest();
@@ -117,6 +118,7 @@ TEST_F(LogViewerTest, ALongLineIsCutAtACharacterBoundary) {
   Log::Info("{}", text);
   Open();
   const std::string shown = Last();
+  ASSERT_GT(shown.size(), 4u) << "the line shows";
   EXPECT_LE(shown.size(), LogViewer::kMaxRowChars + 3);
   EXPECT_EQ(shown.substr(shown.size() - 3), "...");
   EXPECT_NE(static_cast<unsigned char>(shown[shown.size() - 4]), 0xC3);

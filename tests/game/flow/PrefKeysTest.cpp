@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
@@ -69,17 +70,80 @@ TEST_F(PrefKeysTest, KeyTextsAreSpelledExactly) {
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
-TEST_F(PrefKeysTest, AllKeyNamesListsEachFixedKeyOnce) {
-  std::vector<std::string_view> names = AllKeyNames();
-  std::set<std::string_view> unique(names.begin(), names.end());
-  EXPECT_EQ(unique.size(), names.size());
-  EXPECT_EQ(names.size(), 50u);
-  for (std::string_view name : {Keys::PlayerCoins.name, Keys::First_ColorValue.name, Keys::KEY_BEST_TOP.name,
-                                Keys::PREFS_PLAY_SECOND_TIME.name, Keys::GDPR_Window.name}) {
-    EXPECT_TRUE(unique.count(name)) << name;
+// One row per fixed key: its text as stored, the type it is stored as, and a
+// typed write of it. Each helper takes one kind of key only, so a key of
+// another type does not build.
+struct KeyRow {
+  std::string_view name;  // the constant's text
+  std::string_view text;  // as the saved data spells it
+  size_t stored;          // PreferenceStore::Value's alternative: 0 int, 1 float, 2 text
+  std::function<void(PreferenceStore&)> write;
+};
+KeyRow Int(const IntKey& k, std::string_view text) { return {k.name, text, 0, [k](auto& s) { Write(s, k, 3); }}; }
+KeyRow Float(const FloatKey& k, std::string_view text) {
+  return {k.name, text, 1, [k](auto& s) { Write(s, k, 0.5f); }};
+}
+KeyRow Text(const TextKey& k, std::string_view text) { return {k.name, text, 2, [k](auto& s) { Write(s, k, "x"); }}; }
+KeyRow Ticks(const TicksKey& k, std::string_view text) {
+  return {k.name, text, 2, [k](auto& s) { Write(s, k, int64_t{12}); }};
+}
+KeyRow Colour(const ColorKey& k, std::string_view text) {
+  return {k.name, text, 2, [k](auto& s) { Write(s, k, Color(1.0f, 0.0f, 0.0f, 1.0f)); }};
+}
+KeyRow Flag(const FlagKey& k, std::string_view text) { return {k.name, text, 0, [k](auto& s) { SetFlag(s, k); }}; }
+
+TEST_F(PrefKeysTest, EachFixedKeyIsDefinedOnceWithItsTextAndType) {
+  using namespace Keys;
+  const KeyRow rows[] = {
+      Int(PlayerCoins, "PlayerCoins"), Text(PlayerName, "PlayerName"), Int(FirstTimePlay, "FirstTimePlay"),
+      Int(PlayerdFirstTime, "PlayerdFirstTime"), Int(AutomaticPlay, "AutomaticPlay"),
+      Int(VantriModeSelected, "VantriModeSelected"), Int(Tutorial, "Tutorial"), Int(WatchedAd, "WatchedAd"),
+      Int(points, "points"),
+
+      Int(PlayerMask, "PlayerMask"), Int(SelectedPlayerIndex, "SelectedPlayerIndex"),
+      Int(CurrentSnake, "CurrentSnake"), Int(SelectedCharacter, "SelectedCharacter"),
+      Colour(First_ColorValue, "First_ColorValue"), Colour(Second_ColorValue, "Second_ColorValue"),
+      Colour(Third_ColorValue, "Third_ColorValue"), Int(SecondColorAvailability, "SecondColorAvailability"),
+      Int(ThirdColorAvailability, "ThirdColorAvailability"), Float(PlayerTransparency, "PlayerTransparency"),
+      Text(PREFS_INITIAL_SNAKE_COLOUR, "PREFS_INITIAL_SNAKE_COLOUR"),
+      Text(PREFS_CURRENT_SNAKE_COLOUR, "PREFS_CURRENT_SNAKE_COLOUR"), Int(PREFS_MASK_CHANGED, "PREFS_MASK_CHANGED"),
+      Int(PlayerWon, "PlayerWon"),
+
+      Int(KEY_LAST_SCORE, "KEY_LAST_SCORE"), Int(KEY_BEST_SCORE, "KEY_BEST_SCORE"),
+      Int(KEY_LAST_KILLS, "KEY_LAST_KILLS"), Int(KEY_BEST_KILS, "KEY_BEST_KILS"),
+      Ticks(KEY_LAST_SURVIVAL_TIME, "KEY_LAST_SURVIVAL_TIME"), Ticks(KEY_BEST_SURVIVAL_TIME, "KEY_BEST_SURVIVAL_TIME"),
+      Ticks(KEY_LAST_TOP, "KEY_LAST_TOP"), Ticks(KEY_BEST_TOP, "KEY_BEST_TOP"),
+
+      Flag(PREFS_FIRST_KILL, "PREFS_FIRST_KILL"), Flag(PREFS_FIVE_KILL, "PREFS_FIVE_KILL"),
+      Flag(PREFS_TEN_KILL, "PREFS_TEN_KILL"), Flag(PREFS_HUNDRED_KILL, "PREFS_HUNDRED_KILL"),
+      Flag(PREFS_EDIT_SNAKE, "PREFS_EDIT_SNAKE"), Flag(PREFS_SOCIAL_MEDIA, "PREFS_SOCIAL_MEDIA"),
+      Flag(PREFS_TWO_HUNDRED_POINTS, "PREFS_TWO_HUNDRED_POINTS"), Flag(PREFS_ONE_LAKH_POINTS, "PREFS_ONE_LAKH_POINTS"),
+      Flag(PREFS_PLAY_SECOND_TIME, "PREFS_PLAY_SECOND_TIME"), Int(PREFS_KILL_COUNTER, "PREFS_KILL_COUNTER"),
+      Int(PREFS_SECOND_PLAY, "PREFS_SECOND_PLAY"),
+
+      Int(PREFS_SOUND_TOGGLE, "PREFS_SOUND_TOGGLE"), Float(PREFS_SOUND_VOLUME, "PREFS_SOUND_VOLUME"),
+      Int(PREFS_JOYSTICK_CONTROL_MODE, "PREFS_JOYSTICK_CONTROL_MODE"),
+      Int(PREFS_JOYSTICK_CONTROL_HAND, "PREFS_JOYSTICK_CONTROL_HAND"), Int(GDPR_Window, "GDPR_Window"),
+      Int(PREFS_MOUSE_STEERING, "PREFS_MOUSE_STEERING"), Int(PREFS_FULLSCREEN, "PREFS_FULLSCREEN"),
+      Int(PendingResultCoins, "PendingResultCoins"),
+  };
+  const std::vector<std::string_view> names = AllKeyNames();
+  std::set<std::string_view> texts;
+  for (const KeyRow& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_TRUE(texts.insert(row.text).second) << "two keys share one text";
+    EXPECT_EQ(row.name, row.text);
+    EXPECT_EQ(std::count(names.begin(), names.end(), row.text), 1) << "listed once among the key names";
+    PreferenceStore store;
+    row.write(store);
+    ASSERT_EQ(store.values().size(), 1u);
+    EXPECT_EQ(store.values().begin()->first, row.text);
+    EXPECT_EQ(store.values().begin()->second.index(), row.stored) << "stored as its type";
   }
+  // Nothing else shares a text with them, and no fixed key is a family's bare prefix.
+  EXPECT_EQ(std::set<std::string_view>(names.begin(), names.end()).size(), names.size());
   for (std::string_view prefix : KeyFamilyPrefixes()) {
-    EXPECT_FALSE(unique.count(prefix)) << prefix;
+    EXPECT_EQ(std::count(names.begin(), names.end(), prefix), 0) << prefix;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/platform/LocalGamesService.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -176,6 +177,60 @@ TEST_F(DevToolsSceneTest, TheInspectorListsTheTreeAndTheChosenObjectsFields) {
   Call("ObjectInspector.NudgeDown", std::to_string(row));
   EXPECT_EQ(snake->points, std::max(0, before - 500));
   EXPECT_FALSE(inspector->NudgeUp(0)) << "a line without a field to step";
+}
+
+// The steppers are a tool's input to the game: however far they are pushed,
+// the camera keeps a view to draw and a snake stays near the arena it runs in.
+TEST_F(DevToolsSceneTest, TheInspectorsSteppersKeepTheGamePlayable) {
+  Start();
+  Call("GameManager.OnPlayButton");
+  Run(1.0);
+  ASSERT_TRUE(GameManager::instance->isPlayerActive);
+  Call("DevTools.Open");
+  Call("DevTools.ShowInspector");
+  ObjectInspector* inspector = ObjectInspector::instance.get();
+  ASSERT_NE(inspector, nullptr);
+  auto rowOf = [inspector](const std::string& field) {
+    const std::vector<std::string>& shown = inspector->details();
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i].rfind("  " + field + " = ", 0) == 0) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  const float rim = config_.arena.spawnCircleLenght;
+
+  Call("ObjectInspector.SelectObject", "Main Camera");
+  const int zoom = rowOf("ZoomInValue");
+  ASSERT_GE(zoom, 0);
+  Camera* camera = GameManager::instance->cam.get();
+  ASSERT_NE(camera, nullptr);
+  for (int i = 0; i < 1000; ++i) inspector->NudgeDown(zoom);
+  Run(5.0);
+  EXPECT_GE(camera->orthographicSize, 2.0f) << "the closest view still shows the head";
+  for (int i = 0; i < 1000; ++i) inspector->NudgeUp(zoom);
+  Run(5.0);
+  EXPECT_LE(camera->orthographicSize, rim + 2.0f) << "the widest view is about the arena";
+  EXPECT_GT(camera->orthographicSize, config_.arena.orthographicSize) << "stepping up does widen the view";
+
+  Call("ObjectInspector.SelectObject", "Player");
+  const int speed = rowOf("speed");
+  ASSERT_GE(speed, 0);
+  Snake* snake = Snake::player.get();
+  ASSERT_NE(snake, nullptr);
+  const float start = snake->speed;
+  for (int i = 0; i < 1000; ++i) inspector->NudgeUp(speed);
+  EXPECT_GT(snake->speed, start) << "stepping up does speed it up";
+  // Steered straight on, the head runs into the rim, is turned back, and again.
+  scene_.input().SetAxis("Horizontal", 1.0f);
+  SnakeHead* head = snake->snakeHead.get();
+  ASSERT_NE(head, nullptr);
+  float farthest = 0.0f;
+  for (double t = 0.0; t < 30.0 && !snake->dieing && head->gameObject().activeInHierarchy(); t += kFrame) {
+    scene_.Tick(kFrame);
+    farthest = std::max(farthest, glm::length(head->transform().position()));
+  }
+  EXPECT_GT(farthest, rim) << "the run reached the rim";
+  EXPECT_LT(farthest, 1.5f * rim) << "and was turned back near it";
 }
 
 TEST_F(DevToolsSceneTest, DemoScenesShowEveryLookAndComeBackToAWorkingMenu) {

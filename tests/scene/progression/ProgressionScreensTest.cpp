@@ -275,10 +275,9 @@ TEST_F(ProgressionScreensTest, ClosingALookScreenChecksTheLookWithTheMaskRule) {
 }
 
 // The keyboard and the pad reach these screens through the focus ring: each
-// comes up with its main button focused, and a focused BACK or × closes it.
+// comes up with its main button focused; Escape (the pad's back) closes it,
+// and so does its BACK or × once focused.
 TEST_F(ProgressionScreensTest, EachScreenComesUpWithItsMainButtonFocused) {
-  World w(dir_.path());
-  UIEventSystem ui;
   struct Case {
     const char* open;
     const char* focused;
@@ -288,22 +287,35 @@ TEST_F(ProgressionScreensTest, EachScreenComesUpWithItsMainButtonFocused) {
                         {"MainMenuGUI.OnLeaderboardClick", "LeaderboardBackButton", "LeaderboardBackButton"},
                         {"ProgressionMenu.OpenDaily", "ClaimDayButton", "CloseDailyButton"},
                         {"ProgressionMenu.OpenWheel", "TurnButton", "CloseWheelButton"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.open);
-    w.Call(c.open);
-    w.Run(0.2);
-    const Button* focus = ui.KeyboardFocus(w.scene_);
-    ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(focus->gameObject().name(), c.focused);
-    for (int i = 0; i < 8 && ui.KeyboardFocus(w.scene_)->gameObject().name() != c.closer; ++i) {
-      ui.MoveFocus(w.scene_, +1);
+  // Each way out in a world of its own: the wheel's panel is gone for good once closed.
+  for (const bool escape : {true, false}) {
+    SCOPED_TRACE(escape ? "Escape" : "the focused closer");
+    World w(dir_.path());
+    UIEventSystem ui;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.open);
+      w.Call(c.open);
+      w.Run(0.2);
+      const Button* focus = ui.KeyboardFocus(w.scene_);
+      ASSERT_NE(focus, nullptr);
+      EXPECT_EQ(focus->gameObject().name(), c.focused);
+      ASSERT_TRUE(w.Shown(w.scene_.Find(c.closer)));
+      if (escape) {
+        EXPECT_TRUE(ui.ClickCancel(w.scene_)) << "Escape has a way back here";
+      } else {
+        for (int i = 0; i < 8 && ui.KeyboardFocus(w.scene_)->gameObject().name() != c.closer; ++i) {
+          ui.MoveFocus(w.scene_, +1);
+        }
+        ASSERT_EQ(ui.KeyboardFocus(w.scene_)->gameObject().name(), c.closer);
+        EXPECT_TRUE(ui.ClickFocused(w.scene_));
+      }
+      w.Run(0.2);
+      const SceneObject* closer = w.scene_.Find(c.closer);
+      EXPECT_TRUE(closer == nullptr || !closer->activeInHierarchy()) << "the screen is gone";
+      focus = ui.KeyboardFocus(w.scene_);
+      ASSERT_NE(focus, nullptr);
+      EXPECT_EQ(focus->gameObject().name(), "PlayButton") << "back on the menu";
     }
-    ASSERT_EQ(ui.KeyboardFocus(w.scene_)->gameObject().name(), c.closer);
-    EXPECT_TRUE(ui.ClickFocused(w.scene_));
-    w.Run(0.2);
-    focus = ui.KeyboardFocus(w.scene_);
-    ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(focus->gameObject().name(), "PlayButton") << "back on the menu";
   }
 }
 
