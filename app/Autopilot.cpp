@@ -15,6 +15,7 @@
 #include "engine/platform/LocalGamesService.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/flow/GameManager.h"
@@ -42,6 +43,14 @@ constexpr float kHuntRadius = 30.0f;    // about half the screen's height
 constexpr float kCutAhead = 4.0f;     // how far ahead of a rival's head the bot aims
 constexpr float kHuntWeight = 1.5f;   // the pull of a rival's path against the pull of food (1)
 constexpr float kValueWeight = 1.5f;  // how many units nearer a pellet of one more value seems
+// The duel's field is one small screen, and a bot ahead on points wins when the
+// timer runs out: there it plays safe. It looks farther (the whole screen is in
+// view), shuns heads most (the bigger snake dies head on), keeps clear of the
+// margin (where the head turns back whatever the stick says) and hunts no one.
+constexpr float kDuelDangerRadius = 5.5f;
+constexpr float kDuelHeadDanger = 1.6f;  // a rival's head reaches this much farther than its body
+constexpr float kDuelEdgeBand = 5.0f;    // units short of the margin where the bot starts to turn in
+constexpr float kDuelEdgeWeight = 3.0f;
 constexpr float kRimFraction = 0.85f;   // beyond this share of the arena radius, head for the centre
 constexpr int kSprintMinPoints = 400;   // sprinting costs points: only when there are plenty
 constexpr double kButtonDelay = 1.0;    // a screen is looked at this long before a press
@@ -248,7 +257,7 @@ void Autopilot::Steer(Scene& scene) {
     attentive_ = scene.random().Range(0.0f, 1.0f) >= kLapseChance;
     attentionUntil_ = now + kAttentionSpan;
   }
-  const float danger = attentive_ ? kDangerRadius + player->referenceScale : 0.0f;
+  const float danger = attentive_ ? (inDuel_ ? kDuelDangerRadius : kDangerRadius) + player->referenceScale : 0.0f;
   float bestFood = std::numeric_limits<float>::max();
   vec3 food{0.0f};
   vec3 away{0.0f};
@@ -269,9 +278,10 @@ void Autopilot::Steer(Scene& scene) {
         food = d;
       }
     } else if (object.CompareTag("Snake") && &object.root() != self && dist > 1e-4f) {
-      if (dist < danger) {
+      const float reach = inDuel_ && object.GetComponent<SnakeHead>() ? danger * kDuelHeadDanger : danger;
+      if (dist < reach) {
         const float ahead = glm::dot(d / dist, forward);
-        if (ahead > -0.2f) away -= (d / dist) * ((danger - dist) / danger) * (1.5f + ahead);
+        if (ahead > -0.2f) away -= (d / dist) * ((reach - dist) / reach) * (1.5f + ahead);
       }
     }
   }
@@ -293,10 +303,11 @@ void Autopilot::Steer(Scene& scene) {
   if (bestFood < std::numeric_limits<float>::max() && glm::dot(food, food) > 1e-6f) want += glm::normalize(food);
   const bool threatened = glm::dot(away, away) > 1e-6f;
   // Cutting in front of a rival is how a player gets kills, and how many a player dies.
-  if (nearestRival < std::numeric_limits<float>::max() && glm::dot(cut, cut) > 1e-6f) {
+  if (!inDuel_ && nearestRival < std::numeric_limits<float>::max() && glm::dot(cut, cut) > 1e-6f) {
     want += glm::normalize(cut) * kHuntWeight;
   }
   if (threatened) want += away * 3.0f;
+  if (inDuel_) want += DuelEdgePush(scene, *head, p);
   if (const Population* population = Population::instance.get()) {
     const float rim = population->spawnCircleLenght * kRimFraction;
     if (glm::dot(p, p) > rim * rim) want += -glm::normalize(p) * 2.0f;
@@ -322,6 +333,23 @@ void Autopilot::Steer(Scene& scene) {
       nextSprint_ = now + 10.0;
     }
   }
+}
+
+vec3 Autopilot::DuelEdgePush(Scene& scene, const SnakeHead& head, const vec3& p) const {
+  const GameManager* game = GameManager::instance.get();
+  const Camera* camera = game ? game->cam.get() : nullptr;
+  if (!camera) camera = Camera::main(scene);
+  if (!camera) return vec3(0.0f);
+  // The play area in world units: the view inset by the head's margin, as the head step reckons it.
+  const float m = head.duelPlayAreaValue * camera->screenSize.y / Canvas::kReferenceHeight;
+  const vec3 a = camera->ScreenToWorldPoint(vec3(m, m, 0.0f));
+  const vec3 b = camera->ScreenToWorldPoint(vec3(camera->screenSize.x - m, camera->screenSize.y - m, 0.0f));
+  const vec3 low = glm::min(a, b);
+  const vec3 high = glm::max(a, b);
+  // Each side pushes in harder the nearer the head comes to it.
+  const auto side = [](float gap) { return std::clamp(1.0f - gap / kDuelEdgeBand, 0.0f, 1.0f); };
+  const vec3 push(side(p.x - low.x) - side(high.x - p.x), 0.0f, side(p.z - low.z) - side(high.z - p.z));
+  return push * kDuelEdgeWeight;
 }
 
 void Autopilot::PressButtons(Scene& scene) {

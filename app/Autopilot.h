@@ -26,6 +26,7 @@
 
 namespace zk {
 
+class SnakeHead;
 class SphereCollider;
 
 class Autopilot : public HeadlessDriver {
@@ -57,6 +58,8 @@ class Autopilot : public HeadlessDriver {
 
  private:
   void Steer(Scene& scene);
+  // A pull away from the duel's margin, for a head near it.
+  vec3 DuelEdgePush(Scene& scene, const SnakeHead& head, const vec3& p) const;
   void PressButtons(Scene& scene);
   void EndMatch(Scene& scene);
   void EndDuel(Scene& scene);

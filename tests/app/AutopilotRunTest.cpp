@@ -92,6 +92,27 @@ TEST_F(AutopilotRunTest, WalksEveryScreenFirstWithoutAFailedClick) {
   EXPECT_TRUE(matchLines == matches || matchLines + 1 == matches) << "the last match may still be on";
 }
 
+// On the duel's one small screen the bot plays for the timer: it outlives the
+// cramped fights long enough to win some. Bots that hunted there or ran into
+// the margin lasted under 22 s on these seeds and won none.
+TEST_F(AutopilotRunTest, HoldsItsOwnInTheDuel) {
+  int duels = 0, won = 0;
+  double seconds = 0.0;
+  for (const char* seed : {"1", "2"}) {
+    testing::ProcessResult r =
+        Run({"--headless", "--autopilot", "--seconds", "900", "--seed", seed, "--data-dir", (DataDir() / seed).string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const auto& duel : r.JsonLinesWith("duel")) {
+      ++duels;
+      won += duel["result"] == "won" ? 1 : 0;
+      seconds += duel["seconds"].get<double>();
+    }
+  }
+  ASSERT_GE(duels, 4);
+  EXPECT_GE(won, 1) << won << " of " << duels;
+  EXPECT_GE(seconds / duels, 28.0) << "mean duel seconds";
+}
+
 TEST_F(AutopilotRunTest, ScriptAndAutopilotDoNotMix) {
   const auto script = WriteFile("s.txt", "wait 1\n");
   testing::ProcessResult r = Run({"--headless", "--autopilot", "--script", script.string()});
