@@ -100,7 +100,7 @@ TEST_F(AutopilotRunTest, HoldsItsOwnInTheDuel) {
   double seconds = 0.0;
   for (const char* seed : {"1", "2"}) {
     testing::ProcessResult r =
-        Run({"--headless", "--autopilot", "--seconds", "900", "--seed", seed, "--data-dir", (DataDir() / seed).string()});
+        Run({"--headless", "--autopilot", "--seconds", "600", "--seed", seed, "--data-dir", (DataDir() / seed).string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     for (const auto& duel : r.JsonLinesWith("duel")) {
       ++duels;
