@@ -114,16 +114,24 @@ void AddLine(Batch& batch, const vec3& a, const vec3& b, float width, SDL_Color 
                         {colour, colour, colour, colour}, white);
 }
 
+// The four corners of segment a of a ring between two radii, in pixels.
+template <int N>
+void SegmentCorners(const ViewProjection& view, const RingTable<N>& ring, size_t a, float inner, float outer,
+                    vec3 (&p)[4]) {
+  const size_t b = a + 1;
+  p[0] = view.ToPixels({inner * ring.s[a], 0.0f, inner * ring.c[a]});
+  p[1] = view.ToPixels({inner * ring.s[b], 0.0f, inner * ring.c[b]});
+  p[2] = view.ToPixels({outer * ring.s[b], 0.0f, outer * ring.c[b]});
+  p[3] = view.ToPixels({outer * ring.s[a], 0.0f, outer * ring.c[a]});
+}
+
 // A band between two radii around the origin, with a colour at each edge.
 void AddBand(Batch& batch, const ViewProjection& view, float inner, float outer, SDL_Color in, SDL_Color out,
              const AtlasRect& white) {
   const RingTable<kRingSegments>& ring = Ring();
   for (int i = 0; i < kRingSegments; ++i) {
-    const size_t a = static_cast<size_t>(i), b = a + 1;
-    const vec3 p[4] = {view.ToPixels({inner * ring.s[a], 0.0f, inner * ring.c[a]}),
-                       view.ToPixels({inner * ring.s[b], 0.0f, inner * ring.c[b]}),
-                       view.ToPixels({outer * ring.s[b], 0.0f, outer * ring.c[b]}),
-                       view.ToPixels({outer * ring.s[a], 0.0f, outer * ring.c[a]})};
+    vec3 p[4];
+    SegmentCorners(view, ring, static_cast<size_t>(i), inner, outer, p);
     if (OffView(view, p)) continue;
     batch.AddGradientQuad({Pt(p[0]), Pt(p[1]), Pt(p[2]), Pt(p[3])}, {in, in, out, out}, white);
   }
@@ -136,14 +144,11 @@ void AddWarningGlow(Batch& batch, const ViewProjection& view, float radius, cons
   const float inner = std::max(radius - kWarnDepth, 0.0f);
   const SDL_Color clear = Rgb(kWarnColour, 0.0f);
   for (int i = 0; i < kRingSegments; ++i) {
-    const size_t a = static_cast<size_t>(i), b = a + 1;
     const float wa = warning.At(static_cast<float>(2.0 * kPi * i / kRingSegments));
     const float wb = warning.At(static_cast<float>(2.0 * kPi * (i + 1) / kRingSegments));
     if (wa <= 0.0f && wb <= 0.0f) continue;
-    const vec3 p[4] = {view.ToPixels({inner * ring.s[a], 0.0f, inner * ring.c[a]}),
-                       view.ToPixels({inner * ring.s[b], 0.0f, inner * ring.c[b]}),
-                       view.ToPixels({radius * ring.s[b], 0.0f, radius * ring.c[b]}),
-                       view.ToPixels({radius * ring.s[a], 0.0f, radius * ring.c[a]})};
+    vec3 p[4];
+    SegmentCorners(view, ring, static_cast<size_t>(i), inner, radius, p);
     if (OffView(view, p)) continue;
     batch.AddGradientQuad({Pt(p[0]), Pt(p[1]), Pt(p[2]), Pt(p[3])},
                           {clear, clear, Rgb(kWarnColour, 0.7f * wb), Rgb(kWarnColour, 0.7f * wa)}, white);
@@ -155,11 +160,8 @@ void AddFence(Batch& batch, const ViewProjection& view, float radius, const Warn
   const RingTable<kFenceTiles>& ring = FenceRing();
   const float outer = radius + kFenceWidth;
   for (int i = 0; i < kFenceTiles; ++i) {
-    const size_t a = static_cast<size_t>(i), b = a + 1;
-    const vec3 p[4] = {view.ToPixels({radius * ring.s[a], 0.0f, radius * ring.c[a]}),
-                       view.ToPixels({radius * ring.s[b], 0.0f, radius * ring.c[b]}),
-                       view.ToPixels({outer * ring.s[b], 0.0f, outer * ring.c[b]}),
-                       view.ToPixels({outer * ring.s[a], 0.0f, outer * ring.c[a]})};
+    vec3 p[4];
+    SegmentCorners(view, ring, static_cast<size_t>(i), radius, outer, p);
     if (OffView(view, p)) continue;
     const float w = warning.At(static_cast<float>(2.0 * kPi * (i + 0.5) / kFenceTiles));
     const SDL_Color tint = ToSdlColor(1.0f, 1.0f - 0.45f * w, 1.0f - 0.7f * w, 1.0f);
