@@ -7,17 +7,36 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "scene/art/IconArt.h"
 
 namespace zk {
 namespace {
 
 constexpr const char* kTitle = "Zembrak";
+// The window's class (X11) and app id (Wayland): the desktop entry's name and
+// StartupWMClass, so the task bar shows that entry's name and icon.
+constexpr const char* kAppId = ZEMBRAK_APP_ID;
+constexpr int kIconPixels = 128;
 constexpr const char* kNeedDisplay = "a display is needed to play in a window";
 constexpr const char* kTryHeadless = "; run with --headless to play without one";
 
 bool EnvSet(const char* name) {
   const char* value = std::getenv(name);
   return value && *value;
+}
+
+// The task bar's and the window switcher's picture, drawn by the art code.
+void SetIcon(SDL_Window* window) {
+  const Image icon = art::Icon(kIconPixels);
+  // A packed ABGR8888 word is the art's 0xAABBGGRR on either byte order.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width,
+                                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) {
+    Log::Warning("Window: no icon ({})", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, surface);  // SDL keeps its own copy
+  SDL_FreeSurface(surface);
 }
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -31,6 +50,10 @@ std::unique_ptr<Window> Window::Open(std::string& error) {
     error = std::string(kNeedDisplay) + " (no DISPLAY or WAYLAND_DISPLAY found)" + kTryHeadless;
     return nullptr;
   }
+  // SDL reads these when video starts; a value the player set is kept.
+  setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string(kNeedDisplay) + " (SDL: " + SDL_GetError() + ")" + kTryHeadless;
     return nullptr;
@@ -42,6 +65,7 @@ std::unique_ptr<Window> Window::Open(std::string& error) {
     SDL_Quit();
     return nullptr;
   }
+  SetIcon(window);
   // The accelerated renderer where there is one, else software; sprites are sampled smoothly.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Presenting in step with the display where the driver can; the frame pacer

@@ -15,9 +15,9 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/DataPaths.h"
 #include "app/IconFiles.h"
 #include "engine/data/SceneData.h"
-#include "scene/SceneConfig.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   std::string seed;
   std::string at;
   std::string dataDir;
-  std::string sceneData = zk::DefaultSceneDataPath().string();
+  std::string sceneData = zk::ShippedSceneData(zk::RunningBinary()).string();
 
   CLI::App cli{"Zembrak: a snake arena game against AI rivals."};
   cli.add_flag("--headless", options.headless, "Run without a window: frames of 1/60 s as fast as they go");

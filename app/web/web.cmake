@@ -62,7 +62,7 @@ target_compile_definitions(zembrak_scene PUBLIC ZEMBRAK_DATA_DIR="/assets")
 file(GLOB_RECURSE app_web_sources CONFIGURE_DEPENDS app/*.cpp)
 list(FILTER app_web_sources EXCLUDE REGEX ".*/app/web/.*")
 list(FILTER app_web_sources EXCLUDE REGEX
-     ".*/app/(main|App|IconFiles|WindowRunner|HeadlessRunner|ScriptDriver|Autopilot|render/FrameShots|render/Offscreen|render/PngFile|audio/MusicPlayer)\\.cpp$")
+     ".*/app/(main|App|DataPaths|IconFiles|WindowRunner|HeadlessRunner|ScriptDriver|Autopilot|render/FrameShots|render/Offscreen|render/PngFile|audio/MusicPlayer)\\.cpp$")
 file(GLOB web_sources CONFIGURE_DEPENDS app/web/*.cpp)
 add_executable(zembrak ${app_web_sources} ${web_sources})
 # EM_ASM's JavaScript names its arguments $0, $1...
