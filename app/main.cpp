@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/IconFiles.h"
 #include "engine/data/SceneData.h"
 #include "scene/SceneConfig.h"
 
@@ -140,12 +141,23 @@ int main(int argc, char** argv) {
   atOption->needs(screenshotOption);
   cli.add_flag("--measure-drawing", options.measureDrawing,
                "Headless: draw every frame with the software renderer and print what a frame costs");
+  std::string iconDir;
+  CLI::Option* iconsOption =
+      cli.add_option("--write-icons", iconDir, "Draw the game's icons into this folder as PNGs and a favicon, then end")
+          ->type_name("DIR")->check(notEmpty);
   cli.add_option("--scene-data", sceneData, "Scene data file")->envname("ZEMBRAK_SCENE_DATA")->capture_default_str();
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = cli.exit(e);
     return code == 0 ? zk::kExitOk : zk::kExitUsage;
+  }
+  if (iconsOption->count() > 0) {
+    if (const std::string error = zk::WriteIcons(iconDir); !error.empty()) {
+      zk::ReportFatal(error);
+      return zk::kExitFailure;
+    }
+    return zk::kExitOk;
   }
   // The checks above passed, so these read.
   if (secondsOption->count() > 0) options.seconds = ToDouble(seconds).value_or(0.0);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/render/PngFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/SafeFile.h"
 #include "engine/render/Camera.h"
@@ -67,30 +68,6 @@ bool Offscreen::Draw(Scene& scene, const WorldRenderer::Style& style, std::strin
   lastMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   return true;
 }
-
-namespace {
-
-// SDL_image writes a PNG to any stream; this one appends to a string.
-bool EncodePng(SDL_Surface* surface, std::string& out) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return false;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = &out;
-  rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
-  rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-  rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
-    static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-    return count;
-  };
-  rw->close = [](SDL_RWops* ctx) -> int {
-    SDL_FreeRW(ctx);
-    return 0;
-  };
-  return IMG_SavePNG_RW(surface, rw, 1) == 0;
-}
-
-}  // namespace
 
 bool Offscreen::Save(Scene& scene, const WorldRenderer::Style& style, const std::filesystem::path& file,
                      std::string& error) {
