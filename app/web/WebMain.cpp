@@ -334,6 +334,14 @@ EMSCRIPTEN_KEEPALIVE const char* zk_web_frame_costs() {
   return game->text.c_str();
 }
 
+// What the last frame cost inside the game, in milliseconds: the page tells
+// frames late for the drawing of too many pixels from a game that is slow itself.
+EMSCRIPTEN_KEEPALIVE float zk_web_last_cost() {
+  using zk::game;
+  if (!game || game->frames == 0) return 0.0f;
+  return game->frameMs[(game->frames - 1) % zk::kFrameSamples];
+}
+
 // Where the UI object of that name (active) is, in the page's CSS pixels, as
 // {"x","y","width","height"}; null when there is none. For the page's own tests.
 EMSCRIPTEN_KEEPALIVE const char* zk_web_rect(const char* name) {

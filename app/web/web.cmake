@@ -76,7 +76,7 @@ target_link_options(zembrak PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
     -sMAX_WEBGL_VERSION=2
-    -sEXPORTED_FUNCTIONS=_main,_zk_web_state,_zk_web_frame_costs,_zk_web_rect,_zk_web_joystick,_zk_web_pellets,_zk_web_page_hide,_zk_web_data_loaded,_zk_web_field_at,_zk_web_edit_text,_zk_web_edit_end
+    -sEXPORTED_FUNCTIONS=_main,_zk_web_state,_zk_web_frame_costs,_zk_web_rect,_zk_web_joystick,_zk_web_pellets,_zk_web_page_hide,_zk_web_data_loaded,_zk_web_field_at,_zk_web_edit_text,_zk_web_edit_end,_zk_web_last_cost
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
     # The canvas's pixel ratio is the page's pick (a budget for dense screens).
     "--js-library=${CMAKE_SOURCE_DIR}/app/web/pixel-ratio.js"
@@ -92,7 +92,7 @@ set_property(TARGET zembrak APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/da
 
 # The page itself is written by hand (this emscripten has no HTML minifier);
 # its sizes, icons, manifest and offline worker are stamped after each link.
-file(GLOB web_icons CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/data/icons/zembrak-*.png")
+file(GLOB web_icons CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/data/icons/zembrak-*.png" "${CMAKE_SOURCE_DIR}/data/icons/favicon.ico")
 add_custom_command(
   OUTPUT "${ZEMBRAK_WEB_OUT}/index.html" "${ZEMBRAK_WEB_OUT}/sw.js" "${ZEMBRAK_WEB_OUT}/manifest.webmanifest"
   COMMAND "${CMAKE_COMMAND}" "-DOUT=${ZEMBRAK_WEB_OUT}" "-DSRC=${CMAKE_SOURCE_DIR}/app/web"

@@ -477,7 +477,7 @@ try {
     await first.page.close();
   }
   figures.durableSeconds = Math.round((Date.now() - durableStart) / 1000);
-  await pwaChecks({ browser, url, pageDir, check, state, rect, waitFor, waitForRect, sleep, figures, errors });
+  await pwaChecks({ browser, url, pageDir, serve, check, state, rect, waitFor, waitForRect, sleep, figures, errors });
 
   check(errors.length === 0, 'no errors on the page', errors.slice(0, 3).join(' | '));
 } finally {

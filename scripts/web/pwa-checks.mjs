@@ -5,7 +5,8 @@
 // after the first visit that plays. Run by browser-test.mjs with no other
 // game tab open (one tab per profile plays).
 import { request } from 'node:http';
-import { readFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 
@@ -69,11 +70,14 @@ async function serverChecks({ url, pageDir, check }) {
   const sizes = icons.map((i) => i.sizes);
   check(sizes.includes('192x192') && sizes.includes('512x512') && parsed.display && parsed.start_url,
     'the manifest makes the game installable (icons of 192 and 512, a display, a start)', sizes.join(' '));
+  const wrong = [];
   for (const icon of icons) {
     const r = await get(new URL(icon.src, url).href);
     const [w, h] = pngSize(r.body) || [0, 0];
-    check(r.status === 200 && `${w}x${h}` === icon.sizes, `the icon ${icon.src} is a PNG of its size`, `${w}x${h}`);
+    if (r.status !== 200 || `${w}x${h}` !== icon.sizes) wrong.push(`${icon.src}: ${r.status}, ${w}x${h}`);
   }
+  check(icons.length > 0 && wrong.length === 0, 'each of the manifest\'s icons is served as a PNG of its size',
+    wrong.join('; ') || `${icons.length} icons`);
   const page = decoded(await get(url, { 'Accept-Encoding': 'gzip' })).toString();
   const favicon = /<link rel="icon"[^>]*href="([^"]+)"/.exec(page);
   const served = favicon && !favicon[1].startsWith('data:') ? await get(new URL(favicon[1], url).href) : null;
@@ -197,7 +201,51 @@ async function phoneChecks({ browser, url, check, state, rect, waitFor, waitForR
   await page.close();
 }
 
+// A new build replaces the offline copy: the page's copy served from a folder
+// of its own (an origin of its own), then that folder's build renamed as a
+// new build would be, and reloaded.
+async function newBuildChecks({ browser, pageDir, check, waitFor, sleep, errors, serve }) {
+  const dir = mkdtempSync(join(tmpdir(), 'zembrak-build-'));
+  cpSync(pageDir, dir, { recursive: true });
+  const server = await serve(dir, 0);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const page = await browser.newPage();
+  page.on('pageerror', (e) => errors.push(`new build: ${e.message}`));
+  const copies = () => page.evaluate(() => caches.keys());
+  const settle = async (name) => {
+    for (let i = 0; i < 150; i++) {
+      const names = await copies();
+      if (names.length === 1 && names[0] === name) return names;
+      await sleep(100);
+    }
+    return copies();
+  };
+  try {
+    await page.goto(url, { waitUntil: 'load' });
+    await waitFor(page, (s) => s.time > 0.2, 20000, 'the game from the copied folder');
+    const old = await page.evaluate(() => Module.zkBuild);
+    await settle(`zembrak-${old}`);
+    const next = `${old.slice(0, -4)}beef`;
+    for (const f of ['index.html', 'sw.js']) {
+      writeFileSync(join(dir, f), readFileSync(join(dir, f), 'utf8').replaceAll(old, next));
+    }
+    // The reload finds the new worker; the one after plays the new build.
+    await page.reload({ waitUntil: 'load' });
+    const names = await settle(`zembrak-${next}`);
+    await page.reload({ waitUntil: 'load' });
+    await waitFor(page, (s) => s.time > 0.2, 20000, 'the new build');
+    const now = await page.evaluate(() => Module.zkBuild);
+    check(names.length === 1 && names[0] === `zembrak-${next}` && now === next,
+      'a new build replaces the offline copy', `${old} became ${names.join(', ')}; the page is ${now}`);
+  } finally {
+    await page.close();
+    server.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 export async function pwaChecks(context) {
   await serverChecks(context);
   await phoneChecks(context);
+  await newBuildChecks(context);
 }

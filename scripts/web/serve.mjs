@@ -17,9 +17,10 @@ const types = {
   '.png': 'image/png',
   '.json': 'application/json',
   '.webmanifest': 'application/manifest+json',
+  '.ico': 'image/x-icon',
 };
-// PNGs are compressed already.
-const packed = new Set(['.png']);
+// PNGs (and icons of PNGs) are compressed already.
+const packed = new Set(['.png', '.ico']);
 
 // Which coding of a response the request accepts, best first: 'br', 'gzip' or 'identity'.
 export function pickEncoding(accept) {
