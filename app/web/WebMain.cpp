@@ -244,7 +244,6 @@ void Start() {
 }  // namespace
 }  // namespace zk
 
-
 extern "C" {
 
 // The page is going away (closed, reloaded, left): what a desktop quit does, then the write-back.

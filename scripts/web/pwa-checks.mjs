@@ -177,7 +177,9 @@ async function phoneChecks({ browser, url, check, state, rect, waitFor, waitForR
 
   // Offline: the first visit left a copy of this build; a reload without a network plays.
   const cached = await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
+    // A page that registers no worker never gets one ready: 10 s at most.
+    const ready = await Promise.race([navigator.serviceWorker.ready, new Promise((r) => setTimeout(r, 10000))]);
+    if (!ready) return [];
     for (let i = 0; i < 100; i++) {
       const names = await caches.keys();
       const mine = names.find((n) => n === `zembrak-${Module.zkBuild}`);
