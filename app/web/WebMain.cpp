@@ -32,6 +32,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/input/OnScreenJoystick.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIRect.h"
 #include "scene/SceneBuilder.h"
@@ -73,6 +74,10 @@ struct WebGame {
   WindowInput input;
   double last = 0.0;
   double lastFlush = 0.0;
+
+  // The field the page's text box edits, and where the box was last put (CSS pixels).
+  Ref<InputField> editing;
+  ScreenRect editBox;
 
   std::array<float, kFrameSamples> frameMs{};
   size_t frames = 0;
@@ -116,6 +121,41 @@ void Draw(WebGame& g) {
   g.window->Present();
 }
 
+// The page's CSS pixels per output pixel (1 / the pixel ratio the canvas is drawn at).
+float CssPerPixel(WebGame& g) {
+  int w = 0, h = 0, ww = 0, wh = 0;
+  g.window->OutputSize(w, h);
+  g.window->WindowSize(ww, wh);
+  return w > 0 && ww > 0 ? static_cast<float>(ww) / static_cast<float>(w) : 1.0f;
+}
+
+ScreenRect InCss(WebGame& g, const ScreenRect& r) {
+  const float css = CssPerPixel(g);
+  return {r.x * css, r.y * css, r.width * css, r.height * css};
+}
+
+// A phone opens its keyboard only for a real text box: while a field has the
+// focus, the page puts one over it (Module.zkEdit in index.html) and hands its
+// text back. Called each frame; it talks to the page only when something changed.
+void FollowEditing(WebGame& g) {
+  InputField* field = g.ui.focused();
+  if (field != g.editing.get()) {
+    g.editing = field;
+    g.editBox = {};
+    if (!field) {
+      EM_ASM({ Module.zkEdit.hide(); });
+      return;
+    }
+    EM_ASM({ Module.zkEdit.show(UTF8ToString($0), UTF8ToString($1)); }, field->text.c_str(),
+           field->placeholder.c_str());
+  }
+  if (!field) return;
+  const ScreenRect box = InCss(g, ScreenRectOf(field->gameObject()));
+  if (box == g.editBox) return;
+  g.editBox = box;
+  EM_ASM({ Module.zkEdit.place($0, $1, $2, $3); }, box.x, box.y, box.width, box.height);
+}
+
 bool IsGesture(const SDL_Event& e) {
   return e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN;
 }
@@ -145,6 +185,7 @@ void Frame() {
     g.store->Flush();
     g.lastFlush = frameStart;
   }
+  FollowEditing(g);
   g.data.AfterFrame();
   g.frameMs[g.frames % kFrameSamples] = static_cast<float>(emscripten_get_now() - frameStart);
   ++g.frames;
@@ -203,18 +244,6 @@ void Start() {
 }  // namespace
 }  // namespace zk
 
-namespace {
-
-// The page's CSS pixels per output pixel (1 / the device's pixel ratio).
-float CssPerPixel() {
-  int w = 0, h = 0, ww = 0, wh = 0;
-  zk::game->window->OutputSize(w, h);
-  zk::game->window->WindowSize(ww, wh);
-  return w > 0 && ww > 0 ? static_cast<float>(ww) / static_cast<float>(w) : 1.0f;
-}
-
-}  // namespace
-
 extern "C" {
 
 // The page is going away (closed, reloaded, left): what a desktop quit does, then the write-back.
@@ -225,6 +254,49 @@ EMSCRIPTEN_KEEPALIVE void zk_web_page_hide() {
   game->store->Flush();
   game->data.Baseline();
   zk::WebData::PersistNow();
+}
+
+// The field under a press at (x, y) in CSS pixels, if it takes typing, as
+// {"x","y","width","height"} in CSS pixels; null when none. The page opens its
+// text box in the press's own handler, as phones want for their keyboard.
+EMSCRIPTEN_KEEPALIVE const char* zk_web_field_at(float x, float y) {
+  using zk::game;
+  if (!game || !game->scene) return "null";
+  const float css = zk::CssPerPixel(*game);
+  zk::SceneObject* hit = game->ui.HitTest(*game->scene, zk::vec2{x / css, y / css});
+  for (zk::SceneObject* o = hit; o; o = o->parent()) {
+    auto* field = o->GetComponent<zk::InputField>();
+    if (!field) continue;
+    if (!field->interactable || !field->isActiveAndEnabled()) return "null";
+    const zk::ScreenRect r = zk::InCss(*game, zk::ScreenRectOf(*o));
+    game->text = fmt::format(R"({{"x":{},"y":{},"width":{},"height":{}}})", r.x, r.y, r.width, r.height);
+    return game->text.c_str();
+  }
+  return "null";
+}
+
+// The page's text box changed (a key, a paste, a finished composition): the
+// field takes it as typing would, and the page shows what the field kept.
+EMSCRIPTEN_KEEPALIVE const char* zk_web_edit_text(const char* utf8) {
+  using zk::game;
+  if (!game || !utf8) return "";
+  zk::InputField* field = game->editing.get();
+  if (!field || field != game->ui.focused()) {
+    game->text = utf8;  // nothing edits it any more: the box keeps what it has
+    return game->text.c_str();
+  }
+  field->SetText(utf8);
+  return field->text.c_str();
+}
+
+// The page's text box was left (Enter, or the focus went elsewhere): as Enter in the field.
+EMSCRIPTEN_KEEPALIVE void zk_web_edit_end() {
+  using zk::game;
+  if (!game || !game->scene) return;
+  if (game->editing.get() && game->editing.get() == game->ui.focused()) {
+    game->ui.PressKey(zk::UIEventSystem::Key::Enter);
+  }
+  game->editing = nullptr;
 }
 
 // The game's state as the script driver's dump gives it, as one JSON text.
@@ -261,6 +333,14 @@ EMSCRIPTEN_KEEPALIVE const char* zk_web_frame_costs() {
   return game->text.c_str();
 }
 
+// What the last frame cost inside the game, in milliseconds: the page tells
+// frames late for the drawing of too many pixels from a game that is slow itself.
+EMSCRIPTEN_KEEPALIVE float zk_web_last_cost() {
+  using zk::game;
+  if (!game || game->frames == 0) return 0.0f;
+  return game->frameMs[(game->frames - 1) % zk::kFrameSamples];
+}
+
 // Where the UI object of that name (active) is, in the page's CSS pixels, as
 // {"x","y","width","height"}; null when there is none. For the page's own tests.
 EMSCRIPTEN_KEEPALIVE const char* zk_web_rect(const char* name) {
@@ -269,7 +349,7 @@ EMSCRIPTEN_KEEPALIVE const char* zk_web_rect(const char* name) {
   zk::SceneObject* object = game->scene->Find(name);
   if (!object) return "null";
   const zk::ScreenRect r = zk::ScreenRectOf(*object);
-  const float css = CssPerPixel();
+  const float css = zk::CssPerPixel(*game);
   game->text = fmt::format(R"({{"x":{},"y":{},"width":{},"height":{}}})", r.x * css, r.y * css, r.width * css,
                            r.height * css);
   return game->text.c_str();
@@ -285,7 +365,7 @@ EMSCRIPTEN_KEEPALIVE const char* zk_web_joystick() {
   for (const zk::OnScreenJoystick* stick : sticks) {
     if (!stick->isActiveAndEnabled()) continue;
     const zk::vec2 at = stick->restPosition();
-    const float css = CssPerPixel();
+    const float css = zk::CssPerPixel(*game);
     game->text =
         fmt::format(R"({{"x":{},"y":{},"radius":{}}})", at.x * css, at.y * css, stick->baseRadius * css);
     return game->text.c_str();

@@ -72,6 +72,14 @@ void InputField::Backspace() {
   Changed();
 }
 
+void InputField::SetText(std::string_view utf8) {
+  if (!interactable) return;
+  std::string clean = Clean(utf8, characterLimit);
+  if (clean == text) return;
+  text = std::move(clean);
+  Changed();
+}
+
 void InputField::Submit() {
   focused_ = false;
   if (!interactable || !isActiveAndEnabled()) return;

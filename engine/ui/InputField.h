@@ -27,6 +27,9 @@ class InputField : public Component {
   void Type(std::string_view utf8);
   // Removes the last code point.
   void Backspace();
+  // The whole text at once, as an editor outside the game (the page's own
+  // text box) has it: cleaned and cut as typing would leave it.
+  void SetText(std::string_view utf8);
   void Submit();
 
   bool focused() const { return focused_; }

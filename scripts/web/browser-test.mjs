@@ -18,6 +18,7 @@ import { gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import { PNG } from 'pngjs';
 import { serve } from './serve.mjs';
+import { pwaChecks } from './pwa-checks.mjs';
 
 const args = process.argv.slice(2);
 const pageDir = args[0];
@@ -476,6 +477,7 @@ try {
     await first.page.close();
   }
   figures.durableSeconds = Math.round((Date.now() - durableStart) / 1000);
+  await pwaChecks({ browser, url, pageDir, serve, check, state, rect, waitFor, waitForRect, sleep, figures, errors });
 
   check(errors.length === 0, 'no errors on the page', errors.slice(0, 3).join(' | '));
 } finally {

@@ -56,6 +56,22 @@ TEST(InputField, TheLimitCountsCodePointsAndBadBytesAreDropped) {
   }
 }
 
+// The page's own text box hands over its whole text at each change.
+TEST(InputField, TextSetWholeIsCleanedLikeTypingAndReportedOnlyWhenItChanges) {
+  NameField f;
+  std::vector<std::string> changes;
+  f.field->onValueChanged.AddListener([&](std::string_view t) { changes.emplace_back(t); });
+  f.field->Type("ab");
+  f.field->SetText("Zo\xffë\n日本語です");  // replaces, never appends
+  EXPECT_EQ(f.field->text, "Zoë日本");
+  f.field->SetText("Zoë日本語");  // cut to the same text: no change to report
+  f.field->SetText("");
+  EXPECT_EQ(changes, (std::vector<std::string>{"ab", "Zoë日本", ""}));
+  f.field->interactable = false;
+  f.field->SetText("x");
+  EXPECT_EQ(f.field->text, "");
+}
+
 TEST(InputField, AHiddenFieldLosesFocus) {
   NameField f;
   f.Tap({640.0f, 360.0f});
