@@ -189,7 +189,7 @@ void BuildColourScreen(Scene& scene, GameManager& game, const CustomizationConfi
   auto* plate = palette->AddComponent<UIImage>();
   plate->sprite = art::Palette();
   auto* picker = palette->AddComponent<ColorPallette>();
-  SceneObject* mark = Pinned(scene, "PaletteMark", palette, {0.0f, 0.0f}, {}, {34.0f, 34.0f});
+  SceneObject* mark = Pinned(scene, "PaletteMark", palette, {0.0f, 0.0f}, {}, {44.0f, 44.0f});
   mark->GetComponent<UIRect>()->pivot = {0.5f, 0.5f};
   auto* ring = mark->AddComponent<UIImage>();
   ring->sprite = art::PickMark();
