@@ -18,6 +18,7 @@ import { gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import { PNG } from 'pngjs';
 import { serve } from './serve.mjs';
+import { fullscreenChecks } from './fullscreen.mjs';
 
 const args = process.argv.slice(2);
 const pageDir = args[0];
@@ -476,6 +477,7 @@ try {
     await first.page.close();
   }
   figures.durableSeconds = Math.round((Date.now() - durableStart) / 1000);
+  await fullscreenChecks({ browser, url, width, height, check, sleep });
 
   check(errors.length === 0, 'no errors on the page', errors.slice(0, 3).join(' | '));
 } finally {
