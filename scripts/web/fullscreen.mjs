@@ -88,20 +88,21 @@ export async function fullscreenChecks({ browser, url, width, height, check, sle
         JSON.stringify(again?.prefs.PREFS_FULLSCREEN));
       check(await until(() => isFull(page), 3000, sleep), 'after a reload the first click brings fullscreen back');
     }
-    // Asked without a gesture (an F11 made up by a script, once the last click's
-    // activation has run out) the browser refuses: logged, and the setting says
-    // what the page shows.
+    // Asked without a gesture (an F11 made up by a script) the browser refuses:
+    // logged, and the setting says what the page shows. The driver's own calls
+    // count as gestures, so the key comes from a timer once their activation
+    // has run out, and nothing is asked of the page meanwhile.
     if (await isFull(page)) await page.evaluate(() => document.exitFullscreen());
     await until(async () => (await gameState(page))?.prefs.PREFS_FULLSCREEN === 0, 2000, sleep);
-    await sleep(6000);
-    await page.evaluate(() => {
+    await page.evaluate(() => setTimeout(() => {
       const init = { key: 'F11', code: 'F11', keyCode: 122, which: 122, bubbles: true };
       window.dispatchEvent(new KeyboardEvent('keydown', init));
       window.dispatchEvent(new KeyboardEvent('keyup', init));
-    });
-    const refusal = await until(() => logs.find((l) => /refused/.test(l)), 3000, sleep);
+    }, 6500));
+    await sleep(7500);
+    const refusal = logs.find((l) => /refused/.test(l));
     check(refusal !== undefined && !(await isFull(page)), 'fullscreen asked without a gesture is refused and logged',
-      refusal);
+      refusal ?? logs.filter((l) => /Page:|fullscreen/i.test(l)).slice(-4).join(' | '));
     check((await gameState(page))?.prefs.PREFS_FULLSCREEN === 0, 'a refusal stores no fullscreen');
     check(errors.length === 0, 'fullscreen: no errors on the page', errors.slice(0, 3).join(' | '));
   } finally {
