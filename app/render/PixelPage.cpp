@@ -54,8 +54,20 @@ void PixelPage::Clear() {
   MarkDirty(0, size_);
 }
 
+void PixelPage::Resize(int size) {
+  if (size == size_) {
+    Clear();
+    return;
+  }
+  size_ = size;
+  pixels_.assign(static_cast<size_t>(size) * static_cast<size_t>(size), fill_);
+  shelfX_ = shelfY_ = shelfHeight_ = 0;
+  dirtyTop_ = 0;
+  dirtyBottom_ = size;
+}
+
 SDL_Texture* PixelPage::Texture(SDL_Renderer* renderer) {
-  if (renderer != renderer_ && texture_) {
+  if (texture_ && (renderer != renderer_ || textureSize_ != size_)) {
     SDL_DestroyTexture(texture_);
     texture_ = nullptr;
   }
@@ -69,6 +81,7 @@ SDL_Texture* PixelPage::Texture(SDL_Renderer* renderer) {
       return nullptr;
     }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    textureSize_ = size_;
     MarkDirty(0, size_);
   }
   if (dirtyBottom_ > dirtyTop_) {

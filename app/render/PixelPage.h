@@ -35,6 +35,9 @@ class PixelPage {
   void MarkDirty(int top, int bottom);
   // Back to the fill colour with nothing packed.
   void Clear();
+  // Cleared at a new size; the texture is made again at the next Texture(), so
+  // geometry gathered before still draws from the old one until then.
+  void Resize(int size);
   // The rect's corners normalised to the page.
   AtlasRect Uv(const Rect& r) const {
     const float s = 1.0f / static_cast<float>(size_);
@@ -55,6 +58,7 @@ class PixelPage {
   int dirtyTop_ = 0, dirtyBottom_ = 0;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  int textureSize_ = 0;
 };
 
 }  // namespace zk

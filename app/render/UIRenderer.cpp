@@ -99,6 +99,7 @@ void UIRenderer::Draw(Scene& scene, SDL_Renderer* renderer, int width, int heigh
   now_ = scene.time().realtimeSinceStartup;
   texture_ = nullptr;
   clips_.clear();
+  texts_.BeginFrame(renderer);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   Canvas::SetScreenSize(scene, {static_cast<float>(width), static_cast<float>(height)});
   DrawControls(scene, std::min(static_cast<float>(width) / Canvas::kReferenceWidth,
@@ -349,7 +350,10 @@ void UIRenderer::DrawText(const std::string& text, int fontSize, SDL_Color color
   if (text.empty() || color.a == 0) return;
   const float px = static_cast<float>(fontSize) * scale;
   if (!(px >= 1.0f)) return;
+  const unsigned generation = texts_.generation();
   const UITextCache::Entry* e = texts_.Get(text, static_cast<int>(std::lround(std::min(px, 1000.0f))));
+  // The page started over or grew: what was gathered from it is drawn before it changes.
+  if (texts_.generation() != generation) Flush();
   if (!e || e->width <= 0.0f) return;
   // Set at whole pixel sizes; a size past the cache's range is scaled, and a text wider than its box shrinks to fit.
   float f = px / std::max(static_cast<float>(std::clamp(static_cast<int>(std::lround(px)), UITextCache::kMinPixels,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/PageFullscreen.h"
 #include "app/Window.h"
 #include "app/WindowInput.h"
 #include "app/render/UIRenderer.h"
@@ -28,6 +29,7 @@
 #include "engine/platform/LocalAdService.h"
 #include "engine/platform/LocalGamesService.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -48,6 +50,25 @@ constexpr const char* kSceneData = "/assets/scene.json";
 constexpr size_t kFrameSamples = 1024;
 constexpr double kFlushEveryMs = 1000.0;
 
+// Fullscreen is the whole page's (an input laid over the canvas stays in
+// view); the browser answers a request later, or turns it down.
+EM_JS(int, zk_js_page_can_fullscreen, (), {
+  return document.fullscreenEnabled && document.documentElement.requestFullscreen ? 1 : 0;
+});
+EM_JS(int, zk_js_page_is_fullscreen, (), { return document.fullscreenElement ? 1 : 0; });
+EM_JS(void, zk_js_page_fullscreen, (int on), {
+  var refused = function(e) {
+    var why = e && e.message ? e.message : String(e);
+    ccall('zk_web_fullscreen_refused', null, ['string'], [why]);
+  };
+  try {
+    var asked = on ? document.documentElement.requestFullscreen({navigationUI : 'hide'}) : document.exitFullscreen();
+    if (asked && asked.catch) asked.catch(refused);
+  } catch (e) {
+    refused(e);
+  }
+});
+
 uint64_t FreshSeed() {
   std::random_device device;
   return (static_cast<uint64_t>(device()) << 32) ^ device();
@@ -62,6 +83,7 @@ struct WebGame {
   std::unique_ptr<LocalGamesService> games;
   WebLinkOpener links;
   std::unique_ptr<LocalNotifications> notifications;
+  std::unique_ptr<PageFullscreen> fullscreen;
   std::unique_ptr<Scene> scene;
   WebData data;
   std::unique_ptr<WebMusic> music;
@@ -160,13 +182,21 @@ bool IsGesture(const SDL_Event& e) {
   return e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN;
 }
 
+// The events after which a browser lets the page go fullscreen: a touch counts once the finger lifts.
+bool LetsFullscreen(const SDL_Event& e) {
+  if (e.type == SDL_KEYDOWN) return e.key.keysym.scancode != SDL_SCANCODE_ESCAPE;
+  return e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP;
+}
+
 void Frame() {
   WebGame& g = *game;
   const double frameStart = emscripten_get_now();
   Output(g);
+  bool gesture = false;
   // The page never closes the game from inside: quitting is closing the tab.
-  g.window->PumpEvents([&g](const SDL_Event& e) {
+  g.window->PumpEvents([&g, &gesture](const SDL_Event& e) {
     if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) g.world.ForgetFloor();
+    gesture = gesture || LetsFullscreen(e);
     if (!g.soundTried && IsGesture(e)) {
       // Browsers keep a page silent until the player touches, clicks or types.
       g.soundTried = true;
@@ -178,6 +208,9 @@ void Frame() {
   g.ui.Process(*g.scene, Output(g));
   g.scene->Tick(g.last > 0.0 ? (frameStart - g.last) / 1000.0 : 0.0);
   g.scene->input().ClearPointerEvents();
+  // After the UI: a press of the menu's switch in this frame is taken up in it.
+  const bool keyToggle = g.input.TakeFullscreenToggle();
+  if (g.fullscreen) g.fullscreen->Frame(*g.store, gesture, keyToggle);
   g.last = frameStart;
   // The game flushes its store at a few moments only and counts on the flush
   // at quit; a tab can be closed without one, so what changed is kept within a second.
@@ -221,6 +254,16 @@ void Start() {
   scene.platform().games = g.games.get();
   scene.platform().links = &g.links;
   scene.platform().notifications = g.notifications.get();
+  scene.platform().canQuit = false;
+  if (zk_js_page_can_fullscreen() != 0) {
+    g.fullscreen = std::make_unique<PageFullscreen>(
+        PageFullscreen::Page{[] { return zk_js_page_is_fullscreen() != 0; },
+                             [](bool on) { zk_js_page_fullscreen(on ? 1 : 0); }});
+    g.fullscreen->Start(*g.store);
+    scene.platform().fullscreen = g.fullscreen.get();
+  } else {
+    Log::Info("Page: this browser offers no fullscreen");
+  }
   scene.AddFrameListener([&g](double realDelta) {
     g.ads->Tick(realDelta);
     g.games->Tick();
@@ -297,6 +340,12 @@ EMSCRIPTEN_KEEPALIVE void zk_web_edit_end() {
     game->ui.PressKey(zk::UIEventSystem::Key::Enter);
   }
   game->editing = nullptr;
+}
+
+// The browser turned a fullscreen request down (no gesture of the player's, a frame that forbids it).
+EMSCRIPTEN_KEEPALIVE void zk_web_fullscreen_refused(const char* why) {
+  using zk::game;
+  if (game && game->fullscreen && game->store) game->fullscreen->Refused(*game->store, why ? why : "");
 }
 
 // The game's state as the script driver's dump gives it, as one JSON text.

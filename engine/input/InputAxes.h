@@ -40,13 +40,30 @@ class InputAxes {
   // press it sees, so a widget that reads the pointer itself (a colour
   // palette) sees a press that landed on the UI. The scene forgets them at
   // the end of each frame.
-  void NotePress(vec2 position) {
+  void NotePress(vec2 position, int pointerId = 0) {
     pressedThisFrame_ = true;
     lastPress_ = position;
+    held_ = true;
+    heldId_ = pointerId;
+    heldAt_ = position;
+  }
+  // The moves and the release of the pointer that pressed last, so such a
+  // widget can follow its drag.
+  void NoteDrag(int pointerId, vec2 position) {
+    if (!held_ || pointerId != heldId_) return;
+    heldAt_ = position;
+    draggedThisFrame_ = true;
+  }
+  void NoteRelease(int pointerId) {
+    if (pointerId == heldId_) held_ = false;
   }
   bool pointerWentDown() const { return pressedThisFrame_; }
   vec2 lastPressPosition() const { return lastPress_; }
-  void EndFrame() { pressedThisFrame_ = false; }
+  // Whether the last press is still held, and whether it moved this frame.
+  bool pointerHeld() const { return held_; }
+  bool pointerDragged() const { return draggedThisFrame_; }
+  vec2 heldPosition() const { return heldAt_; }
+  void EndFrame() { pressedThisFrame_ = draggedThisFrame_ = false; }
 
   void SetKey(std::string_view key, bool down);
   bool GetKey(std::string_view key) const;
@@ -62,6 +79,10 @@ class InputAxes {
   std::vector<std::string> keysDown_;
   bool pressedThisFrame_ = false;
   vec2 lastPress_{0.0f};
+  bool held_ = false;
+  bool draggedThisFrame_ = false;
+  int heldId_ = 0;
+  vec2 heldAt_{0.0f};
 };
 
 }  // namespace zk

@@ -5,6 +5,7 @@ namespace zk {
 
 class AdService;
 class Clipboard;
+class FullscreenSwitch;
 class GamesService;
 class LinkOpener;
 class Notifications;
@@ -15,6 +16,10 @@ struct Platform {
   GamesService* games = nullptr;
   LinkOpener* links = nullptr;
   Notifications* notifications = nullptr;
+  // A switch offered in the UI where the keys are not enough (a browser page); null elsewhere.
+  FullscreenSwitch* fullscreen = nullptr;
+  // False where the game cannot close itself (a browser page: the player closes the tab).
+  bool canQuit = true;
 };
 
 }  // namespace zk

@@ -89,7 +89,7 @@ bool UIEventSystem::Handle(Scene& scene, const PointerEvent& e) {
         if (ScrollView* s = held->scroll.get(); s && held->scrolling) s->EndDrag();
         std::erase_if(pointers_, [&](const Pointer& p) { return p.id == e.pointerId; });
       }
-      scene.input().NotePress(e.position);
+      scene.input().NotePress(e.position, e.pointerId);
       SceneObject* hit = HitTest(scene, e.position);
       if (!hit) {
         Focus(nullptr);
@@ -99,6 +99,7 @@ bool UIEventSystem::Handle(Scene& scene, const PointerEvent& e) {
       return true;
     }
     case PointerPhase::Drag: {
+      scene.input().NoteDrag(e.pointerId, e.position);
       if (!held) return false;
       if (Slider* s = held->slider.get()) {
         SlideTo(*s, e.position);
@@ -118,6 +119,7 @@ bool UIEventSystem::Handle(Scene& scene, const PointerEvent& e) {
       return true;
     }
     case PointerPhase::Release: {
+      scene.input().NoteRelease(e.pointerId);
       if (!held) return false;
       const Pointer p = *held;
       std::erase_if(pointers_, [&](const Pointer& q) { return q.id == e.pointerId; });

@@ -114,4 +114,15 @@ SpriteRef Padlock() {
   return sprite;
 }
 
+SpriteRef PickMark() {
+  static const SpriteRef sprite = [] {
+    Canvas cv(64);
+    constexpr float kPi = 3.14159265f;
+    cv.Fill(Arc{{0.0f, 0.0f}, 0.62f, 0.0f, 2.0f * kPi, 0.3f}, Rgba{0.04f, 0.05f, 0.12f, 0.9f});
+    cv.Fill(Arc{{0.0f, 0.0f}, 0.62f, 0.0f, 2.0f * kPi, 0.15f}, Rgba{1.0f, 1.0f, 1.0f, 1.0f});
+    return Make("pick_mark", cv.ToImage(), WrapMode::Clamp);
+  }();
+  return sprite;
+}
+
 }  // namespace zk::art

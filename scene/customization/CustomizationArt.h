@@ -15,6 +15,8 @@ inline constexpr int kPaletteStripWidth = 32;
 SpriteRef Palette();
 SpriteRef ToggleOn();
 SpriteRef ToggleOff();
+// The ring that marks the palette's picked spot: white on a dark edge, clear inside.
+SpriteRef PickMark();
 // The mark of a face that is sold in the face shop and not owned yet.
 SpriteRef Padlock();
 

@@ -188,7 +188,14 @@ void BuildColourScreen(Scene& scene, GameManager& game, const CustomizationConfi
   SceneObject* palette = Pinned(scene, "ColorPallette", screen, {0.0f, 0.0f}, {50.0f, 130.0f}, {640.0f, 320.0f});
   auto* plate = palette->AddComponent<UIImage>();
   plate->sprite = art::Palette();
-  palette->AddComponent<ColorPallette>();
+  auto* picker = palette->AddComponent<ColorPallette>();
+  SceneObject* mark = Pinned(scene, "PaletteMark", palette, {0.0f, 0.0f}, {}, {44.0f, 44.0f});
+  mark->GetComponent<UIRect>()->pivot = {0.5f, 0.5f};
+  auto* ring = mark->AddComponent<UIImage>();
+  ring->sprite = art::PickMark();
+  ring->raycastTarget = false;
+  mark->SetActive(false);
+  picker->pickMark = mark;
 
   // Ready-made colours, for the keyboard and the gamepad as much as the mouse.
   const Color quick[] = {{0.95f, 0.25f, 0.25f, 1.0f}, {1.0f, 0.6f, 0.15f, 1.0f}, {1.0f, 0.9f, 0.2f, 1.0f},

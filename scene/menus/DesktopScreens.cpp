@@ -1,6 +1,8 @@
 #include "scene/menus/DesktopScreens.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FullscreenSwitch.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -76,7 +78,24 @@ void BuildPause(Scene& scene, GameManager& game) {
   }
 }
 
+// Where the game cannot close itself (a browser page) there is no QUIT; the
+// page's fullscreen switch takes its place.
+void BuildPageFullscreen(Scene& scene, GameManager& game) {
+  SceneObject* menu = game.mainMenuCanvas.get();
+  if (!menu || !scene.platform().fullscreen) return;
+  Button* full = ButtonOf(LabelledButton(scene, "MenuFullscreenButton", menu, {0.0f, 0.0f}, {40.0f, 440.0f},
+                                         {180.0f, 52.0f}, kSlate, nullptr, "FULLSCREEN", 24));
+  full->onClick.AddListener([&scene] {
+    if (FullscreenSwitch* f = scene.platform().fullscreen) f->Toggle();
+  });
+  if (SceneObject* tray = menu->FindChild("GearTray")) tray->SetAsLastSibling();
+}
+
 void BuildQuit(Scene& scene, GameManager& game) {
+  if (!scene.platform().canQuit) {
+    BuildPageFullscreen(scene, game);
+    return;
+  }
   SceneObject* panel = Prompt(scene, "QuitDialog", "QUIT ZEMBRAK?", "Your progress is saved", {560.0f, 290.0f});
   SceneObject* screen = panel->parent();
   Button* stay = ButtonOf(LabelledButton(scene, "StayButton", panel, {0.5f, 1.0f}, {125.0f, -44.0f}, kButton, kGreen,

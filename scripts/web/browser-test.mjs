@@ -19,6 +19,7 @@ import puppeteer from 'puppeteer-core';
 import { PNG } from 'pngjs';
 import { serve } from './serve.mjs';
 import { pwaChecks } from './pwa-checks.mjs';
+import { fullscreenChecks } from './fullscreen.mjs';
 
 const args = process.argv.slice(2);
 const pageDir = args[0];
@@ -478,6 +479,7 @@ try {
   }
   figures.durableSeconds = Math.round((Date.now() - durableStart) / 1000);
   await pwaChecks({ browser, url, pageDir, serve, check, state, rect, waitFor, waitForRect, sleep, figures, errors });
+  await fullscreenChecks({ browser, url, width, height, check, sleep });
 
   check(errors.length === 0, 'no errors on the page', errors.slice(0, 3).join(' | '));
 } finally {

@@ -261,30 +261,89 @@ TEST(Palette, KnownPointsOfTheGeneratedPalette) {
   }
 }
 
-TEST_F(CustomizationTest, APressPicksOnlyOnThePaletteAndOnlyOnTheFrameOfThePress) {
+TEST_F(CustomizationTest, ThePaletteFollowsADragBegunOnItAndMarksThePickedSpot) {
   World& w = *world;
   ASSERT_TRUE(w.Click("ColoursButton"));
   ASSERT_TRUE(w.Click("RingSwatch1"));
   const ScreenRect palette = ScreenRectOf(*UIEventSystem::FindIncludingInactive(w.scene, "ColorPallette"));
+  auto drag = [&](vec2 p) {
+    w.ui.Handle(w.scene, {PointerPhase::Drag, p, 0});
+    w.scene.Tick(kFrame);
+  };
+  auto release = [&](vec2 p) {
+    w.ui.Handle(w.scene, {PointerPhase::Release, p, 0});
+    w.scene.Tick(kFrame);
+  };
+  auto mark = [&]() -> std::optional<vec2> {
+    if (!w.Shown("PaletteMark")) return std::nullopt;
+    return ScreenRectOf(*UIEventSystem::FindIncludingInactive(w.scene, "PaletteMark")).center();
+  };
   const Color before = w.Tint("RingSwatch1");
-  w.PressAt({palette.x - 20.0f, palette.y + 10.0f});  // left of it, on the dimmed backdrop
+  // Begun left of it, on the dimmed backdrop: neither the press nor its drag onto the palette picks.
+  const vec2 off{palette.x - 20.0f, palette.y + 10.0f};
+  w.ui.Handle(w.scene, {PointerPhase::Press, off, 0});
+  w.scene.Tick(kFrame);
+  drag({palette.x + 40.0f, palette.y + 10.0f});
+  release({palette.x + 40.0f, palette.y + 10.0f});
   EXPECT_EQ(w.Tint("RingSwatch1"), before) << "off the palette nothing is picked";
+  EXPECT_FALSE(mark());
 
-  // The top-left corner is red; holding and dragging over yellow picks nothing more.
+  // The top-left corner is red; dragging right goes on picking, towards yellow, and the mark goes along.
   const vec2 corner{palette.x + 1.0f, palette.y + 1.0f};
   w.ui.Handle(w.scene, {PointerPhase::Press, corner, 0});
   w.scene.Tick(kFrame);
-  const Color picked = w.Tint("RingSwatch1");
-  EXPECT_NEAR(picked.r, 1.0f, 0.03f);
-  EXPECT_NEAR(picked.g, 0.0f, 0.03f);
-  EXPECT_EQ(ColorFromText(w.prefs().GetString("First_ColorValue")), picked);
-  for (int i = 1; i <= 10; ++i) {
-    w.ui.Handle(w.scene, {PointerPhase::Drag, corner + vec2(12.0f * i, 0.0f), 0});
-    w.scene.Tick(kFrame);
+  const Color red = w.Tint("RingSwatch1");
+  EXPECT_NEAR(red.r, 1.0f, 0.03f);
+  EXPECT_NEAR(red.g, 0.0f, 0.03f);
+  ASSERT_TRUE(mark());
+  EXPECT_NEAR(mark()->x, corner.x, 1.5f);
+  EXPECT_NEAR(mark()->y, corner.y, 1.5f);
+  float green = red.g;
+  const vec2 end = corner + vec2(palette.width * 0.12f, 0.0f);
+  for (int i = 1; i <= 4; ++i) {
+    drag(corner + (end - corner) * (static_cast<float>(i) / 4.0f));
+    const Color now = w.Tint("RingSwatch1");
+    EXPECT_GT(now.g, green + 0.05f) << "step " << i;
+    green = now.g;
   }
-  w.ui.Handle(w.scene, {PointerPhase::Release, corner + vec2(120.0f, 0.0f), 0});
+  const Color dragged = w.Tint("RingSwatch1");
+  EXPECT_EQ(ColorFromText(w.prefs().GetString("First_ColorValue")), dragged) << "stored as it is picked";
+  ASSERT_TRUE(mark());
+  EXPECT_NEAR(mark()->x, end.x, 1.5f);
+  // Dragged off the picture the last pick stays; after the release a move picks nothing.
+  drag({end.x, palette.y - 30.0f});
+  release({end.x, palette.y - 30.0f});
+  drag(corner);
+  EXPECT_EQ(w.Tint("RingSwatch1"), dragged);
+  EXPECT_TRUE(mark());
+
+  // A ready-made colour is not on the palette: the mark goes.
+  ASSERT_TRUE(w.Click("QuickColour4"));
+  EXPECT_FALSE(mark());
+}
+
+TEST_F(CustomizationTest, TheTransparencySliderFollowsADrag) {
+  World& w = *world;
+  ASSERT_TRUE(w.Click("ColoursButton"));
+  Slider& slider = *w.colours().transparencySlider;
+  const ScreenRect track = ScreenRectOf(slider.gameObject());
+  const float y = track.y + track.height * 0.5f;
+  w.ui.Handle(w.scene, {PointerPhase::Press, {track.x + 2.0f, y}, 0});
   w.scene.Tick(kFrame);
-  EXPECT_EQ(w.Tint("RingSwatch1"), picked);
+  EXPECT_NEAR(slider.normalizedValue(), 0.0f, 0.01f);
+  struct Step {
+    float x;  // share of the track; past its ends the value stops at the end
+    float want;
+  };
+  for (const Step s : {Step{0.25f, 0.25f}, Step{0.75f, 0.75f}, Step{1.6f, 1.0f}, Step{0.5f, 0.5f}, Step{-1.0f, 0.0f}}) {
+    w.ui.Handle(w.scene, {PointerPhase::Drag, {track.x + track.width * s.x, y + 40.0f}, 0});
+    w.scene.Tick(kFrame);
+    EXPECT_NEAR(slider.normalizedValue(), s.want, 0.01f) << s.x;
+  }
+  w.ui.Handle(w.scene, {PointerPhase::Drag, {track.x + track.width * 0.5f, y}, 0});
+  w.scene.Tick(kFrame);
+  EXPECT_EQ(w.colours().transparencyValueHolder->text, ColorSelectionManager::PercentText(slider.value()));
+  EXPECT_FLOAT_EQ(w.Segment(1).a, 1.0f - slider.value()) << "the preview follows";
 }
 
 TEST_F(CustomizationTest, TheMaskScreensPagesStripAndNoMask) {
