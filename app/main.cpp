@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   std::string sceneData = zk::DefaultSceneDataPath().string();
 
   CLI::App cli{"Zembrak: a snake arena game against AI rivals."};
-  cli.add_flag("--headless", options.headless, "Run without a window: frames of 1/60 s as fast as they go");
+  CLI::Option* headlessOption = cli.add_flag("--headless", options.headless, "Run without a window: frames of 1/60 s as fast as they go");
   CLI::Option* secondsOption =
       cli.add_option("--seconds", seconds, "Game seconds to run (default: 5 headless; in a window 0 = until closed)")
           ->type_name("SECONDS")->check(SecondsCheck());
@@ -140,6 +140,12 @@ int main(int argc, char** argv) {
   atOption->needs(screenshotOption);
   cli.add_flag("--measure-drawing", options.measureDrawing,
                "Headless: draw every frame with the software renderer and print what a frame costs");
+  std::string recordSound;
+  CLI::Option* recordOption =
+      cli.add_option("--record-sound", recordSound,
+                     "Headless: render the run's music and sound effects offline into this WAV file (mono, 16-bit)")
+          ->type_name("FILE");
+  recordOption->needs(headlessOption);
   cli.add_option("--scene-data", sceneData, "Scene data file")->envname("ZEMBRAK_SCENE_DATA")->capture_default_str();
   try {
     cli.parse(argc, argv);
@@ -155,6 +161,7 @@ int main(int argc, char** argv) {
   options.sceneData = sceneData;
   if (scriptOption->count() > 0) options.script = script;
   if (screenshotOption->count() > 0) options.screenshot = screenshot;
+  if (recordOption->count() > 0) options.recordSound = recordSound;
   if (options.screenshot && options.seconds && *options.seconds < options.screenshotAt) {
     std::cerr << "zembrak: --at is past the end of the run (--seconds)" << std::endl;
     return zk::kExitUsage;

@@ -19,4 +19,9 @@ inline void ShowSeconds(Text* label, float seconds) {
   if (label->text != digits) label->text.assign(digits);
 }
 
+// The count went down past a whole second, 1 or more (the last one is the end, not a beep).
+inline bool CrossedWholeSecond(float before, float after) {
+  return std::isfinite(before) && std::isfinite(after) && after >= 1.0f && std::floor(after) < std::floor(before);
+}
+
 }  // namespace zk::duel
