@@ -1,7 +1,5 @@
 #include "game/duel/DuelReadyCountdown.h"
 
-#include <cmath>
-
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -11,14 +9,19 @@
 
 namespace zk {
 
-void DuelReadyCountdown::OnEnable() { count = countdownValue; }
+void DuelReadyCountdown::OnEnable() {
+  count = countdownValue;
+  beeped_ = kNoBeep;
+}
 
 void DuelReadyCountdown::Update() {
   duel::ShowSeconds(countdownText.get(), count);
-  const float before = count;
+  // A beep as each number comes up, a higher one at the start.
+  if (const int64_t shown = duel::ShownSeconds(count); shown != beeped_ && shown >= 1) {
+    beeped_ = shown;
+    scene().effects().Raise(Effect::Countdown, static_cast<float>(shown));
+  }
   count -= time().deltaTime;
-  // A beep as each shown second begins, a higher one at the start.
-  if (duel::CrossedWholeSecond(before, count)) scene().effects().Raise(Effect::Countdown, std::floor(count));
   if (count >= 1.0f) return;
   scene().effects().Raise(Effect::Countdown, 0.0f);
   if (DuelModeController* controller = duelModeController.get()) controller->ActivateSnakes();

@@ -10,19 +10,22 @@ namespace zk {
 namespace {
 
 // The last seconds of the timer tick aloud.
-constexpr float kTickingSeconds = 5.0f;
+constexpr int64_t kTickingSeconds = 5;
 
 }  // namespace
 
-void TimerCountdown::OnEnable() { count = timerCount; }
+void TimerCountdown::OnEnable() {
+  count = timerCount;
+  ticked_ = kNoTick;
+}
 
 void TimerCountdown::Update() {
   duel::ShowSeconds(timerText.get(), count);
-  const float before = count;
-  count -= time().deltaTime;
-  if (count >= 1.0f && count < kTickingSeconds + 1.0f && duel::CrossedWholeSecond(before, count)) {
-    scene().effects().Raise(Effect::TimerTick, std::floor(count));
+  if (const int64_t shown = duel::ShownSeconds(count); shown != ticked_ && shown >= 1 && shown <= kTickingSeconds) {
+    ticked_ = shown;
+    scene().effects().Raise(Effect::TimerTick, static_cast<float>(shown));
   }
+  count -= time().deltaTime;
   if (count >= 1.0f) return;
   if (GameManager* game = GameManager::instance.get()) game->isDuelTimerOver = true;
   gameObject().SetActive(false);
