@@ -186,7 +186,7 @@ int RunApp(const AppOptions& options) {
     std::cout << ToJsonLine(report) << std::endl;
     if (recording) {
       std::string error;
-      if (!recording->WriteWav(*options.recordSound, error)) {
+      if (!recording->WriteWav(*options.recordSound, error, options.recordFrom)) {
         ReportFatal(error);
         return kExitFailure;
       }

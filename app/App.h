@@ -35,6 +35,7 @@ struct AppOptions {
   bool measureDrawing = false;  // headless: draw every frame offscreen and report the cost
   // Headless: the mix of music and effects, rendered offline, written to this WAV.
   std::optional<std::filesystem::path> recordSound;
+  double recordFrom = 0.0;  // seconds into the run the WAV begins
 };
 
 int RunApp(const AppOptions& options);

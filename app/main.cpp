@@ -146,6 +146,11 @@ int main(int argc, char** argv) {
                      "Headless: render the run's music and sound effects offline into this WAV file (mono, 16-bit)")
           ->type_name("FILE");
   recordOption->needs(headlessOption);
+  std::string recordFrom;
+  CLI::Option* recordFromOption =
+      cli.add_option("--record-from", recordFrom, "Game seconds into the run at which the --record-sound WAV begins")
+          ->type_name("SECONDS")->check(SecondsCheck());
+  recordFromOption->needs(recordOption);
   cli.add_option("--scene-data", sceneData, "Scene data file")->envname("ZEMBRAK_SCENE_DATA")->capture_default_str();
   try {
     cli.parse(argc, argv);
@@ -162,6 +167,7 @@ int main(int argc, char** argv) {
   if (scriptOption->count() > 0) options.script = script;
   if (screenshotOption->count() > 0) options.screenshot = screenshot;
   if (recordOption->count() > 0) options.recordSound = recordSound;
+  if (recordFromOption->count() > 0) options.recordFrom = ToDouble(recordFrom).value_or(0.0);
   if (options.screenshot && options.seconds && *options.seconds < options.screenshotAt) {
     std::cerr << "zembrak: --at is past the end of the run (--seconds)" << std::endl;
     return zk::kExitUsage;

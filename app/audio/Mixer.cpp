@@ -10,6 +10,15 @@ constexpr double kRampSeconds = 0.03;
 // The tune is made to peak near full scale; under the effects it sits lower, so they are heard over it.
 constexpr float kMusicBus = 0.6f;
 
+// Loud moments (a death over a kill over the music) bend softly towards full scale instead of clipping.
+constexpr float kKnee = 0.75f;
+float Limit(float x) {
+  const float a = std::fabs(x);
+  if (a <= kKnee) return x;
+  const float bent = kKnee + (1.0f - kKnee) * std::tanh((a - kKnee) / (1.0f - kKnee));
+  return std::copysign(bent, x);
+}
+
 float Sane(float volume) { return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f; }
 
 }  // namespace
@@ -61,7 +70,7 @@ void Mixer::Render(float* out, int frames) {
   const float gain = 0.5f * (before + effectsRamp_.current());
   // At volume 0 the voices still run their course, so none bursts in when the volume comes back.
   synth_.Mix(out, frames, gain);
-  for (int i = 0; i < kChannels * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  for (int i = 0; i < kChannels * frames; ++i) out[i] = Limit(out[i]);
 }
 
 }  // namespace zk

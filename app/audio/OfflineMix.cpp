@@ -59,13 +59,16 @@ void OfflineMix::AfterFrame(Scene& scene, double realDelta) {
   ++frames_;
 }
 
-bool OfflineMix::WriteWav(const std::filesystem::path& file, std::string& error) const {
+bool OfflineMix::WriteWav(const std::filesystem::path& file, std::string& error, double fromSeconds) const {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out) {
     error = "cannot write the sound recording " + file.string();
     return false;
   }
-  const size_t frames = stereo_.size() / Mixer::kChannels / kOutputDivisor;
+  const size_t total = stereo_.size() / Mixer::kChannels;
+  const size_t skip = std::min(total, static_cast<size_t>(std::max(0.0, fromSeconds) * mixer_.sampleRate()));
+  const float* first = stereo_.data() + skip * Mixer::kChannels;
+  const size_t frames = (total - skip) / kOutputDivisor;
   const uint32_t rate = static_cast<uint32_t>(mixer_.sampleRate() / kOutputDivisor);
   const uint32_t bytes = static_cast<uint32_t>(frames * 2);
   out.write("RIFF", 4);
@@ -83,7 +86,7 @@ bool OfflineMix::WriteWav(const std::filesystem::path& file, std::string& error)
   for (size_t i = 0; i < frames; ++i) {
     // Both ears and both halves of each pair of samples: a plain average is enough of a filter for a recording.
     float sum = 0.0f;
-    for (size_t k = 0; k < kOutputDivisor * Mixer::kChannels; ++k) sum += stereo_[i * kOutputDivisor * Mixer::kChannels + k];
+    for (size_t k = 0; k < kOutputDivisor * Mixer::kChannels; ++k) sum += first[i * kOutputDivisor * Mixer::kChannels + k];
     const float s = std::clamp(sum / (kOutputDivisor * Mixer::kChannels), -1.0f, 1.0f);
     Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(s * 32767.0f))));
   }

@@ -37,8 +37,9 @@ class OfflineMix {
   const std::vector<Heard>& heard() const { return heard_; }
   int sampleRate() const { return mixer_.sampleRate(); }
 
-  // Mono 16-bit PCM at sampleRate() / kOutputDivisor. False with `error` set when it cannot be written.
-  bool WriteWav(const std::filesystem::path& file, std::string& error) const;
+  // Mono 16-bit PCM at sampleRate() / kOutputDivisor, from `fromSeconds` into the run on.
+  // False with `error` set when it cannot be written.
+  bool WriteWav(const std::filesystem::path& file, std::string& error, double fromSeconds = 0.0) const;
   // {"sound":{"file":..,"seconds":..,"heard":[[frame,"Eat"],..]}}
   std::string JsonLine(const std::filesystem::path& file) const;
 
