@@ -12,7 +12,7 @@ struct EffectFigures {
   int64_t frames = 0;
   double silentMedianMs = 0.0;
   double heardMedianMs = 0.0;
-  double costPercent = 0.0;        // heard over silent, minus 100
+  double costPercent = 0.0;        // heard over silent, minus 100, frames of alike physics ticks compared
   double routeMsMean = 0.0;        // the router's own share of a heard frame
   int64_t framesAllocating = 0;    // heard frames whose tick allocated
   int64_t silentFramesAllocating = 0;
