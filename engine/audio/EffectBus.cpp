@@ -12,8 +12,8 @@ void EffectBus::Raise(Effect kind, float amount) {
 
 void EffectBus::RaiseAt(Effect kind, float x, float z, float amount) {
   if (!listening_ || placedCount_ == kPlacedCapacity) return;
-  // Far from the view nothing is heard; the test also drops a NaN place.
-  if (!(std::abs(x - hearing_.centerX) <= hearing_.halfWidth && std::abs(z - hearing_.centerZ) <= hearing_.halfHeight)) {
+  // Far from the view nothing is heard (and with no view, nothing); the test also drops a NaN place.
+  if (!(hearing_.halfWidth > 0.0f && std::abs(x - hearing_.centerX) <= hearing_.halfWidth && std::abs(z - hearing_.centerZ) <= hearing_.halfHeight)) {
     return;
   }
   placed_[static_cast<size_t>(placedCount_++)] = EffectEvent{kind, amount, true, x, z};

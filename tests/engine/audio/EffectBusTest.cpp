@@ -17,6 +17,8 @@ TEST(EffectBus, NothingIsKeptUntilTheMixerListensAndPlacedSoundsOnlyInsideTheHea
   EXPECT_EQ(bus.vibrateMilliseconds(), 0);
 
   bus.SetListening(true);
+  bus.RaiseAt(Effect::Death, 0.0f, 0.0f);
+  EXPECT_TRUE(bus.placed().empty()) << "no camera yet, no hearing";
   bus.SetHearing({10.0f, -5.0f, 4.0f, 2.0f});
   const struct {
     float x, z;
