@@ -13,6 +13,7 @@
 #include "app/Window.h"
 #include "app/WindowRunner.h"
 #include "app/audio/MusicPlayer.h"
+#include "app/audio/OfflineMix.h"
 #include "app/render/FrameShots.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
@@ -154,6 +155,13 @@ int RunApp(const AppOptions& options) {
   // The game saves as it goes; the flush at quit catches what is left.
   if (headless) {
     if (shots.active()) scene.SetDrawHook([&shots, &scene] { shots.AfterFrame(scene); });
+    // Headless runs are silent and pay nothing for sound, unless asked to record it.
+    std::unique_ptr<OfflineMix> recording;
+    if (options.recordSound) {
+      recording = std::make_unique<OfflineMix>();
+      OfflineMix* mix = recording.get();
+      scene.AddFrameListener([mix, &scene](double realDelta) { mix->AfterFrame(scene, realDelta); });
+    }
     std::optional<Autopilot> autopilot;
     if (options.autopilot) autopilot.emplace(std::cout);
     HeadlessDriver* driver = script ? static_cast<HeadlessDriver*>(&*script) : nullptr;
@@ -176,6 +184,14 @@ int RunApp(const AppOptions& options) {
     scene.Quit();
     if (!store.Flush()) return kExitFailure;
     std::cout << ToJsonLine(report) << std::endl;
+    if (recording) {
+      std::string error;
+      if (!recording->WriteWav(*options.recordSound, error, options.recordFrom)) {
+        ReportFatal(error);
+        return kExitFailure;
+      }
+      std::cout << recording->JsonLine(*options.recordSound) << std::endl;
+    }
     return ReportShots(shots, scene) ? kExitOk : kExitFailure;
   }
   // Only a window plays sound: headless runs never open a sound device.

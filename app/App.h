@@ -33,6 +33,9 @@ struct AppOptions {
   std::optional<std::filesystem::path> screenshot;
   double screenshotAt = 0.0;
   bool measureDrawing = false;  // headless: draw every frame offscreen and report the cost
+  // Headless: the mix of music and effects, rendered offline, written to this WAV.
+  std::optional<std::filesystem::path> recordSound;
+  double recordFrom = 0.0;  // seconds into the run the WAV begins
 };
 
 int RunApp(const AppOptions& options);

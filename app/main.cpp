@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
   std::string sceneData = zk::ShippedSceneData(zk::RunningBinary()).string();
 
   CLI::App cli{"Zembrak: a snake arena game against AI rivals."};
-  cli.add_flag("--headless", options.headless, "Run without a window: frames of 1/60 s as fast as they go");
+  CLI::Option* headlessOption = cli.add_flag("--headless", options.headless, "Run without a window: frames of 1/60 s as fast as they go");
   CLI::Option* secondsOption =
       cli.add_option("--seconds", seconds, "Game seconds to run (default: 5 headless; in a window 0 = until closed)")
           ->type_name("SECONDS")->check(SecondsCheck());
@@ -145,6 +145,17 @@ int main(int argc, char** argv) {
   CLI::Option* iconsOption =
       cli.add_option("--write-icons", iconDir, "Draw the game's icons into this folder as PNGs and a favicon, then end")
           ->type_name("DIR")->check(notEmpty);
+  std::string recordSound;
+  CLI::Option* recordOption =
+      cli.add_option("--record-sound", recordSound,
+                     "Headless: render the run's music and sound effects offline into this WAV file (mono, 16-bit)")
+          ->type_name("FILE");
+  recordOption->needs(headlessOption);
+  std::string recordFrom;
+  CLI::Option* recordFromOption =
+      cli.add_option("--record-from", recordFrom, "Game seconds into the run at which the --record-sound WAV begins")
+          ->type_name("SECONDS")->check(SecondsCheck());
+  recordFromOption->needs(recordOption);
   cli.add_option("--scene-data", sceneData, "Scene data file")->envname("ZEMBRAK_SCENE_DATA")->capture_default_str();
   try {
     cli.parse(argc, argv);
@@ -167,6 +178,8 @@ int main(int argc, char** argv) {
   options.sceneData = sceneData;
   if (scriptOption->count() > 0) options.script = script;
   if (screenshotOption->count() > 0) options.screenshot = screenshot;
+  if (recordOption->count() > 0) options.recordSound = recordSound;
+  if (recordFromOption->count() > 0) options.recordFrom = ToDouble(recordFrom).value_or(0.0);
   if (options.screenshot && options.seconds && *options.seconds < options.screenshotAt) {
     std::cerr << "zembrak: --at is past the end of the run (--seconds)" << std::endl;
     return zk::kExitUsage;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "bench/Arena.h"
+#include "bench/Effects.h"
 #include "bench/Recording.h"
 #include "bench/Replay.h"
 #include "bench/Report.h"
@@ -113,12 +114,18 @@ int Main(int argc, char** argv) {
         at = comma + 1;
       }
       frameScales = scales;
+    } else if (arg == "--effects") {
+      // The sound effects' share of a frame, on its own.
+      Log::SetStderr(false);
+      const EffectFigures f = MeasureEffects(3600, kSeed);
+      PrintEffects(std::cout, f, json);
+      return f.routingAllocating == 0 && f.renderAllocations == 0 ? 0 : 1;
     } else if (arg == "--long-run") {
       Log::SetStderr(false);
       std::cout << LongRunJson(LongRun(kLongRunMinutes, kSeed)) << std::endl;
       return 0;
     } else {
-      std::cerr << "usage: zembrak_bench [--json] [--trigger-only | --frames-only] [--scales=1,4,16] "
+      std::cerr << "usage: zembrak_bench [--json] [--trigger-only | --frames-only | --effects] [--scales=1,4,16] "
                    "[--trace-allocations]\n";
       return 64;
     }

@@ -12,7 +12,6 @@
 namespace zk {
 namespace {
 
-constexpr double kRampSeconds = 0.03;
 constexpr Uint16 kBufferSamples = 1024;
 
 }  // namespace
@@ -32,7 +31,7 @@ std::unique_ptr<MusicPlayer> MusicPlayer::Open() {
   SDL_AudioSpec want{};
   want.freq = kTuneSampleRate;
   want.format = AUDIO_F32SYS;
-  want.channels = 1;
+  want.channels = Mixer::kChannels;
   want.samples = kBufferSamples;
   want.callback = &MusicPlayer::Fill;
   want.userdata = player.get();
@@ -57,7 +56,7 @@ std::unique_ptr<MusicPlayer> MusicPlayer::Open() {
   return player;
 }
 
-MusicPlayer::MusicPlayer() : ramp_(static_cast<int>(kRampSeconds * kTuneSampleRate)) {}
+MusicPlayer::MusicPlayer() : mixer_(kTuneSampleRate) {}
 
 MusicPlayer::~MusicPlayer() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);  // no callback runs after this
@@ -69,29 +68,17 @@ void MusicPlayer::Follow(Scene& scene) {
   // The log belongs to the main thread: the worker's figure is told from here.
   if (!told_ && ready_.load(std::memory_order_acquire)) {
     told_ = true;
+    mixer_.SetTune(tune_.data(), tune_.size());
     Log::Info("Music: a {:.1f} s tune made in {:.0f} ms", static_cast<double>(tune_.size()) / kTuneSampleRate,
               synthMilliseconds_);
   }
-  target_.store(music_.Volume(scene), std::memory_order_relaxed);
+  mixer_.SetMusicVolume(music_.Volume(scene));
+  effects_.Follow(scene);
 }
 
 void MusicPlayer::Fill(void* self, uint8_t* stream, int bytes) {
-  static_cast<MusicPlayer*>(self)->Fill(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
-}
-
-void MusicPlayer::Fill(float* out, int samples) {
-  ramp_.SetTarget(target_.load(std::memory_order_relaxed));
-  if (!ready_.load(std::memory_order_acquire) || tune_.empty()) {
-    for (int i = 0; i < samples; ++i) {
-      ramp_.Next();
-      out[i] = 0.0f;
-    }
-    return;
-  }
-  for (int i = 0; i < samples; ++i) {
-    out[i] = tune_[position_] * ramp_.Next();
-    if (++position_ == tune_.size()) position_ = 0;
-  }
+  const int frames = bytes / static_cast<int>(sizeof(float) * Mixer::kChannels);
+  static_cast<MusicPlayer*>(self)->mixer_.Render(reinterpret_cast<float*>(stream), frames);
 }
 
 }  // namespace zk

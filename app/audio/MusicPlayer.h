@@ -1,14 +1,18 @@
 #pragma once
-// Plays the game's tune through the sound device at the volume of the scene's
-// music source, gliding over volume changes. The tune is made on a worker
-// thread; the device plays silence until it is ready. Without a sound device
-// (or with SDL_AUDIODRIVER=dummy) there is no player: one info line, no sound.
+// Plays the game's tune and its sound effects through the sound device, one
+// mixer for both: the music at the volume of the scene's music source, the
+// effects at their own. The tune is made on a worker thread; the music is
+// silent until it is ready. Without a sound device (or with
+// SDL_AUDIODRIVER=dummy) there is no player: one info line, no sound, and the
+// scene's effects are never listened to.
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "app/audio/EffectRouter.h"
+#include "app/audio/Mixer.h"
 #include "app/audio/MusicSourceWatch.h"
 #include "app/audio/Tune.h"
 
@@ -24,13 +28,13 @@ class MusicPlayer {
   MusicPlayer(const MusicPlayer&) = delete;
   MusicPlayer& operator=(const MusicPlayer&) = delete;
 
-  // Once a frame: the volume of the scene's playing music source, 0 when there is none.
+  // Once a frame: the volume of the scene's playing music source (0 when there
+  // is none) and the frame's effects.
   void Follow(Scene& scene);
 
  private:
   MusicPlayer();
   static void Fill(void* self, uint8_t* stream, int bytes);
-  void Fill(float* out, int samples);
 
   bool audioStarted_ = false;  // SDL's audio part is ours to shut
   uint32_t device_ = 0;
@@ -39,9 +43,8 @@ class MusicPlayer {
   std::atomic<bool> ready_{false};
   bool told_ = false;
   std::thread synth_;
-  std::atomic<float> target_{0.0f};
-  GainRamp ramp_;                 // the device's thread only
-  size_t position_ = 0;           // the device's thread only
+  Mixer mixer_;
+  EffectRouter effects_{mixer_};
   MusicSourceWatch music_;
 };
 

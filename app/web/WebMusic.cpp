@@ -1,6 +1,7 @@
 #include "app/web/WebMusic.h"
 
 #include <SDL.h>
+#include <emscripten.h>
 
 #include <chrono>
 
@@ -9,9 +10,15 @@
 namespace zk {
 namespace {
 
-constexpr double kRampSeconds = 0.03;
 // Web Audio asks for larger blocks than a desktop device; smaller ones crackle.
 constexpr Uint16 kBufferSamples = 2048;
+
+void Vibrate(int milliseconds) {
+  // Only where the browser has it (phones, mostly); elsewhere nothing happens.
+  EM_ASM({
+    if (navigator.vibrate) navigator.vibrate($0);
+  }, milliseconds);
+}
 
 }  // namespace
 
@@ -24,10 +31,11 @@ std::unique_ptr<WebMusic> WebMusic::Open() {
   const auto start = std::chrono::steady_clock::now();
   player->tune_ = SynthesiseTune(kTuneSampleRate);
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  player->mixer_.SetTune(player->tune_.data(), player->tune_.size());
   SDL_AudioSpec want{};
   want.freq = kTuneSampleRate;
   want.format = AUDIO_F32SYS;
-  want.channels = 1;
+  want.channels = Mixer::kChannels;
   want.samples = kBufferSamples;
   want.callback = &WebMusic::Fill;
   want.userdata = player.get();
@@ -38,13 +46,14 @@ std::unique_ptr<WebMusic> WebMusic::Open() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
+  player->effects_.SetVibrator(&Vibrate);
   SDL_PauseAudioDevice(player->device_, 0);
   Log::Info("Music: a {:.1f} s tune made in {:.0f} ms, playing through SDL's \"{}\" driver",
             static_cast<double>(player->tune_.size()) / kTuneSampleRate, took.count(), SDL_GetCurrentAudioDriver());
   return player;
 }
 
-WebMusic::WebMusic() : ramp_(static_cast<int>(kRampSeconds * kTuneSampleRate)) {}
+WebMusic::WebMusic() : mixer_(kTuneSampleRate) {}
 
 WebMusic::~WebMusic() {
   if (device_ != 0) {
@@ -54,24 +63,13 @@ WebMusic::~WebMusic() {
 }
 
 void WebMusic::Follow(Scene& scene) {
-  target_ = music_.Volume(scene);
+  mixer_.SetMusicVolume(music_.Volume(scene));
+  effects_.Follow(scene);
 }
 
 void WebMusic::Fill(void* self, uint8_t* stream, int bytes) {
-  auto* player = static_cast<WebMusic*>(self);
-  float* out = reinterpret_cast<float*>(stream);
-  const int samples = bytes / static_cast<int>(sizeof(float));
-  player->ramp_.SetTarget(player->target_);
-  const std::vector<float>& tune = player->tune_;
-  for (int i = 0; i < samples; ++i) {
-    const float gain = player->ramp_.Next();
-    if (tune.empty()) {
-      out[i] = 0.0f;
-      continue;
-    }
-    out[i] = tune[player->position_] * gain;
-    if (++player->position_ == tune.size()) player->position_ = 0;
-  }
+  const int frames = bytes / static_cast<int>(sizeof(float) * Mixer::kChannels);
+  static_cast<WebMusic*>(self)->mixer_.Render(reinterpret_cast<float*>(stream), frames);
 }
 
 }  // namespace zk

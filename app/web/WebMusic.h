@@ -1,14 +1,16 @@
 #pragma once
-// The music in a browser: the same tune and the same volume-following as on
-// the desktop, without a worker thread (the page has none). Browsers let a
-// page make sound only after a touch, a click or a key, so the player is
-// opened then; the tune is made at that moment, on the main thread.
+// The music and the sound effects in a browser: the same mixer as on the
+// desktop, without a worker thread (the page has none). Browsers let a page
+// make sound only after a touch, a click or a key, so the player is opened
+// then; the tune is made at that moment, on the main thread. A kill or a
+// death also buzzes the device, where it has a vibrator and the player allows it.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "app/audio/EffectRouter.h"
+#include "app/audio/Mixer.h"
 #include "app/audio/MusicSourceWatch.h"
-#include "app/audio/Tune.h"
 
 namespace zk {
 
@@ -22,7 +24,8 @@ class WebMusic {
   WebMusic(const WebMusic&) = delete;
   WebMusic& operator=(const WebMusic&) = delete;
 
-  // Once a frame: the volume of the scene's playing music source, 0 when there is none.
+  // Once a frame: the volume of the scene's playing music source (0 when
+  // there is none) and the frame's effects.
   void Follow(Scene& scene);
 
  private:
@@ -31,9 +34,8 @@ class WebMusic {
 
   uint32_t device_ = 0;
   std::vector<float> tune_;
-  float target_ = 0.0f;  // the page runs the audio callback on its one thread
-  GainRamp ramp_;
-  size_t position_ = 0;
+  Mixer mixer_;
+  EffectRouter effects_{mixer_};
   MusicSourceWatch music_;
 };
 

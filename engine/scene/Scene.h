@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/EffectBus.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputAxes.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -85,6 +86,8 @@ class Scene {
   PreferenceStore& prefs();
   void SetPrefs(PreferenceStore* store) { prefs_ = store; }
   Platform& platform() { return platform_; }
+  // Sound effects raised for the app's mixer.
+  EffectBus& effects() { return effects_; }
   // Operations buttons and the script driver call by name.
   OperationRegistry& operations() { return operations_; }
 
@@ -164,6 +167,7 @@ class Scene {
   std::unique_ptr<PreferenceStore> ownPrefs_;
   PreferenceStore* prefs_ = nullptr;
   Platform platform_;
+  EffectBus effects_;
   OperationRegistry operations_;
   double accumulator_ = 0.0;
   std::function<void()> draw_;

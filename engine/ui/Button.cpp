@@ -6,6 +6,7 @@ namespace zk {
 
 bool Button::Click() {
   if (!clickable()) return false;
+  scene().effects().Raise(Effect::Click);
   onClick.Invoke(scene().operations(), gameObject().name());
   return true;
 }

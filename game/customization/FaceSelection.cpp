@@ -136,6 +136,7 @@ void FaceSelection::BuyCurrentPlayer(int currentBtnClick) {
   }
   Say("");
   Write(store, Keys::PlayerCoins, balance - price);
+  scene().effects().Raise(Effect::Coins, static_cast<float>(price));
   GameManager* game = GameManager::instance.get();
   if (game) game->ShowCoin();
   playerLockStatus[i] = false;

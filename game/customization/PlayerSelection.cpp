@@ -163,6 +163,7 @@ void PlayerSelection::BuyCharacter() {
     return;
   }
   Write(store, Keys::PlayerCoins, balance - price);
+  scene().effects().Raise(Effect::Coins, static_cast<float>(price));
   if (GameManager* game = GameManager::instance.get()) game->ShowCoin();
   Write(store, Keys::CharacterUnlocked(n), 1);
   store.Flush();

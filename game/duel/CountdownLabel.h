@@ -2,6 +2,7 @@
 // What both duel countdowns show: the seconds left as a whole number.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Rounding.h"
@@ -9,12 +10,16 @@
 
 namespace zk::duel {
 
+// The whole number the label shows for `seconds`.
+inline int64_t ShownSeconds(float seconds) {
+  return RoundToInt(std::isfinite(seconds) ? std::fmax(std::fmin(seconds, 1e9), -1e9) : 0.0);
+}
+
 // Rewritten only when the number changes, so the frame tick stays cheap.
 inline void ShowSeconds(Text* label, float seconds) {
   if (!label) return;
-  const double clamped = std::isfinite(seconds) ? std::fmax(std::fmin(seconds, 1e9), -1e9) : 0.0;
   char buffer[16];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, RoundToInt(clamped));
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, ShownSeconds(seconds));
   const std::string_view digits(buffer, static_cast<size_t>(result.ptr - buffer));
   if (label->text != digits) label->text.assign(digits);
 }

@@ -2,6 +2,8 @@
 // The ready countdown before a duel: counts countdownValue seconds down on its
 // label, then sets every snake moving, starts the duel's timer and hides itself.
 // The count ends when it falls below 1, so its last number is 1.
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 
 namespace zk {
@@ -20,6 +22,10 @@ class DuelReadyCountdown : public Component {
 
   void OnEnable() override;
   void Update() override;
+
+ private:
+  static constexpr int64_t kNoBeep = -1;
+  int64_t beeped_ = kNoBeep;  // the number last beeped
 };
 
 }  // namespace zk

@@ -2,6 +2,8 @@
 // The duel's timer: counts timerCount seconds down on its label; when the
 // count falls below 1 it tells the game controller the time is over and hides
 // itself. A timer of N seconds therefore runs about N - 1 seconds and last shows 1.
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 
 namespace zk {
@@ -16,6 +18,10 @@ class TimerCountdown : public Component {
 
   void OnEnable() override;
   void Update() override;
+
+ private:
+  static constexpr int64_t kNoTick = -1;
+  int64_t ticked_ = kNoTick;  // the number last ticked aloud
 };
 
 }  // namespace zk

@@ -270,6 +270,7 @@ void GameManager::OnGameOver_Event() {
   Show(CoinObject, true);
   SetNumber(FinalCoins, FoodPoints);
   SetNumber(Final2xCoins, 2 * static_cast<int64_t>(FoodPoints));
+  scene().effects().Raise(Effect::Coins, static_cast<float>(FoodPoints));
   Invoke("ShowGameOverAd", kGameOverAdDelay, [this] { ShowGameOverAd(); });
 
   // What the result screen shows is on disk before it is seen: the figures

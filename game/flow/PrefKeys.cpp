@@ -50,6 +50,7 @@ std::vector<std::string_view> AllKeyNames() {
 
       PREFS_SOUND_TOGGLE.name, PREFS_SOUND_VOLUME.name, PREFS_JOYSTICK_CONTROL_MODE.name,
       PREFS_JOYSTICK_CONTROL_HAND.name, GDPR_Window.name, PREFS_MOUSE_STEERING.name, PREFS_FULLSCREEN.name,
+      PREFS_EFFECTS_VOLUME.name, PREFS_VIBRATION.name,
   };
 }
 

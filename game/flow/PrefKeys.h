@@ -117,6 +117,9 @@ inline constexpr IntKey GDPR_Window{"GDPR_Window", 0};
 // The desktop's own choices: the pointer steers (1) and the window fills the screen (1).
 inline constexpr IntKey PREFS_MOUSE_STEERING{"PREFS_MOUSE_STEERING", 0};
 inline constexpr IntKey PREFS_FULLSCREEN{"PREFS_FULLSCREEN", 0};
+// The sound effects' own volume (the music switch leaves them on) and the buzz on a kill or death.
+inline constexpr FloatKey PREFS_EFFECTS_VOLUME{"PREFS_EFFECTS_VOLUME", 1.0f};
+inline constexpr IntKey PREFS_VIBRATION{"PREFS_VIBRATION", 1};  // 1 on, 0 off
 
 }  // namespace Keys
 

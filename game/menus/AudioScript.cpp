@@ -1,6 +1,10 @@
 #include "game/menus/AudioScript.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/EffectBus.h"
 #include "engine/core/Log.h"
 #include "engine/platform/GamesService.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +27,7 @@ void AudioScript::Start() {
   // A later copy's Start can still come before its removal at the end of the frame.
   if (!IsTheHolder()) return;
   SetSavedVolume();
+  SetSavedEffects();
   GamesService* games = scene().platform().games;
   if (!games) {
     Log::Info("No games service: the player is not signed in");
@@ -47,6 +52,28 @@ void AudioScript::SetSavedVolume() {
   }
   // The source keeps a tampered value within 0..1.
   music->SetVolume(Has(prefs, Keys::PREFS_SOUND_VOLUME) ? Read(prefs, Keys::PREFS_SOUND_VOLUME) : 1.0f);
+}
+
+float AudioScript::StoredEffectsVolume(const PreferenceStore& prefs) {
+  const float stored = Read(prefs, Keys::PREFS_EFFECTS_VOLUME);
+  if (stored >= 0.0f && stored <= 1.0f) return stored;
+  const float fixed = std::isnan(stored) ? Keys::PREFS_EFFECTS_VOLUME.absent : std::clamp(stored, 0.0f, 1.0f);
+  Log::Warning("Stored effects volume {} is outside 0..1; {} used", stored, fixed);
+  return fixed;
+}
+
+bool AudioScript::StoredVibration(const PreferenceStore& prefs) {
+  const int32_t stored = Read(prefs, Keys::PREFS_VIBRATION);
+  if (stored == 0 || stored == 1) return stored == 1;
+  Log::Warning("Stored vibration switch {} is neither 0 nor 1; on used", stored);
+  return Keys::PREFS_VIBRATION.absent == 1;
+}
+
+void AudioScript::SetSavedEffects() {
+  const PreferenceStore& prefs = scene().prefs();
+  EffectBus& effects = scene().effects();
+  effects.SetVolume(StoredEffectsVolume(prefs));
+  effects.SetVibration(StoredVibration(prefs));
 }
 
 NotificationRequest AudioScript::Reminder() {

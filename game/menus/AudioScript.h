@@ -8,6 +8,7 @@
 namespace zk {
 
 class AudioSource;
+class PreferenceStore;
 
 class AudioScript : public Component {
  public:
@@ -23,6 +24,11 @@ class AudioScript : public Component {
   void SetSavedVolume();
   // The reminder scheduled at every quit.
   static NotificationRequest Reminder();
+  // The effects' stored pair: a value out of range is logged and brought back.
+  static float StoredEffectsVolume(const PreferenceStore& prefs);
+  static bool StoredVibration(const PreferenceStore& prefs);
+  // Hands the stored effects volume and vibration switch to the scene's effects.
+  void SetSavedEffects();
 
   void Awake() override;
   void Start() override;

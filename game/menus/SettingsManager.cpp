@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/EffectBus.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "game/flow/PrefKeys.h"
+#include "game/menus/AudioScript.h"
 
 namespace zk {
 namespace {
@@ -24,6 +26,7 @@ constexpr int32_t kFreeMode = 0;
 constexpr int32_t kLeftHand = 1;
 constexpr int32_t kRightHand = 0;
 constexpr float kFullVolume = 1.0f;
+constexpr int kVibrationProbeMilliseconds = 30;
 
 void Show(const Ref<SceneObject>& object, bool shown) {
   if (SceneObject* o = object.get()) o->SetActive(shown);
@@ -56,6 +59,15 @@ float StoredVolume(const PreferenceStore& prefs) {
 void SettingsManager::OnEnable() {
   OpenTab(Tab::Sounds);
   CheckForSavedSettings();
+  if (!listeningToEffects_) {
+    if (Slider* slider = effectsVolumeSlider.get()) {
+      listeningToEffects_ = true;
+      Ref<SettingsManager> self(this);
+      slider->onValueChanged.AddListener([self](float) {
+        if (SettingsManager* manager = self.get()) manager->EffectsVolumeChangeCheck();
+      });
+    }
+  }
   if (!listening_) {
     if (Slider* slider = soundVolumeSlider.get()) {
       listening_ = true;
@@ -120,6 +132,11 @@ void SettingsManager::CheckForSavedSettings() {
     ifFreeJoyStickControlMode = false;
     isLeftHand = false;
   }
+  // The effects keep their own pair, whatever the music switch says.
+  effectsVolume = AudioScript::StoredEffectsVolume(prefs);
+  ifVibrationOff = !AudioScript::StoredVibration(prefs);
+  if (Slider* slider = effectsVolumeSlider.get()) slider->SetNormalizedValue(effectsVolume);
+  SetEffects();
   // The screen shows the stored state and writes it back.
   ToggleSoundOnOff();
   SetSound();
@@ -210,6 +227,30 @@ void SettingsManager::SetControlLayoutMode() {
   PreferenceStore& prefs = scene().prefs();
   Write(prefs, Keys::PREFS_JOYSTICK_CONTROL_HAND, isLeftHand ? kLeftHand : kRightHand);
   prefs.Flush();
+}
+
+void SettingsManager::VibrationToggleButtonClicked() {
+  ifVibrationOff = !ifVibrationOff;
+  SetEffects();
+  // A buzz says it is on, where the device has one.
+  if (!ifVibrationOff) scene().effects().Vibrate(kVibrationProbeMilliseconds);
+}
+
+void SettingsManager::EffectsVolumeChangeCheck() {
+  if (const Slider* slider = effectsVolumeSlider.get()) effectsVolume = slider->normalizedValue();
+  SetEffects();
+}
+
+void SettingsManager::SetEffects() {
+  EffectBus& effects = scene().effects();
+  effects.SetVolume(effectsVolume);
+  effects.SetVibration(!ifVibrationOff);
+  PreferenceStore& prefs = scene().prefs();
+  Write(prefs, Keys::PREFS_EFFECTS_VOLUME, effects.volume());
+  Write(prefs, Keys::PREFS_VIBRATION, ifVibrationOff ? 0 : 1);
+  prefs.Flush();
+  Wear(vibrationOffButton, ifVibrationOff ? OnButtonSprite : OffButtonSprite, false);
+  Wear(vibrationOnButton, ifVibrationOff ? OffButtonSprite : OnButtonSprite, false);
 }
 
 float SettingsManager::SliderVolume() const {

@@ -30,6 +30,10 @@ class SettingsManager : public Component {
   SpriteRef OnButtonSprite;
   SpriteRef OffButtonSprite;
   Ref<Slider> soundVolumeSlider;
+  // The effects' own volume and the vibration switch; the music switch leaves both alone.
+  Ref<Slider> effectsVolumeSlider;
+  Ref<Button> vibrationOnButton;
+  Ref<Button> vibrationOffButton;
   Ref<Button> fixedJoystickButton;
   Ref<Button> freeJoystickButton;
   Ref<SceneObject> leftHandSelected;
@@ -39,6 +43,8 @@ class SettingsManager : public Component {
   float bgMusicVolume = 0.0f;
   bool ifFreeJoyStickControlMode = false;
   bool isLeftHand = false;
+  float effectsVolume = 1.0f;
+  bool ifVibrationOff = false;
 
   // Buttons.
   void SoundSettingsButtonClicked();
@@ -49,6 +55,7 @@ class SettingsManager : public Component {
   void FreeJoyStickSelectedClicked();
   void LeftHandLayoutSelectedClicked();
   void RightHandLayoutSelectedClicked();
+  void VibrationToggleButtonClicked();
 
   void CheckForSavedSettings();
   void ToggleSoundOnOff();
@@ -56,6 +63,8 @@ class SettingsManager : public Component {
   void SliderValueChangeCheck();
   void SetJoyStickControlMode();
   void SetControlLayoutMode();
+  void EffectsVolumeChangeCheck();
+  void SetEffects();
 
   void Awake() override { instance = this; }
   void OnEnable() override;
@@ -69,6 +78,7 @@ class SettingsManager : public Component {
   void ShowOnSlider(float volume);
 
   bool listening_ = false;
+  bool listeningToEffects_ = false;
 };
 
 }  // namespace zk

@@ -159,6 +159,7 @@ Routine GameController::PrizeRoutine() {
   Log::Info("{}", rewardIndex);
   co_await WaitForSeconds(kPrizeDelay);
   ShowPiece(rewardIndex, rewardImagePopup.get(), rewardTextPopup.get());
+  scene().effects().Raise(Effect::WheelPrize);
   if (PiecesOfWheel[static_cast<size_t>(rewardIndex)].rewardAmount <= 0) {
     SetTurnButton(true);
     co_return;

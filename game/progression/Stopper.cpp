@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/Animator.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -34,6 +35,7 @@ void Stopper::FixedUpdate() {
 
 void Stopper::OnPinEnter(SceneObject& pin) {
   ++enters_;
+  scene().effects().Raise(Effect::WheelTick);
   if (Animator* a = anim.get()) a->SetBool(kPlayFlag, true);
   const GameController* wheel = GameController::instance.get();
   SceneObject* piece = pin.parent();

@@ -52,6 +52,7 @@ constexpr float kGlowDivisor = 6.0f;
 // Death: pellets land within this radius of their piece; beyond this distance
 // from the camera nobody sees the fade, so it is skipped.
 constexpr float kDeathFoodSpread = 3.0f;
+constexpr int kDeathBuzzMilliseconds = 150;
 constexpr int kLargestDeathPellet = 5;
 constexpr float kUnseenDeathDistance = 375.0f;
 constexpr float kDeathFadeSeconds = 0.5f;
@@ -287,6 +288,7 @@ void Snake::ControlSprint() {
   if (points > kSprintMinimumPoints && wish) {
     speedMultiplier = originalSpeedMultiplier;
     if (!isGlowing) SetGlow(true);
+    if (isPlayer) scene().effects().Raise(Effect::Boost);
   } else {
     speedMultiplier = 1;
     if (isGlowing) SetGlow(false);
@@ -377,6 +379,13 @@ void Snake::DeathRoutine() {
   if (dieing) return;
   dieing = true;
   deathStep_ = time().inFixedStep ? time().fixedStepCount : -1;
+  if (isPlayer) {
+    scene().effects().Raise(Effect::Death);
+    scene().effects().Vibrate(kDeathBuzzMilliseconds);
+  } else if (const SnakeHead* head = snakeHead.get()) {
+    const vec3 at = head->transform().position();
+    scene().effects().RaiseAt(Effect::Death, at.x, at.z);
+  }
 
   const int n = static_cast<int>(snakePieces.size());
   FoodManager* field = FoodManager::instance.get();

@@ -32,6 +32,8 @@ constexpr float kTurnRateFactor = 50.0f;
 // Points per unit of pellet value: the player's while small, everyone's else.
 constexpr float kPlayerSmallGain = 13.3f;
 constexpr float kGain = 5.3f;
+// A kill is felt as a short tap; a death longer.
+constexpr int kKillBuzzMilliseconds = 40;
 constexpr int32_t kBigPlayer = 2000;
 // The view widens in steps as the player's snake passes these points.
 constexpr int32_t kFirstZoomBandStart = 1001;
@@ -94,6 +96,8 @@ void SnakeHead::SnakeContact(Snake& self, SceneObject& other) {
   if (owner && owner->isPlayer) {
     if (AchievementManager* achievements = AchievementManager::_instance.get()) achievements->EnemySnakeKillCounter();
     if (game) ++game->PlayerKills;
+    scene().effects().Raise(Effect::Kill);
+    scene().effects().Vibrate(kKillBuzzMilliseconds);
   }
 }
 
@@ -115,6 +119,13 @@ void SnakeHead::FoodContact(Snake& self, SceneObject& other) {
   self.points = p + Gain(food->foodValue, factor);
   if (self.isPlayer) {
     if (GameManager* game = GameManager::instance.get(); game && game->FoodPoints < INT32_MAX) ++game->FoodPoints;
+  }
+  EffectBus& effects = scene().effects();
+  if (self.isPlayer) {
+    effects.Raise(Effect::Eat, food->foodValue);
+  } else {
+    const vec3 at = transform().position();
+    effects.RaiseAt(Effect::Eat, at.x, at.z, food->foodValue);
   }
   self.ControlSnakeScale();
   food->MoveAndDisappear(transform());

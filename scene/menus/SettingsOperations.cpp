@@ -32,6 +32,7 @@ void BindSettingsOperations(Binder& b) {
   ZK_OP(SettingsManager, FreeJoyStickSelectedClicked);
   ZK_OP(SettingsManager, LeftHandLayoutSelectedClicked);
   ZK_OP(SettingsManager, RightHandLayoutSelectedClicked);
+  ZK_OP(SettingsManager, VibrationToggleButtonClicked);
   ZK_OP(SliderAnimation, GearButtonClicked);
 
   // The way into the settings from the gear tray (and scripts), and back home.

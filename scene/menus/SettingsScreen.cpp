@@ -121,24 +121,36 @@ TabParts Tab(Scene& scene, const char* name, SceneObject* bar, float anchorX, co
   return {closed};
 }
 
-void BuildSounds(Scene& scene, SceneObject* sounds, SettingsManager& m, const SettingsConfig& config) {
-  RowCaption(scene, sounds, "MusicCaption", 40.0f, "Music");
-  m.musicOffButton = Choice(scene, "MusicOffButton", sounds, 0, 40.0f, "SettingsManager.SoundTogglButtonClicked",
-                            "OFF")->GetComponent<Button>();
-  m.musicOnButton = Choice(scene, "MusicOnButton", sounds, 1, 40.0f, "SettingsManager.SoundTogglButtonClicked",
-                           "ON")->GetComponent<Button>();
-
-  RowCaption(scene, sounds, "VolumeCaption", 180.0f, "Volume");
+// A volume slider at the right end of a row, 0..1 between the config's ends.
+Slider* VolumeRow(Scene& scene, SceneObject* sounds, const char* caption, const char* name, float top,
+                  std::string text, const SettingsConfig& config) {
+  RowCaption(scene, sounds, caption, top - 20.0f, std::move(text));
   const float width = 2.0f * kChoiceSize.x + kChoiceGap;
-  SceneObject* track = Pinned(scene, "VolumeSlider", sounds, {1.0f, 0.0f}, {-kRowInset, 200.0f}, {width, 48.0f});
+  SceneObject* track = Pinned(scene, name, sounds, {1.0f, 0.0f}, {-kRowInset, top}, {width, 48.0f});
   auto* slider = track->AddComponent<Slider>();
   slider->minValue = config.volumeMin;
   slider->maxValue = config.volumeMax;
   slider->SetValueWithoutNotify(config.volumeMax);
-  m.soundVolumeSlider = slider;
+  return slider;
+}
 
-  Caption(Pinned(scene, "SoundsHint", sounds, {0.5f, 1.0f}, {0.0f, -22.0f}, {740.0f, 40.0f}),
-          "The volume follows the slider while the music is on.", 22, kHint);
+void BuildSounds(Scene& scene, SceneObject* sounds, SettingsManager& m, const SettingsConfig& config) {
+  // Four rows: the music switch, its volume, the effects' volume, the vibration switch.
+  constexpr float kMusicTop = 6.0f, kVolumeTop = 114.0f, kEffectsTop = 184.0f, kVibrationTop = 246.0f;
+  RowCaption(scene, sounds, "MusicCaption", kMusicTop, "Music");
+  m.musicOffButton = Choice(scene, "MusicOffButton", sounds, 0, kMusicTop, "SettingsManager.SoundTogglButtonClicked",
+                            "OFF")->GetComponent<Button>();
+  m.musicOnButton = Choice(scene, "MusicOnButton", sounds, 1, kMusicTop, "SettingsManager.SoundTogglButtonClicked",
+                           "ON")->GetComponent<Button>();
+  m.soundVolumeSlider = VolumeRow(scene, sounds, "VolumeCaption", "VolumeSlider", kVolumeTop, "Music volume", config);
+  m.effectsVolumeSlider =
+      VolumeRow(scene, sounds, "EffectsCaption", "EffectsVolumeSlider", kEffectsTop, "Effects volume", config);
+
+  RowCaption(scene, sounds, "VibrationCaption", kVibrationTop, "Vibration");
+  m.vibrationOffButton = Choice(scene, "VibrationOffButton", sounds, 0, kVibrationTop,
+                                "SettingsManager.VibrationToggleButtonClicked", "OFF")->GetComponent<Button>();
+  m.vibrationOnButton = Choice(scene, "VibrationOnButton", sounds, 1, kVibrationTop,
+                               "SettingsManager.VibrationToggleButtonClicked", "ON")->GetComponent<Button>();
 }
 
 // The desktop's row: the mouse steers (the joystick rows stay as they are).

@@ -125,6 +125,7 @@ TEST_F(PrefKeysTest, EachFixedKeyIsDefinedOnceWithItsTextAndType) {
       Int(PREFS_JOYSTICK_CONTROL_MODE, "PREFS_JOYSTICK_CONTROL_MODE"),
       Int(PREFS_JOYSTICK_CONTROL_HAND, "PREFS_JOYSTICK_CONTROL_HAND"), Int(GDPR_Window, "GDPR_Window"),
       Int(PREFS_MOUSE_STEERING, "PREFS_MOUSE_STEERING"), Int(PREFS_FULLSCREEN, "PREFS_FULLSCREEN"),
+      Float(PREFS_EFFECTS_VOLUME, "PREFS_EFFECTS_VOLUME"), Int(PREFS_VIBRATION, "PREFS_VIBRATION"),
       Int(PendingResultCoins, "PendingResultCoins"),
   };
   const std::vector<std::string_view> names = AllKeyNames();

@@ -257,3 +257,76 @@ TEST_F(SettingsRig, OpeningReadsTheStoreAndTamperedVolumesAreBroughtIntoRange) {
 
 }  // namespace
 }  // namespace zk
+
+namespace zk {
+namespace {
+
+// The sound tab's effects row and vibration switch, wired like the others.
+class EffectsSettingsRig : public SettingsRig {
+ protected:
+  void SetUp() override {
+    SettingsRig::SetUp();
+    effects_ = Child("effectsSlider")->AddComponent<Slider>();
+    m_->effectsVolumeSlider = effects_;
+    m_->vibrationOnButton = ImageButton("vibrationOn");
+    m_->vibrationOffButton = ImageButton("vibrationOff");
+    scene_.effects().SetListening(true);
+  }
+  Slider* effects_ = nullptr;
+};
+
+TEST_F(EffectsSettingsRig, TheEffectsVolumeAndVibrationAreStoredAndHeardAndTheMusicSwitchLeavesThem) {
+  Open();
+  EXPECT_EQ(effects_->normalizedValue(), 1.0f) << "full on a fresh install";
+  EXPECT_EQ(Worn(m_->vibrationOnButton), on_.get());
+
+  effects_->SetNormalizedValue(0.4f);
+  EXPECT_FLOAT_EQ(scene_.effects().volume(), 0.4f);
+  EXPECT_FLOAT_EQ(Saved().GetFloat(Keys::PREFS_EFFECTS_VOLUME.name, -1.0f), 0.4f);
+
+  m_->VibrationToggleButtonClicked();
+  EXPECT_FALSE(scene_.effects().vibration());
+  EXPECT_EQ(Saved().GetInt(Keys::PREFS_VIBRATION.name, -1), 0);
+  EXPECT_EQ(Worn(m_->vibrationOffButton), on_.get());
+  m_->VibrationToggleButtonClicked();
+  EXPECT_EQ(scene_.effects().vibrateMilliseconds(), 30) << "switched on, it buzzes once";
+  m_->VibrationToggleButtonClicked();
+
+  // The music switch is the music's alone.
+  m_->SoundTogglButtonClicked();
+  ASSERT_TRUE(m_->ifMusicOff);
+  EXPECT_FLOAT_EQ(scene_.effects().volume(), 0.4f);
+  EXPECT_FLOAT_EQ(effects_->normalizedValue(), 0.4f);
+
+  // Read back when the screen opens again.
+  Close();
+  scene_.effects().SetVolume(1.0f);
+  Open();
+  EXPECT_FLOAT_EQ(effects_->normalizedValue(), 0.4f);
+  EXPECT_FLOAT_EQ(scene_.effects().volume(), 0.4f);
+  EXPECT_FALSE(scene_.effects().vibration());
+}
+
+TEST_F(EffectsSettingsRig, CorruptStoredEffectsValuesAreBroughtBackAndSavedSo) {
+  const struct {
+    float volume;
+    int32_t vibration;
+    float volumeSeen;
+    bool vibrationSeen;
+  } cases[] = {{7.0f, 5, 1.0f, true}, {-2.0f, -1, 0.0f, true}, {0.25f, 0, 0.25f, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.volume);
+    Close();
+    Write(*store_, Keys::PREFS_SOUND_TOGGLE, 1);
+    Write(*store_, Keys::PREFS_EFFECTS_VOLUME, c.volume);
+    Write(*store_, Keys::PREFS_VIBRATION, c.vibration);
+    Open();
+    EXPECT_FLOAT_EQ(scene_.effects().volume(), c.volumeSeen);
+    EXPECT_EQ(scene_.effects().vibration(), c.vibrationSeen);
+    EXPECT_FLOAT_EQ(Saved().GetFloat(Keys::PREFS_EFFECTS_VOLUME.name, -1.0f), c.volumeSeen);
+    EXPECT_EQ(Saved().GetInt(Keys::PREFS_VIBRATION.name, -1), c.vibrationSeen ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace zk

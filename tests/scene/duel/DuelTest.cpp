@@ -760,3 +760,35 @@ TEST_F(DuelTest, AReplayStoresTheDuelsOwnScoreAndTime) {
 
 }  // namespace
 }  // namespace zk
+
+namespace zk {
+namespace {
+
+// Each number of the ready countdown beeps, and the start beeps apart; the
+// timer ticks aloud through its last five numbers only.
+TEST_F(DuelTest, TheCountdownBeepsEachNumberAndTheTimerItsLastFive) {
+  EffectBus& bus = scene_.effects();
+  bus.SetListening(true);
+  std::vector<float> beeps, ticks;
+  auto tick = [&] {
+    scene_.Tick(kFrame);
+    for (const EffectEvent& e : bus.own()) {
+      if (e.kind == Effect::Countdown) beeps.push_back(e.amount);
+      if (e.kind == Effect::TimerTick) ticks.push_back(e.amount);
+    }
+    bus.Clear();
+  };
+  Game().EnableDuelObject();
+  for (double t = 0.0; t < 10.0 && !Factory().isDuelOn; t += kFrame) tick();
+  ASSERT_TRUE(Factory().isDuelOn);
+  EXPECT_EQ(beeps, (std::vector<float>{3.0f, 2.0f, 1.0f, 0.0f}));
+
+  Player().snakeHead->sc->SetEnabled(false);
+  for (Snake* s : Rivals()) s->snakeHead->sc->SetEnabled(false);
+  Timer().count = 8.0f;
+  for (double t = 0.0; t < 10.0 && Shown(Game().duelTimer); t += kFrame) tick();
+  EXPECT_EQ(ticks, (std::vector<float>{5.0f, 4.0f, 3.0f, 2.0f, 1.0f}));
+}
+
+}  // namespace
+}  // namespace zk
