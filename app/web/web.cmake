@@ -76,16 +76,28 @@ target_link_options(zembrak PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
     -sMAX_WEBGL_VERSION=2
-    -sEXPORTED_FUNCTIONS=_main,_zk_web_state,_zk_web_frame_costs,_zk_web_rect,_zk_web_joystick,_zk_web_pellets,_zk_web_page_hide,_zk_web_data_loaded
+    -sEXPORTED_FUNCTIONS=_main,_zk_web_state,_zk_web_frame_costs,_zk_web_rect,_zk_web_joystick,_zk_web_pellets,_zk_web_page_hide,_zk_web_data_loaded,_zk_web_field_at,_zk_web_edit_text,_zk_web_edit_end,_zk_web_last_cost
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+    # The canvas's pixel ratio is the page's pick (a budget for dense screens).
+    "--js-library=${CMAKE_SOURCE_DIR}/app/web/pixel-ratio.js"
     # SDL's sound resumes the page's audio through this helper ($ names do not survive a shell).
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/app/web/library-funcs.json"
     "--preload-file=${CMAKE_SOURCE_DIR}/data/scene.json@/assets/scene.json"
     "--preload-file=${ZEMBRAK_FONT}@${ZEMBRAK_FONT}")
-# The page's folder holds only what is served: index.html, zembrak.js, .wasm and .data.
+# The page's folder holds only what is served: index.html, zembrak.js, .wasm, .data, sw.js, the manifest, icons/.
 set(ZEMBRAK_WEB_OUT "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the page is written")
 set_target_properties(zembrak PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${ZEMBRAK_WEB_OUT}")
-set_property(TARGET zembrak APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/data/scene.json")
+set_property(TARGET zembrak APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/data/scene.json"
+                                                        "${CMAKE_SOURCE_DIR}/app/web/pixel-ratio.js")
 
-# The page itself is written by hand (this emscripten has no HTML minifier).
-configure_file(app/web/index.html "${ZEMBRAK_WEB_OUT}/index.html" COPYONLY)
+# The page itself is written by hand (this emscripten has no HTML minifier);
+# its sizes, icons, manifest and offline worker are stamped after each link.
+file(GLOB web_icons CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/data/icons/zembrak-*.png" "${CMAKE_SOURCE_DIR}/data/icons/favicon.ico")
+add_custom_command(
+  OUTPUT "${ZEMBRAK_WEB_OUT}/index.html" "${ZEMBRAK_WEB_OUT}/sw.js" "${ZEMBRAK_WEB_OUT}/manifest.webmanifest"
+  COMMAND "${CMAKE_COMMAND}" "-DOUT=${ZEMBRAK_WEB_OUT}" "-DSRC=${CMAKE_SOURCE_DIR}/app/web"
+          "-DICONS=${CMAKE_SOURCE_DIR}/data/icons" -P "${CMAKE_SOURCE_DIR}/app/web/stamp.cmake"
+  DEPENDS zembrak "${CMAKE_SOURCE_DIR}/app/web/index.html" "${CMAKE_SOURCE_DIR}/app/web/sw.js"
+          "${CMAKE_SOURCE_DIR}/app/web/stamp.cmake" ${web_icons}
+  COMMENT "Stamping the page")
+add_custom_target(zembrak_page ALL DEPENDS "${ZEMBRAK_WEB_OUT}/index.html")
