@@ -105,8 +105,9 @@ LayoutAudit AuditLayout(Scene& scene) {
   for (const Canvas* c : canvases) {
     const size_t firstTarget = targets.size(), firstText = texts.size();
     Walk walk{audit, *c, c->scaleFactor(), c->minTouchPixels(), c->minTextPixels(), targets, texts};
-    const vec2 size = c->screen();
-    walk.Visit(c->gameObject(), c->contentRect(), {0.0f, 0.0f, size.x, size.y});
+    // Only scroll views cut what shows; the screen's edge is checked below.
+    constexpr float kAll = 1e7f;
+    walk.Visit(c->gameObject(), c->contentRect(), {-kAll, -kAll, 2.0f * kAll, 2.0f * kAll});
     if (!c->compact()) continue;
     for (size_t i = firstTarget; i < targets.size(); ++i) {
       const ScreenRect& r = audit.targets[i].rect;

@@ -75,7 +75,7 @@ void PlaceMenuForPhones(Scene& scene, GameManager& game) {
     for (size_t i = 0; i < tips->childCount(); ++i) {
       SceneObject* page = tips->GetChild(i);
       UIRect* r = page->name() == "Tip" ? page->GetComponent<UIRect>() : nullptr;
-      if (r) r->PinCompact({0.0f, 0.5f}, {16.0f, 0.0f}, {410.0f, 60.0f});
+      if (r) r->PinCompact({0.0f, 0.5f}, {16.0f, 0.0f}, {400.0f, 60.0f});
     }
   }
 }
