@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UIEventSystem.h"
 
 namespace zk {
@@ -69,6 +70,12 @@ struct Walk {
   float minText;
   std::vector<const SceneObject*>& targetObjects;
   std::vector<const SceneObject*>& textObjects;
+  std::vector<const SceneObject*>& imageObjects;
+  std::vector<ScreenRect>& imageRects;
+  std::vector<size_t>& targetOrder;
+  std::vector<size_t>& textOrder;
+  std::vector<size_t>& imageOrder;
+  size_t& drawn;  // what is drawn later lies over what is drawn before
 
   void Visit(const SceneObject& o, const ScreenRect& parent, const ScreenRect& clip) {
     if (!o.activeInHierarchy()) return;
@@ -77,14 +84,23 @@ struct Walk {
     // What a scroll view holds shows only inside it.
     const ScreenRect inside = Enabled<ScrollView>(o) ? Intersect(clip, r) : clip;
     const ScreenRect seen = Intersect(r, inside);
+    const size_t order = drawn++;
     if (own && Usable(o) && seen.width > 0.0f && seen.height > 0.0f) {
       audit.targets.push_back({PathOf(o), canvas.gameObject().name(), seen, 0.0f});
       targetObjects.push_back(&o);
+      targetOrder.push_back(order);
     }
     if (const Text* t = Enabled<Text>(o); t && own && !t->text.empty() && t->color.a > 0.0f && seen.width > 0.0f) {
       const float px = std::max(static_cast<float>(t->fontSize) * scale, std::min(minText, r.height));
       audit.texts.push_back({PathOf(o), canvas.gameObject().name(), seen, px});
       textObjects.push_back(&o);
+      textOrder.push_back(order);
+    }
+    const UIImage* image = Enabled<UIImage>(o);
+    if (image && own && !Usable(o) && image->color.a > 0.05f && seen.width > 0.0f && seen.height > 0.0f) {
+      imageObjects.push_back(&o);
+      imageRects.push_back(seen);
+      imageOrder.push_back(order);
     }
     for (size_t i = 0; i < o.childCount(); ++i) Visit(*o.GetChild(i), r, inside);
   }
@@ -102,9 +118,15 @@ LayoutAudit AuditLayout(Scene& scene) {
   audit.compact = top.compact();
   const float css = 1.0f / audit.pixelRatio;
   std::vector<const SceneObject*> targets, texts;
-  for (const Canvas* c : canvases) {
+  std::vector<const SceneObject*> images;
+  std::vector<ScreenRect> imageRects;
+  std::vector<size_t> targetOrder, textOrder, imageOrder;
+  size_t drawn = 0;
+  for (size_t layer = 0; layer < canvases.size(); ++layer) {
+    const Canvas* c = canvases[layer];
     const size_t firstTarget = targets.size(), firstText = texts.size();
-    Walk walk{audit, *c, c->scaleFactor(), c->minTouchPixels(), c->minTextPixels(), targets, texts};
+    Walk walk{audit, *c, c->scaleFactor(), c->minTouchPixels(), c->minTextPixels(), targets, texts, images,
+              imageRects, targetOrder, textOrder, imageOrder, drawn};
     // Only scroll views cut what shows; the screen's edge is checked below.
     constexpr float kAll = 1e7f;
     walk.Visit(c->gameObject(), c->contentRect(), {-kAll, -kAll, 2.0f * kAll, 2.0f * kAll});
@@ -145,7 +167,8 @@ LayoutAudit AuditLayout(Scene& scene) {
         if (!hit) coveredBy = targets[i];  // nothing takes the press there
       }
     }
-    // Wholly under something else (a modal dialog's dim): not offered, not a fault.
+    // Wholly under something else (a modal dialog's dim): not offered, not a
+    // fault; wholly off the screen, a tray put away.
     if (!reached) continue;
     if (off) audit.issues.push_back({"off-screen", PathOf(*targets[i]), ""});
     if (coveredBy) {
@@ -159,10 +182,18 @@ LayoutAudit AuditLayout(Scene& scene) {
       }
     }
     for (size_t j = 0; j < texts.size(); ++j) {
-      if (IsAncestor(targets[i], texts[j])) continue;
+      // A text drawn before the control lies under it.
+      if (textOrder[j] < targetOrder[i] || IsAncestor(targets[i], texts[j])) continue;
       const ScreenRect both = Intersect(r, audit.texts[j].rect);
       if (both.width > kSlackCss * audit.pixelRatio && both.height > kSlackCss * audit.pixelRatio) {
         audit.issues.push_back({"text-over", PathOf(*targets[i]), PathOf(*texts[j])});
+      }
+    }
+    for (size_t j = 0; j < images.size(); ++j) {
+      if (imageOrder[j] < targetOrder[i] || IsAncestor(targets[i], images[j])) continue;
+      const ScreenRect both = Intersect(r, imageRects[j]);
+      if (both.width > kSlackCss * audit.pixelRatio && both.height > kSlackCss * audit.pixelRatio) {
+        audit.issues.push_back({"drawn-over", PathOf(*targets[i]), PathOf(*images[j])});
       }
     }
   }
