@@ -68,7 +68,8 @@ float Canvas::scaleFactor() const {
   const float sx = size.x / reference.x;
   const float sy = size.y / reference.y;
   const float s = std::min(sx, sy);
-  const float z = std::isfinite(zoom) && zoom > 0.0f ? zoom : 1.0f;
+  const float extra = small && std::isfinite(compactZoom) && compactZoom > 0.0f ? compactZoom : 1.0f;
+  const float z = (std::isfinite(zoom) && zoom > 0.0f ? zoom : 1.0f) * extra;
   // Sizes are outside input (scene data, a window in the middle of a resize).
   return std::isfinite(s) && s > 0.0f ? s * z : z;
 }

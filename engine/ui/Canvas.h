@@ -39,6 +39,9 @@ class Canvas : public Component {
   // A further zoom of this canvas's layout, fonts included (a board shown
   // larger on another screen); a value that is not positive reads as 1.
   float zoom = 1.0f;
+  // The zoom on a compact screen, for a screen laid out to the reference's full
+  // height (a tall dialog): its tap targets still grow to a finger's size.
+  float compactZoom = 1.0f;
   vec2 referenceResolution{kReferenceWidth, kReferenceHeight};
   // Screen pixels; the window sets it every frame, headless keeps the default.
   vec2 screenSize{kReferenceWidth, kReferenceHeight};

@@ -77,10 +77,14 @@ struct Walk {
   std::vector<size_t>& imageOrder;
   size_t& drawn;  // what is drawn later lies over what is drawn before
 
-  void Visit(const SceneObject& o, const ScreenRect& parent, const ScreenRect& clip) {
+  std::vector<bool>& targetAway;
+
+  // `away`: an ancestor lies wholly off the screen (a tray slid out of sight).
+  void Visit(const SceneObject& o, const ScreenRect& parent, const ScreenRect& clip, bool away) {
     if (!o.activeInHierarchy()) return;
     const UIRect* own = Enabled<UIRect>(o);
     const ScreenRect r = own ? own->Layout(parent, scale, minTouch) : parent;
+    const ScreenRect screen = canvas.contentRect();
     // What a scroll view holds shows only inside it.
     const ScreenRect inside = Enabled<ScrollView>(o) ? Intersect(clip, r) : clip;
     const ScreenRect seen = Intersect(r, inside);
@@ -89,6 +93,7 @@ struct Walk {
       audit.targets.push_back({PathOf(o), canvas.gameObject().name(), seen, 0.0f});
       targetObjects.push_back(&o);
       targetOrder.push_back(order);
+      targetAway.push_back(away);
     }
     if (const Text* t = Enabled<Text>(o); t && own && !t->text.empty() && t->color.a > 0.0f && seen.width > 0.0f) {
       const float px = std::max(static_cast<float>(t->fontSize) * scale, std::min(minText, r.height));
@@ -102,7 +107,9 @@ struct Walk {
       imageRects.push_back(seen);
       imageOrder.push_back(order);
     }
-    for (size_t i = 0; i < o.childCount(); ++i) Visit(*o.GetChild(i), r, inside);
+    const ScreenRect onScreen = Intersect(r, screen);
+    const bool gone = away || (own && !Usable(o) && (onScreen.width <= 0.0f || onScreen.height <= 0.0f));
+    for (size_t i = 0; i < o.childCount(); ++i) Visit(*o.GetChild(i), r, inside, gone);
   }
 };
 
@@ -122,14 +129,15 @@ LayoutAudit AuditLayout(Scene& scene) {
   std::vector<ScreenRect> imageRects;
   std::vector<size_t> targetOrder, textOrder, imageOrder;
   size_t drawn = 0;
+  std::vector<bool> targetAway;
   for (size_t layer = 0; layer < canvases.size(); ++layer) {
     const Canvas* c = canvases[layer];
     const size_t firstTarget = targets.size(), firstText = texts.size();
     Walk walk{audit, *c, c->scaleFactor(), c->minTouchPixels(), c->minTextPixels(), targets, texts, images,
-              imageRects, targetOrder, textOrder, imageOrder, drawn};
+              imageRects, targetOrder, textOrder, imageOrder, drawn, targetAway};
     // Only scroll views cut what shows; the screen's edge is checked below.
     constexpr float kAll = 1e7f;
-    walk.Visit(c->gameObject(), c->contentRect(), {-kAll, -kAll, 2.0f * kAll, 2.0f * kAll});
+    walk.Visit(c->gameObject(), c->contentRect(), {-kAll, -kAll, 2.0f * kAll, 2.0f * kAll}, false);
     if (!c->compact()) continue;
     for (size_t i = firstTarget; i < targets.size(); ++i) {
       const ScreenRect& r = audit.targets[i].rect;
@@ -168,8 +176,11 @@ LayoutAudit AuditLayout(Scene& scene) {
       }
     }
     // Wholly under something else (a modal dialog's dim): not offered, not a
-    // fault; wholly off the screen, a tray put away.
-    if (!reached) continue;
+    // fault. Wholly off the screen: a fault, unless what holds it was put away.
+    if (!reached) {
+      if (off && !coveredBy && !targetAway[i]) audit.issues.push_back({"off-screen", PathOf(*targets[i]), ""});
+      continue;
+    }
     if (off) audit.issues.push_back({"off-screen", PathOf(*targets[i]), ""});
     if (coveredBy) {
       audit.issues.push_back({"covered", PathOf(*targets[i]), coveredBy == targets[i] ? "" : PathOf(*coveredBy)});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
@@ -15,7 +16,8 @@ void BoardPlacement::Apply() {
   if (Canvas* c = canvas.get()) {
     // A phone's menu has no room for the board beside PLAY: it shows on the character screen only.
     const GameManager* game = GameManager::instance.get();
-    const bool besideMenu = game && position == game->snakeLooknFeel_DefaultPos;
+    const SceneObject* menu = game ? game->mainMenuCanvas.get() : nullptr;
+    const bool besideMenu = menu && menu->activeInHierarchy() && position == game->snakeLooknFeel_DefaultPos;
     const bool shown = !(c->compact() && besideMenu);
     if (c->enabled() != shown) c->SetEnabled(shown);
   }

@@ -1,8 +1,12 @@
 #include "scene/menus/CompactMenu.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIRect.h"
 #include "game/flow/GameManager.h"
 
@@ -16,6 +20,9 @@ constexpr float kColumnWidth = 176.0f;
 constexpr float kColumnGap = 10.0f;
 constexpr float kEdge = 12.0f;
 constexpr float kFirstRow = 92.0f;  // under the coin balance
+// About 540 of the compact screen's reference pixels for a screen laid out on 720.
+constexpr float kTallScreenZoom = 0.75f;
+constexpr float kChipStep = 84.0f;
 
 UIRect* RectOf(SceneObject* root, std::string_view path) {
   SceneObject* o = root ? root->FindChild(path) : nullptr;
@@ -36,9 +43,45 @@ void Spread(SceneObject* root, std::string_view path) {
 }  // namespace
 
 void PlaceMenuForPhones(Scene& scene, GameManager& game) {
-  (void)scene;
+  // Screens laid out to the reference's full height are drawn a little
+  // smaller on a phone, to fit its shorter screen; their buttons still take a finger.
+  for (const char* name : {"WheelPanel", "DailyPanel", "AchievementsScreen", "LeaderboardScreen", "skinsCanvas",
+                           "maskCanvas", "colorCanvas", "faceShopCanvas", "snakeLooknFellBoard"}) {
+    SceneObject* o = UIEventSystem::FindIncludingInactive(scene, name);
+    Canvas* c = o ? o->GetComponent<Canvas>() : nullptr;
+    if (c) {
+      c->compactZoom = kTallScreenZoom;
+    } else {
+      Log::Warning("Menu: no screen '{}' to fit on a phone", name);
+    }
+  }
   SceneObject* menu = game.mainMenuCanvas.get();
   if (!menu) return;
+  // The mask screen's arrows, a finger wide, clear of the icons beside them.
+  if (SceneObject* masks = UIEventSystem::FindIncludingInactive(scene, "maskCanvas")) {
+    for (const char* name : {"MaskPagePrevious", "StripLeft"}) {
+      if (UIRect* r = RectOf(masks, name)) r->PinCompact({0.0f, 0.0f}, {r->offset.x - 22.0f, r->offset.y}, r->size);
+    }
+    for (const char* name : {"MaskPageNext", "StripRight"}) {
+      if (UIRect* r = RectOf(masks, name)) r->PinCompact({0.0f, 0.0f}, {r->offset.x + 22.0f, r->offset.y}, r->size);
+    }
+  }
+
+  // The colour screen's chips a finger apart; BACK low enough to clear the transparency's row.
+  if (SceneObject* colours = UIEventSystem::FindIncludingInactive(scene, "colorCanvas")) {
+    for (int i = 0; i < 9; ++i) {
+      const std::string name = "QuickColour" + std::to_string(i);
+      if (UIRect* r = RectOf(colours, name)) {
+        r->PinCompact({0.0f, 0.0f}, {50.0f + kChipStep * static_cast<float>(i), r->offset.y}, r->size);
+      }
+    }
+    Compact(colours, "ColoursBackButton", {0.0f, 1.0f}, {50.0f, -12.0f}, {200.0f, 60.0f});
+  }
+  // In a match, BOOST low in its corner, under the LEADERS board at its tallest.
+  if (SceneObject* boost = game.SpeedBtn.get()) {
+    if (UIRect* r = boost->GetComponent<UIRect>()) r->PinCompact({1.0f, 1.0f}, {-60.0f, -30.0f}, r->size);
+  }
+
   // The middle: the title, DUEL, then the name and PLAY.
   Compact(menu, "TitleSpot", {0.0f, 0.0f}, {350.0f, 4.0f}, {440.0f, 92.0f});
   Compact(menu, "TitleSpot/Title", {0.5f, 0.0f}, {0.0f, 4.0f}, {440.0f, 88.0f});

@@ -18,6 +18,7 @@ import { gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import { PNG } from 'pngjs';
 import { serve } from './serve.mjs';
+import { layoutChecks } from './layout-checks.mjs';
 
 const args = process.argv.slice(2);
 const pageDir = args[0];
@@ -477,6 +478,7 @@ try {
   }
   figures.durableSeconds = Math.round((Date.now() - durableStart) / 1000);
 
+  await layoutChecks({ browser, url, check, figures });
   check(errors.length === 0, 'no errors on the page', errors.slice(0, 3).join(' | '));
 } finally {
   await browser.close();
