@@ -35,8 +35,9 @@ float Canvas::pixelRatio() const {
 }
 
 bool Canvas::compact() const {
+  // Sideways only: upright, a phone's page asks to be turned, and a tall window keeps the reference layout.
   const vec2 size = screen();
-  return std::min(size.x, size.y) / pixelRatio() < kCompactBelowCss;
+  return size.x >= size.y && size.y / pixelRatio() < kCompactBelowCss;
 }
 
 float Canvas::minTouchPixels() const { return compact() ? kMinTouchCss * pixelRatio() : 0.0f; }

@@ -3,7 +3,7 @@
 // 1280×720 screen; the canvas scales them by the smaller of width/1280 and
 // height/720, i.e. by height on windows wider than 16:9 and by width on
 // narrower ones, so the reference layout always fits the window.
-// On a phone-size screen (its short side under kCompactBelowCss CSS pixels)
+// On a phone-size screen held sideways (under kCompactBelowCss CSS pixels high)
 // the layout is compact: drawn larger, so that fingers can hit it and texts
 // can be read, on a reference screen of about 1180×540 instead; tap targets
 // grow to kMinTouchCss and texts to kMinTextCss, and what is pinned to an

@@ -46,7 +46,8 @@ void PlaceMenuForPhones(Scene& scene, GameManager& game) {
   // Screens laid out to the reference's full height are drawn a little
   // smaller on a phone, to fit its shorter screen; their buttons still take a finger.
   for (const char* name : {"WheelPanel", "DailyPanel", "AchievementsScreen", "LeaderboardScreen", "skinsCanvas",
-                           "maskCanvas", "colorCanvas", "faceShopCanvas", "snakeLooknFellBoard"}) {
+                           "maskCanvas", "colorCanvas", "faceShopCanvas", "snakeLooknFellBoard",
+                           "scoreboardCanvas_Duel"}) {
     SceneObject* o = UIEventSystem::FindIncludingInactive(scene, name);
     Canvas* c = o ? o->GetComponent<Canvas>() : nullptr;
     if (c) {
