@@ -78,6 +78,9 @@ struct Walk {
   size_t& drawn;  // what is drawn later lies over what is drawn before
 
   std::vector<bool>& targetAway;
+  std::vector<size_t>& targetLayer;  // the index of each one's canvas, bottom first
+  std::vector<size_t>& textLayer;
+  size_t layer;
 
   // `away`: an ancestor lies wholly off the screen (a tray slid out of sight).
   void Visit(const SceneObject& o, const ScreenRect& parent, const ScreenRect& clip, bool away) {
@@ -94,12 +97,14 @@ struct Walk {
       targetObjects.push_back(&o);
       targetOrder.push_back(order);
       targetAway.push_back(away);
+      targetLayer.push_back(layer);
     }
     if (const Text* t = Enabled<Text>(o); t && own && !t->text.empty() && t->color.a > 0.0f && seen.width > 0.0f) {
       const float px = std::max(static_cast<float>(t->fontSize) * scale, std::min(minText, r.height));
       audit.texts.push_back({PathOf(o), canvas.gameObject().name(), seen, px});
       textObjects.push_back(&o);
       textOrder.push_back(order);
+      textLayer.push_back(layer);
     }
     const UIImage* image = Enabled<UIImage>(o);
     if (image && own && !Usable(o) && image->color.a > 0.05f && seen.width > 0.0f && seen.height > 0.0f) {
@@ -130,11 +135,12 @@ LayoutAudit AuditLayout(Scene& scene) {
   std::vector<size_t> targetOrder, textOrder, imageOrder;
   size_t drawn = 0;
   std::vector<bool> targetAway;
+  std::vector<size_t> targetLayer, textLayer;
   for (size_t layer = 0; layer < canvases.size(); ++layer) {
     const Canvas* c = canvases[layer];
     const size_t firstTarget = targets.size(), firstText = texts.size();
     Walk walk{audit, *c, c->scaleFactor(), c->minTouchPixels(), c->minTextPixels(), targets, texts, images,
-              imageRects, targetOrder, textOrder, imageOrder, drawn, targetAway};
+              imageRects, targetOrder, textOrder, imageOrder, drawn, targetAway, targetLayer, textLayer, layer};
     // Only scroll views cut what shows; the screen's edge is checked below.
     constexpr float kAll = 1e7f;
     walk.Visit(c->gameObject(), c->contentRect(), {-kAll, -kAll, 2.0f * kAll, 2.0f * kAll}, false);
@@ -193,8 +199,9 @@ LayoutAudit AuditLayout(Scene& scene) {
       }
     }
     for (size_t j = 0; j < texts.size(); ++j) {
-      // A text drawn before the control lies under it.
-      if (textOrder[j] < targetOrder[i] || IsAncestor(targets[i], texts[j])) continue;
+      // A text on a canvas below lies under the control's whole screen; on its
+      // own canvas it shows beside the control's edge whichever is drawn first.
+      if (textLayer[j] < targetLayer[i] || IsAncestor(targets[i], texts[j])) continue;
       const ScreenRect both = Intersect(r, audit.texts[j].rect);
       if (both.width > kSlackCss * audit.pixelRatio && both.height > kSlackCss * audit.pixelRatio) {
         audit.issues.push_back({"text-over", PathOf(*targets[i]), PathOf(*texts[j])});

@@ -66,6 +66,9 @@ void PlaceMenuForPhones(Scene& scene, GameManager& game) {
     for (const char* name : {"MaskPageNext", "StripRight"}) {
       if (UIRect* r = RectOf(masks, name)) r->PinCompact({0.0f, 0.0f}, {r->offset.x + 22.0f, r->offset.y}, r->size);
     }
+    // The tab a little lower, under the title; the strip's name between NO MASK and the strip.
+    Compact(masks, "ANIMALSTab", {0.0f, 0.0f}, {50.0f, 100.0f}, {196.0f, 52.0f});
+    Compact(masks, "StripLabel", {0.0f, 0.0f}, {110.0f, 407.0f}, {400.0f, 30.0f});
   }
 
   // The colour screen's chips a finger apart; BACK low enough to clear the transparency's row.
@@ -77,6 +80,12 @@ void PlaceMenuForPhones(Scene& scene, GameManager& game) {
       }
     }
     Compact(colours, "ColoursBackButton", {0.0f, 1.0f}, {50.0f, -12.0f}, {200.0f, 60.0f});
+    // The transparency's row: its steps clear of the slider's knob at either end, its name after its value.
+    Compact(colours, "transparencySlider", {0.0f, 0.0f}, {150.0f, 580.0f}, {370.0f, 40.0f});
+    Compact(colours, "LessTransparent", {0.0f, 0.0f}, {30.0f, 576.0f}, {56.0f, 48.0f});
+    Compact(colours, "MoreTransparent", {0.0f, 0.0f}, {574.0f, 576.0f}, {56.0f, 48.0f});
+    Compact(colours, "transparencyValueHolder", {0.0f, 0.0f}, {650.0f, 580.0f}, {90.0f, 40.0f});
+    Compact(colours, "TransparencyLabel", {0.0f, 0.0f}, {750.0f, 580.0f}, {300.0f, 40.0f});
   }
   // In a match, BOOST low in its corner, under the LEADERS board at its tallest.
   if (SceneObject* boost = game.SpeedBtn.get()) {

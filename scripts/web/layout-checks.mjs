@@ -23,7 +23,8 @@ const tour = [
   { name: 'daily', open: 'DailyButton', back: 'CloseDailyButton' },
   { name: 'achievements', open: 'AchievementsButton', back: 'AchievementsBackButton' },
   { name: 'leaderboard', open: 'LeaderboardButton', back: 'LeaderboardBackButton' },
-  { name: 'a match', open: 'PlayButton' },
+  { name: 'a match', open: 'PlayButton', back: 'inGameJoystickHomeButton', wait: 4000 },
+  { name: 'a duel', open: 'DuelButton', wait: 7000 },
 ];
 
 async function game(page, fn, arg) {
@@ -55,6 +56,8 @@ async function openPhone(browser, url, width, height) {
   return { context, page };
 }
 
+export { tour, tap, game };
+
 export async function layoutChecks({ browser, url, check, figures }) {
   // Held sideways: every screen.
   {
@@ -66,7 +69,7 @@ export async function layoutChecks({ browser, url, check, figures }) {
       const smallest = {};
       for (const screen of tour) {
         if (screen.open && !check(await tap(page, screen.open, 5000), `phone 844x390: ${screen.open} opens ${screen.name}`)) continue;
-        await sleep(screen.name === 'a match' ? 2500 : 1200);
+        await sleep(screen.wait || 1200);
         // The way back shows once the screen is up.
         if (screen.back && !check(await game(page, '_zk_web_rect', screen.back), `phone 844x390 ${screen.name} is up`)) continue;
         const layout = await game(page, '_zk_web_layout');
