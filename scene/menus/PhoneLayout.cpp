@@ -1,4 +1,4 @@
-#include "scene/menus/CompactMenu.h"
+#include "scene/menus/PhoneLayout.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@
 namespace zk {
 namespace {
 
-// The compact screen is about 1180×540 reference pixels: three bands, left to right.
+// The compact screen is about 1180×540 reference pixels; the menu is three bands, left to right.
 constexpr float kButtonHeight = 64.0f;
 constexpr float kRowStep = 72.0f;
 constexpr float kColumnWidth = 176.0f;
@@ -27,7 +27,7 @@ constexpr float kChipStep = 84.0f;
 UIRect* RectOf(SceneObject* root, std::string_view path) {
   SceneObject* o = root ? root->FindChild(path) : nullptr;
   UIRect* r = o ? o->GetComponent<UIRect>() : nullptr;
-  if (!r) Log::Warning("Menu: no '{}' to place on a phone", path);
+  if (!r) Log::Warning("Phone layout: no '{}' to place on a phone", path);
   return r;
 }
 
@@ -42,7 +42,7 @@ void Spread(SceneObject* root, std::string_view path) {
 
 }  // namespace
 
-void PlaceMenuForPhones(Scene& scene, GameManager& game) {
+void PlaceScreensForPhones(Scene& scene, GameManager& game) {
   // Screens laid out to the reference's full height are drawn a little
   // smaller on a phone, to fit its shorter screen; their buttons still take a finger.
   for (const char* name : {"WheelPanel", "DailyPanel", "AchievementsScreen", "LeaderboardScreen", "skinsCanvas",
@@ -53,7 +53,7 @@ void PlaceMenuForPhones(Scene& scene, GameManager& game) {
     if (c) {
       c->compactZoom = kTallScreenZoom;
     } else {
-      Log::Warning("Menu: no screen '{}' to fit on a phone", name);
+      Log::Warning("Phone layout: no screen '{}' to fit on a phone", name);
     }
   }
   SceneObject* menu = game.mainMenuCanvas.get();
