@@ -12,6 +12,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "scene/Operations.h"
 #include "scene/StateDump.h"
 
@@ -163,11 +164,20 @@ std::optional<ScriptDriver> ScriptDriver::Parse(const std::string& text, const s
         return fail("'pref' takes set or del, not '" + std::string(action) + "'");
       }
     } else if (verb == "screen") {
-      // The screen's size in pixels from here on, as a window or a phone would give it.
+      // The screen's size in pixels from here on, as a window or a phone would
+      // give it, and how many of them make one CSS pixel (1 unless told).
       const std::optional<int64_t> w = ParseInteger<int64_t>(NextWord(rest));
       const std::optional<int64_t> h = ParseInteger<int64_t>(NextWord(rest));
-      if (!w || !h || !rest.empty() || *w < 320 || *h < 240 || *w > 4096 || *h > 4096) {
+      if (!w || !h || *w < 320 || *h < 240 || *w > 4096 || *h > 4096) {
         return fail("'screen' takes a width and a height in pixels, 320x240 to 4096x4096");
+      }
+      c.floatValue = 1.0f;
+      if (!rest.empty()) {
+        const std::optional<double> ratio = ParseNumber(NextWord(rest));
+        if (!ratio || !rest.empty() || !(*ratio >= 0.5 && *ratio <= 4.0)) {
+          return fail("'screen' takes a pixel ratio of 0.5 to 4 after the size");
+        }
+        c.floatValue = static_cast<float>(*ratio);
       }
       c.op = Op::Screen;
       c.intValue = static_cast<int32_t>(*w);
@@ -179,8 +189,8 @@ std::optional<ScriptDriver> ScriptDriver::Parse(const std::string& text, const s
       c.name = rest.substr(0, last + 1);
     } else if (verb == "dump") {
       const std::string_view detail = NextWord(rest);
-      if (!rest.empty() || (!detail.empty() && detail != "pellets" && detail != "player")) {
-        return fail("'dump' takes nothing, 'pellets' or 'player'");
+      if (!rest.empty() || (!detail.empty() && detail != "pellets" && detail != "player" && detail != "layout")) {
+        return fail("'dump' takes nothing, 'pellets', 'player' or 'layout'");
       }
       c.op = Op::Dump;
       c.name = detail;
@@ -268,6 +278,10 @@ bool ScriptDriver::Execute(Scene& scene, const Command& c) {
     case Op::Dump: {
       // Stored texts are outside input: bytes that are not UTF-8 are replaced, not fatal.
       std::ostream& out = out_ ? *out_ : std::cout;
+      if (c.name == "layout") {
+        out << DumpLayout(scene).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
+        return true;
+      }
       const DumpDetail detail = c.name == "pellets"  ? DumpDetail::Pellets
                                 : c.name == "player" ? DumpDetail::Player
                                                      : DumpDetail::Summary;
@@ -277,7 +291,13 @@ bool ScriptDriver::Execute(Scene& scene, const Command& c) {
     case Op::Screen: {
       std::vector<Camera*> cameras;
       scene.FindObjectsOfType(cameras, true);
-      for (Camera* camera : cameras) camera->screenSize = {static_cast<float>(c.intValue), static_cast<float>(c.frames)};
+      const vec2 size{static_cast<float>(c.intValue), static_cast<float>(c.frames)};
+      for (Camera* camera : cameras) camera->screenSize = size;
+      // The UI follows at once, not only when a frame is drawn: clicks land where a player's would.
+      Canvas::SetScreenSize(scene, size);
+      DisplayMetrics display;
+      display.pixelRatio = c.floatValue;
+      Canvas::SetDisplay(scene, display);
       return true;
     }
     case Op::Screenshot: {

@@ -15,6 +15,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
@@ -85,6 +86,10 @@ void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double s
     window.WindowSize(ww, wh);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     input.SetOutput(ww > 0 ? fw / static_cast<float>(ww) : 1.0f, wh > 0 ? fh / static_cast<float>(wh) : 1.0f, fw, fh);
+    // The window's logical size is its points: a high-DPI window is laid out as its points say.
+    DisplayMetrics display;
+    display.pixelRatio = ww > 0 ? fw / static_cast<float>(ww) : 1.0f;
+    Canvas::SetDisplay(scene, display);
     return vec2{fw, fh};
   };
   FramePacer pacer(scene.targetFrameRate, window.vsync(), window.refreshRate());

@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "scene/ArenaObjects.h"
 #include "scene/menus/AudioObjects.h"
+#include "scene/menus/PhoneLayout.h"
 #include "scene/controls/ControlObjects.h"
 #include "scene/customization/CustomizationScreens.h"
 #include "scene/menus/LoadingScene.h"
@@ -49,6 +50,7 @@ void BuildGameScene(Scene& scene, const SceneConfig& config) {
     BuildCustomizationScreens(scene, *game, config.appearance);
     BuildProgressionScreens(scene, config, *game);
     BuildDesktopScreens(scene, *game);  // last: it marks the other screens' ways back
+    PlaceScreensForPhones(scene, *game);
   }
   // After the camera's own request: the scene data has the last word.
   scene.targetFrameRate = config.targetFrameRate;

@@ -8,6 +8,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/LayoutAudit.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -342,6 +343,33 @@ json DumpState(Scene& scene, DumpDetail detail) {
   out["duel"] = DuelJson();
   out["prefs"] = PrefsJson(scene.prefs());
   out["devtools"] = DevToolsJson(scene);
+  return out;
+}
+
+nlohmann::ordered_json DumpLayout(Scene& scene) {
+  using json = nlohmann::ordered_json;
+  const LayoutAudit audit = AuditLayout(scene);
+  const float css = 1.0f / audit.pixelRatio;
+  auto rect = [css](const ScreenRect& r) {
+    return json{{"x", r.x * css}, {"y", r.y * css}, {"width", r.width * css}, {"height", r.height * css}};
+  };
+  json out = json::object();
+  std::vector<std::string> screens;
+  ActiveScreenNames(screens, &scene);
+  out["screens"] = screens;
+  out["pixelRatio"] = audit.pixelRatio;
+  out["compact"] = audit.compact;
+  json targets = json::array();
+  for (const LayoutAudit::Item& t : audit.targets) targets.push_back({{"name", t.name}, {"canvas", t.canvas}, {"rect", rect(t.rect)}});
+  out["targets"] = std::move(targets);
+  json texts = json::array();
+  for (const LayoutAudit::Item& t : audit.texts) {
+    texts.push_back({{"name", t.name}, {"canvas", t.canvas}, {"rect", rect(t.rect)}, {"px", t.textPixels * css}});
+  }
+  out["texts"] = std::move(texts);
+  json issues = json::array();
+  for (const LayoutAudit::Issue& i : audit.issues) issues.push_back({{"kind", i.kind}, {"name", i.name}, {"other", i.other}});
+  out["issues"] = std::move(issues);
   return out;
 }
 

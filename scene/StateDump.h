@@ -15,6 +15,10 @@ enum class DumpDetail { Summary, Pellets, Player };
 
 nlohmann::ordered_json DumpState(Scene& scene, DumpDetail detail = DumpDetail::Summary);
 
+// The UI as laid out now, in CSS pixels: the shown screens, every tap target
+// and text, and what the layout audit finds wrong with them.
+nlohmann::ordered_json DumpLayout(Scene& scene);
+
 // Names of the game's screens that are active in hierarchy, in the game
 // controller's field order; the factory's loading and menu screens, the
 // tutorial's sprint button and the advert overlay too.

@@ -106,8 +106,9 @@ void UIRenderer::Draw(Scene& scene, SDL_Renderer* renderer, int width, int heigh
                                static_cast<float>(height) / Canvas::kReferenceHeight));
   Canvas::Gather(scene, canvases_);
   for (Canvas* canvas : canvases_) {
-    const vec2 screen = canvas->screen();
-    DrawObject(canvas->gameObject(), {0.0f, 0.0f, screen.x, screen.y}, canvas->scaleFactor(), Look{});
+    minTouch_ = canvas->minTouchPixels();
+    minText_ = canvas->minTextPixels();
+    DrawObject(canvas->gameObject(), canvas->contentRect(), canvas->scaleFactor(), Look{});
   }
   Flush();
   SDL_RenderSetClipRect(renderer, nullptr);
@@ -183,7 +184,7 @@ void UIRenderer::DrawJoystick(const OnScreenJoystick& stick, float scale) {
 void UIRenderer::DrawObject(SceneObject& object, const ScreenRect& parent, float scale, Look look) {
   if (!object.activeInHierarchy()) return;
   const UIRect* own = Enabled<UIRect>(object);
-  ScreenRect r = own ? own->Layout(parent, scale) : parent;
+  ScreenRect r = own ? own->Layout(parent, scale, minTouch_) : parent;
   if (!Finite(r)) return;
   if (look.spin != 0.0f && std::isfinite(look.spin)) {
     // Carried round the turning ancestor's centre, counter-clockwise on screen as SpunQuad turns.
@@ -348,8 +349,10 @@ void UIRenderer::DrawText(const std::string& text, int fontSize, SDL_Color color
                           const ScreenRect& r, float scale, float* endX) {
   if (endX) *endX = r.x;
   if (text.empty() || color.a == 0) return;
-  const float px = static_cast<float>(fontSize) * scale;
-  if (!(px >= 1.0f)) return;
+  const float nominal = static_cast<float>(fontSize) * scale;
+  if (!(nominal >= 1.0f)) return;
+  // A phone's least readable size, as long as the box has the height for it.
+  const float px = std::max(nominal, std::min(minText_, r.height));
   const unsigned generation = texts_.generation();
   const UITextCache::Entry* e = texts_.Get(text, static_cast<int>(std::lround(std::min(px, 1000.0f))));
   // The page started over or grew: what was gathered from it is drawn before it changes.

@@ -91,6 +91,8 @@ class UIRenderer {
   float spin_ = 0.0f;  // the inherited turn of the object being drawn
   std::vector<SDL_Rect> clips_;
   double now_ = 0.0;
+  float minTouch_ = 0.0f;  // the canvas being drawn: its least tap target and text, screen pixels
+  float minText_ = 0.0f;
   UIDrawStats stats_;
   bool warned_ = false;
 };

@@ -35,6 +35,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIRect.h"
 #include "scene/SceneBuilder.h"
@@ -104,6 +105,7 @@ struct WebGame {
   std::array<float, kFrameSamples> frameMs{};
   size_t frames = 0;
   std::string text;  // the last answer handed to the page
+  DisplayMetrics display;  // the notch's insets come from the page
 };
 
 WebGame* game = nullptr;
@@ -125,6 +127,9 @@ vec2 Output(WebGame& g) {
   g.window->WindowSize(ww, wh);
   const float fw = static_cast<float>(w), fh = static_cast<float>(h);
   g.input.SetOutput(ww > 0 ? fw / static_cast<float>(ww) : 1.0f, wh > 0 ? fh / static_cast<float>(wh) : 1.0f, fw, fh);
+  // The window's size is the page's CSS pixels: the layout picks the phone's from it.
+  g.display.pixelRatio = ww > 0 ? fw / static_cast<float>(ww) : 1.0f;
+  if (g.scene) Canvas::SetDisplay(*g.scene, g.display);
   return vec2{fw, fh};
 }
 
@@ -401,6 +406,24 @@ EMSCRIPTEN_KEEPALIVE const char* zk_web_rect(const char* name) {
   const float css = zk::CssPerPixel(*game);
   game->text = fmt::format(R"({{"x":{},"y":{},"width":{},"height":{}}})", r.x * css, r.y * css, r.width * css,
                            r.height * css);
+  return game->text.c_str();
+}
+
+// The notch's insets in CSS pixels, as the page reads env(safe-area-inset-*).
+EMSCRIPTEN_KEEPALIVE void zk_web_safe_area(float left, float top, float right, float bottom) {
+  using zk::game;
+  if (!game) return;
+  game->display.safeLeft = left;
+  game->display.safeTop = top;
+  game->display.safeRight = right;
+  game->display.safeBottom = bottom;
+}
+
+// The UI as laid out now, in CSS pixels, with what the layout audit finds: for the page's own tests.
+EMSCRIPTEN_KEEPALIVE const char* zk_web_layout() {
+  using zk::game;
+  if (!game || !game->scene) return "null";
+  game->text = zk::DumpLayout(*game->scene).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   return game->text.c_str();
 }
 

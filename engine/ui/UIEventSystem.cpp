@@ -201,14 +201,15 @@ void UIEventSystem::SlideTo(Slider& slider, vec2 p) {
   slider.SetNormalizedValue((p.x - r.x) / r.width);
 }
 
-SceneObject* UIEventSystem::HitIn(SceneObject& object, const ScreenRect& parent, float scale, vec2 p) {
+SceneObject* UIEventSystem::HitIn(SceneObject& object, const ScreenRect& parent, float scale, float minTouch,
+                                  vec2 p) {
   if (!object.activeInHierarchy()) return nullptr;
   const UIRect* own = object.GetComponent<UIRect>();
-  const ScreenRect rect = own ? own->Layout(parent, scale) : parent;
+  const ScreenRect rect = own ? own->Layout(parent, scale, minTouch) : parent;
   // A scroll view shows (and takes presses for) its content only inside itself.
   if (Enabled<ScrollView>(object) && !rect.Contains(p)) return nullptr;
   for (size_t i = object.childCount(); i-- > 0;) {
-    if (SceneObject* hit = HitIn(*object.GetChild(i), rect, scale, p)) return hit;
+    if (SceneObject* hit = HitIn(*object.GetChild(i), rect, scale, minTouch, p)) return hit;
   }
   return own && rect.Contains(p) && TakesPresses(object) ? &object : nullptr;
 }
@@ -217,8 +218,9 @@ SceneObject* UIEventSystem::HitTest(Scene& scene, vec2 p) {
   Canvas::Gather(scene, canvases_);
   for (size_t i = canvases_.size(); i-- > 0;) {
     Canvas* c = canvases_[i];
-    const ScreenRect screen{0.0f, 0.0f, c->screen().x, c->screen().y};
-    if (SceneObject* hit = HitIn(c->gameObject(), screen, c->scaleFactor(), p)) return hit;
+    if (SceneObject* hit = HitIn(c->gameObject(), c->contentRect(), c->scaleFactor(), c->minTouchPixels(), p)) {
+      return hit;
+    }
   }
   return nullptr;
 }
@@ -330,8 +332,7 @@ void UIEventSystem::RefreshKeyboard(Scene& scene) {
   const std::vector<Canvas*>& canvases = keyCanvases_;
   Canvas* top = nullptr;
   for (size_t i = canvases.size(); i-- > 0 && !top;) {
-    const vec2 size = canvases[i]->screen();
-    CollectFocusable(scene, canvases[i]->gameObject(), {0.0f, 0.0f, size.x, size.y});
+    CollectFocusable(scene, canvases[i]->gameObject(), canvases[i]->contentRect());
     if (!navigable_.empty()) top = canvases[i];
   }
   SortInReadingOrder();

@@ -94,7 +94,7 @@ class UIEventSystem {
   void Press(Scene& scene, const PointerEvent& e, SceneObject* hit);
   void Focus(InputField* field);
   static void SlideTo(Slider& slider, vec2 p);
-  SceneObject* HitIn(SceneObject& object, const ScreenRect& parent, float scale, vec2 p);
+  SceneObject* HitIn(SceneObject& object, const ScreenRect& parent, float scale, float minTouch, vec2 p);
   // Fills navigable_ from the top-most canvas with usable buttons and fields and keeps the focus on one of them.
   void RefreshKeyboard(Scene& scene);
   void CollectFocusable(Scene& scene, SceneObject& object, const ScreenRect& screen);

@@ -41,6 +41,11 @@ void JoyStickManager::PlaceSprintButton(int32_t hand) {
   rect->anchorMin.x = rect->anchorMax.x = rect->pivot.x = side;
   const float inset = std::abs(rect->offset.x);
   rect->offset.x = hand == 0 ? -inset : inset;
+  if (Placement* phone = rect->compactPlacement ? &*rect->compactPlacement : nullptr) {
+    phone->anchorMin.x = phone->anchorMax.x = phone->pivot.x = side;
+    const float phoneInset = std::abs(phone->offset.x);
+    phone->offset.x = hand == 0 ? -phoneInset : phoneInset;
+  }
 }
 
 void JoyStickManager::CheckJoyStickSettings() {

@@ -1,5 +1,7 @@
 #include "game/duel/DuelModeController.h"
 
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -60,12 +62,21 @@ void DuelModeController::OnEnable() {
   if (SceneObject* view = camera.get()) {
     if (CameraManager* follow = view->GetComponent<CameraManager>()) follow->SetEnabled(false);
     view->transform().SetPosition(kCameraPosition);
-    if (Camera* lens = view->GetComponent<Camera>()) lens->orthographicSize = orthographicSize;
+    if (Camera* lens = view->GetComponent<Camera>()) lens->orthographicSize = DuelViewSize(orthographicSize, lens->screenSize);
   }
   if (SceneObject* head = playerHead.get()) head->transform().SetLocalScale(vec3(1.0f));
   // The corners of the view the duel is played on, as it is now: the window
   // may have changed since start-up, and the start-up view is the arena's.
   if (population) population->SetDuelPositions();
+}
+
+float DuelViewSize(float orthographicSize, vec2 screen) {
+  // The size is set for a 16:9 view; a narrower one (a phone held upright, a
+  // tall window) sees as much across, so the four corners' snakes stay in view.
+  constexpr float kWideAspect = 16.0f / 9.0f;
+  const float aspect = screen.y > 0.0f ? screen.x / screen.y : kWideAspect;
+  if (!std::isfinite(aspect) || aspect <= 0.0f || aspect >= kWideAspect) return orthographicSize;
+  return orthographicSize * kWideAspect / aspect;
 }
 
 void DuelModeController::SetSnakesDuel() {

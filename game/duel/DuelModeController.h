@@ -48,4 +48,8 @@ class DuelModeController : public Component {
   void ActivateSnakes();
 };
 
+// The camera's half height in a duel on a screen of that size: `orthographicSize`
+// on a 16:9 screen or a wider one, more on a narrower one.
+float DuelViewSize(float orthographicSize, vec2 screen);
+
 }  // namespace zk

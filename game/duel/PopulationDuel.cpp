@@ -1,8 +1,14 @@
 // The population spawner's duel members: the four starting places and the
 // three rivals.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
+#include "engine/input/OnScreenJoystick.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "game/controls/JoyStickManager.h"
 #include "game/flow/GameManager.h"
 #include "game/rivals/Population.h"
 #include "game/snakes/SnakeManager.h"
@@ -11,6 +17,8 @@ namespace zk {
 
 namespace {
 constexpr int kDuelRivals = 3;
+// How far from a joystick's middle a start is clear of it, in its radii.
+constexpr float kStickClearance = 1.25f;
 }  // namespace
 
 void Population::SetDuelPositions() {
@@ -32,6 +40,28 @@ void Population::SetDuelPositions() {
   duelBot1_position = vec3(bottomRight.x - offset.x, 0.0f, bottomRight.z + offset.z);
   duelBot2_position = vec3(topRight.x - offset.x, 0.0f, topRight.z - offset.z);
   duelBot3_position = vec3(topLeft.x + offset.x, 0.0f, topLeft.z - offset.z);
+  KeepClearOfTheSticks(*camera, duelPlayer_position);
+}
+
+void Population::KeepClearOfTheSticks(const Camera& camera, vec3& start) const {
+  // On a small screen the player's corner lies under the joystick's ring: the
+  // snake would start hidden by the thumb that steers it, so it starts above the ring.
+  const GameManager* game = GameManager::instance.get();
+  const SceneObject* canvas = game ? game->InGameJoystickCanvas.get() : nullptr;
+  const JoyStickManager* manager = canvas ? canvas->GetComponent<JoyStickManager>() : nullptr;
+  if (!manager) return;
+  const float h = camera.screenSize.y;
+  for (const OnScreenJoystick* stick : {manager->leftJoyStick.get(), manager->rightJoyStick.get()}) {
+    if (!stick) continue;
+    const vec2 rest = stick->restPosition();  // from the top-left, y down
+    const float clear = stick->baseRadius * kStickClearance;
+    vec3 at = camera.WorldToScreenPoint(start);  // from the bottom-left, y up
+    const vec2 centre{rest.x, h - rest.y};
+    if (!std::isfinite(clear) || glm::distance(vec2(at.x, at.y), centre) >= clear) continue;
+    at.y = std::min(centre.y + clear, h * 0.5f);
+    const vec3 moved = camera.ScreenToWorldPoint(at);
+    start = vec3(moved.x, 0.0f, moved.z);
+  }
 }
 
 void Population::AddSnakesDuel() {

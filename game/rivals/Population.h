@@ -16,6 +16,8 @@
 
 namespace zk {
 
+class Camera;
+
 class Text;
 
 class Population : public Component {
@@ -115,6 +117,8 @@ class Population : public Component {
 
   // The duel (game/duel/PopulationDuel.cpp).
   void SetDuelPositions();
+  // Moves the player's duel start off a joystick's ring, in the camera's view.
+  void KeepClearOfTheSticks(const Camera& camera, vec3& start) const;
   void AddSnakesDuel();
 
  private:

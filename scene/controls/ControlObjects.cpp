@@ -40,7 +40,9 @@ FixedJoystick* BuildJoystick(Scene& scene, const char* name, SceneObject* parent
   stick->deadZone = config.deadZone;
   stick->releaseOperation = config.releaseOperation;
   stick->screenCamera = camera;
-  auto* sizer = object->AddComponent<JoystickSizer>();
+  // On an object of its own that stays active: a hidden stick keeps the
+  // window's size too, for whatever reads its place before it shows (a duel's start).
+  auto* sizer = scene.CreateObject(std::string(name) + "Sizer")->AddComponent<JoystickSizer>();
   sizer->stick = stick;
   sizer->baseRadius = stick->baseRadius;
   sizer->handleRange = stick->handleRange;

@@ -2,15 +2,25 @@
 
 #include <cmath>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
+#include "game/flow/GameManager.h"
 
 namespace zk {
 
 void BoardPlacement::Apply() {
   const vec3 position = transform().localPosition();
   const vec3 scale = transform().localScale();
+  if (Canvas* c = canvas.get()) {
+    // A phone's menu has no room for the board beside PLAY: it shows on the character screen only.
+    const GameManager* game = GameManager::instance.get();
+    const SceneObject* menu = game ? game->mainMenuCanvas.get() : nullptr;
+    const bool besideMenu = menu && menu->activeInHierarchy() && position == game->snakeLooknFeel_DefaultPos;
+    const bool shown = !(c->compact() && besideMenu);
+    if (c->enabled() != shown) c->SetEnabled(shown);
+  }
   if (position == placed_ && scale == scaled_) return;
   placed_ = position;
   scaled_ = scale;

@@ -28,6 +28,8 @@ using namespace style;
 constexpr float kBoardWidth = 340.0f;
 constexpr float kBoardMargin = 18.0f;
 constexpr float kHintWidth = 520.0f;
+constexpr float kCompactHintLeft = 24.0f;
+constexpr float kCompactHintWidth = 480.0f;
 
 SceneObject* Screen(Scene& scene, const char* name, SceneObject* parent, bool active) {
   return scene.CreateObject(name, parent, active);
@@ -141,6 +143,9 @@ void BuildInGameScreen(Scene& scene, SceneObject* inGame, GameManager& game) {
   auto hint = [&](const char* name, const char* title, const char* first, const char* second,
                   const Color& accent) {
     SceneObject* o = Pinned(scene, name, inGame, {0.5f, 0.0f}, {0.0f, 166.0f}, {kHintWidth, 138.0f});
+    // A phone's screen is drawn larger: top left there, under MENU, clear of
+    // the board, of the BOOST badge and of the player's snake in the middle.
+    o->GetComponent<UIRect>()->PinCompact({0.0f, 0.0f}, {kCompactHintLeft, 120.0f}, {kCompactHintWidth, 138.0f});
     o->SetActive(false);
     Decor(o, kPanelSoft, 26.0f);
     Decor(Pinned(scene, "Accent", o, {0.0f, 0.5f}, {16.0f, 0.0f}, {10.0f, 96.0f}), accent, 5.0f);

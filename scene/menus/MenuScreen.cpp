@@ -34,7 +34,9 @@ using namespace style;
 
 // Above the result screen (20); the terms window is above everything the game shows.
 constexpr int kMenuSortingOrder = 10;
-constexpr int kBannerSortingOrder = 30;
+// Just over the menu it comes with and under every window opened from it
+// (settings, prompts, the wheel): an advert never hides a dialog's controls.
+constexpr int kBannerSortingOrder = kMenuSortingOrder;
 constexpr int kTermsSortingOrder = 40;
 
 // Opaque: the rivals' name labels, drawn with the arena, must not show through.

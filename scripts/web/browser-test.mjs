@@ -20,6 +20,7 @@ import { PNG } from 'pngjs';
 import { serve } from './serve.mjs';
 import { pwaChecks } from './pwa-checks.mjs';
 import { fullscreenChecks } from './fullscreen.mjs';
+import { layoutChecks } from './layout-checks.mjs';
 
 const args = process.argv.slice(2);
 const pageDir = args[0];
@@ -481,6 +482,7 @@ try {
   await pwaChecks({ browser, url, pageDir, serve, check, state, rect, waitFor, waitForRect, sleep, figures, errors });
   await fullscreenChecks({ browser, url, width, height, check, sleep });
 
+  await layoutChecks({ browser, url, check, figures });
   check(errors.length === 0, 'no errors on the page', errors.slice(0, 3).join(' | '));
 } finally {
   await browser.close();

@@ -37,7 +37,7 @@ TEST(ScriptDriverParse, ErrorsNameTheLine) {
       {"pref drop Tutorial", "1: 'pref' takes set or del, not 'drop'"},
       {"wait -1", "1: 'wait' takes a number of seconds, 0 or more"},
       {"axis Horizontal", "1: 'axis' takes a name and a number"},
-      {"dump now", "1: 'dump' takes nothing, 'pellets' or 'player'"},
+      {"dump now", "1: 'dump' takes nothing, 'pellets', 'player' or 'layout'"},
       {"screenshot   ", "1: 'screenshot' needs a file name"},
       {"screen 9000 390", "1: 'screen' takes a width and a height in pixels, 320x240 to 4096x4096"},
       {"click  \t", "1: 'click' needs the name of a UI object"},

@@ -36,6 +36,7 @@
 #include "game/snakes/SnakeHead.h"
 #include "game/snakes/SnakeManager.h"
 #include "scene/SceneBuilder.h"
+#include "scene/controls/ControlObjects.h"
 #include "tests/scene/ThroughLoading.h"
 
 namespace zk {
@@ -284,12 +285,18 @@ TEST_F(DuelTest, PlayerDyingInTheLastSecondLosesWithNoTimerDecisionAfter) {
 // starts them there again.
 TEST_F(DuelTest, SnakesStartReadableClearOfTheControlsAndApart) {
   ASSERT_EQ(Cam().screenSize, vec2(1280.0f, 720.0f));
-  for (const vec2 size : {vec2(1280.0f, 720.0f), vec2(2532.0f, 1170.0f)})
+  // A desktop, a phone held sideways and upright at 3x, a 4:3 tablet.
+  for (const vec2 size : {vec2(1280.0f, 720.0f), vec2(2532.0f, 1170.0f), vec2(1170.0f, 2532.0f), vec2(1024.0f, 768.0f)})
   for (const int32_t hand : {0, 1}) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << (hand == 0 ? " joystick left" : " joystick right"));
     Cam().screenSize = size;
     Canvas::SetScreenSize(scene_, size);
-    const float scale = size.y / 720.0f;  // the screen's pixels per reference pixel
+    DisplayMetrics display;
+    display.pixelRatio = size.x == 1280.0f || size.x == 1024.0f ? 1.0f : 3.0f;
+    Canvas::SetDisplay(scene_, display);
+    scene_.Tick(kFrame);  // the controls take the new size
+    // The screen's pixels per reference pixel, as the camera's view is sized.
+    const float scale = std::min(size.x / 1280.0f, size.y / 720.0f);
     Write(scene_.prefs(), Keys::PREFS_JOYSTICK_CONTROL_MODE, 1);
     Write(scene_.prefs(), Keys::PREFS_JOYSTICK_CONTROL_HAND, hand);
     std::vector<vec3> first;
@@ -305,7 +312,12 @@ TEST_F(DuelTest, SnakesStartReadableClearOfTheControlsAndApart) {
       const vec3 high = cam.ScreenToWorldPoint(vec3(cam.screenSize, 0.0f));
       const Population& p = Spawner();
       const auto near = [](vec3 a, vec3 b) { return glm::distance(a, b) < 1e-3f; };
-      EXPECT_PRED2(near, p.duelPlayer_position, vec3(low.x + o.x, 0.0f, low.z + o.z));
+      // The player's corner, or above it when the joystick's ring covers it (upright).
+      EXPECT_NEAR(p.duelPlayer_position.x, low.x + o.x, 1e-3f);
+      EXPECT_GE(p.duelPlayer_position.z, low.z + o.z - 1e-3f);
+      if (size.x >= size.y) {
+        EXPECT_PRED2(near, p.duelPlayer_position, vec3(low.x + o.x, 0.0f, low.z + o.z));
+      }
       EXPECT_PRED2(near, p.duelBot1_position, vec3(high.x - o.x, 0.0f, low.z + o.z));
       EXPECT_PRED2(near, p.duelBot2_position, vec3(high.x - o.x, 0.0f, high.z - o.z));
       EXPECT_PRED2(near, p.duelBot3_position, vec3(low.x + o.x, 0.0f, high.z - o.z));
@@ -384,6 +396,33 @@ TEST_F(DuelTest, SnakesStartReadableClearOfTheControlsAndApart) {
       Run(1.0);
     }
   }
+}
+
+// A joystick whose ring lies on the player's corner (a small or oddly shaped
+// screen): the player starts above the ring, not under the thumb.
+TEST_F(DuelTest, ThePlayerStartsClearOfAJoystickOnItsCorner) {
+  std::vector<JoystickSizer*> sizers;
+  scene_.FindObjectsOfType(sizers);
+  ASSERT_FALSE(sizers.empty());
+  // Where the player's corner is on the 1280×720 view (reference pixels from the bottom left).
+  Game().EnableDuelObject();
+  ASSERT_TRUE(Until([&] { return Shown(Game().duelReadyCount); }, 5.0));
+  const vec3 corner = Cam().WorldToScreenPoint(Spawner().duelPlayer_position);
+  Die();
+  Game().OnGameOverPlayButton();
+  Run(1.0);
+  for (JoystickSizer* sizer : sizers) sizer->offset = {corner.x, -corner.y};  // both sticks' rings on it
+  scene_.Tick(kFrame);
+  Game().EnableDuelObject();
+  ASSERT_TRUE(Until([&] { return Shown(Game().duelReadyCount); }, 5.0));
+  const vec3 start = Cam().WorldToScreenPoint(Spawner().duelPlayer_position);
+  for (JoystickSizer* sizer : sizers) {
+    const OnScreenJoystick& stick = *sizer->stick.get();
+    const vec2 ring{stick.restPosition().x, Cam().screenSize.y - stick.restPosition().y};
+    EXPECT_GT(glm::distance(vec2(start.x, start.y), ring), stick.baseRadius) << "under the joystick";
+  }
+  EXPECT_NEAR(start.x, corner.x, 0.5f) << "straight up from its corner";
+  EXPECT_LE(start.y, Cam().screenSize.y * 0.5f) << "still in its half of the view";
 }
 
 // Each way out of the result screen: what it pays and stores, and where it leads.

@@ -113,6 +113,7 @@ TEST(MenuLegibilityTest, NothingOnTheMenuLiesOverAnythingElseOnAWideOrAPhoneScre
   for (const vec2 size : {vec2{1280.0f, 720.0f}, vec2{844.0f, 390.0f}, vec2{2340.0f, 1080.0f}}) {
     SCOPED_TRACE(::testing::PrintToString(std::vector<float>{size.x, size.y}));
     Canvas::SetScreenSize(scene, size);
+    scene.Tick(1.0 / 60.0);  // a phone's menu puts the snake's board away on the next frame
     std::vector<Canvas*> canvases;
     Canvas::Gather(scene, canvases);
     std::vector<SceneObject*> blocks;
