@@ -117,10 +117,12 @@ void PlaceScreensForPhones(Scene& scene, GameManager& game) {
   }
 
   // The left: the banner's place at the top, the statistics under it, the
-  // gear, QUIT and the tips along the bottom.
+  // gear, QUIT (FULLSCREEN in the page) and the tips along the bottom.
   Compact(menu, "PlayerStatsPanel", {0.0f, 0.0f}, {16.0f, 274.0f}, {330.0f, 152.0f});
   Compact(menu, "GearTray/GearButton", {0.0f, 1.0f}, {kEdge, -kEdge}, {kButtonHeight, kButtonHeight});
   Compact(menu, "MenuQuitButton", {0.0f, 1.0f}, {86.0f, -kEdge}, {130.0f, kButtonHeight});
+  // The page has no QUIT; its fullscreen switch stands in the same place.
+  Compact(menu, "MenuFullscreenButton", {0.0f, 1.0f}, {86.0f, -kEdge}, {130.0f, kButtonHeight});
   Compact(menu, "Tips", {0.0f, 1.0f}, {226.0f, -kEdge + 4.0f}, {564.0f, 72.0f});
   Compact(menu, "Tips/NextTip", {1.0f, 0.5f}, {-76.0f, 0.0f}, {kButtonHeight, kButtonHeight});
   Compact(menu, "Tips/CloseTips", {1.0f, 0.5f}, {-6.0f, 0.0f}, {kButtonHeight, kButtonHeight});
