@@ -122,7 +122,10 @@ void PlaceScreensForPhones(Scene& scene, GameManager& game) {
   Compact(menu, "GearTray/GearButton", {0.0f, 1.0f}, {kEdge, -kEdge}, {kButtonHeight, kButtonHeight});
   Compact(menu, "MenuQuitButton", {0.0f, 1.0f}, {86.0f, -kEdge}, {130.0f, kButtonHeight});
   // The page has no QUIT; its fullscreen switch stands in the same place.
-  Compact(menu, "MenuFullscreenButton", {0.0f, 1.0f}, {86.0f, -kEdge}, {130.0f, kButtonHeight});
+  if (menu->FindChild("MenuFullscreenButton")) {
+    Compact(menu, "MenuFullscreenButton", {0.0f, 1.0f}, {86.0f, -kEdge}, {130.0f, kButtonHeight});
+    Compact(menu, "MenuFullscreenButton/Label", {0.5f, 0.5f}, {}, {130.0f - 24.0f, kButtonHeight - 12.0f});
+  }
   Compact(menu, "Tips", {0.0f, 1.0f}, {226.0f, -kEdge + 4.0f}, {564.0f, 72.0f});
   Compact(menu, "Tips/NextTip", {1.0f, 0.5f}, {-76.0f, 0.0f}, {kButtonHeight, kButtonHeight});
   Compact(menu, "Tips/CloseTips", {1.0f, 0.5f}, {-6.0f, 0.0f}, {kButtonHeight, kButtonHeight});
