@@ -92,6 +92,9 @@ class Ref {
     __builtin_prefetch(target_);
   }
   bool operator==(const Ref& other) const { return get() == other.get(); }
+  // Whether both were taken of the same target; reads neither, so a walk
+  // over many handles costs no look-ups.
+  bool SameAs(const Ref& other) const { return target_ == other.target_ && handle_ == other.handle_; }
   bool operator==(const T* other) const { return get() == other; }
 
  private:
