@@ -61,11 +61,17 @@ void Piece::ResetToFresh() {
   Restore(stacked_.get(), freshStacked_);
   Restore(glow.get(), freshGlow_);
   Restore(pattern.get(), freshPattern_);
+  if (const SpriteRenderer* stacked = stacked_.get()) Restack(stacked->sortingOrder);
   transform().SetLocalScale(freshScale_);
   if (SphereCollider* collider = sc.get()) collider->SetEnabled(freshColliderEnabled_);
 }
 
 SpriteRenderer* Piece::StackedRenderer() const { return stacked_.get(); }
+
+void Piece::Restack(int order) {
+  if (SpriteRenderer* stacked = stacked_.get()) stacked->sortingOrder = order;
+  if (SpriteRenderer* layer = pattern.get()) layer->sortingOrder = order;
+}
 
 void Piece::InitializePiece(int index, Snake& parameters) {
   if (SphereCollider* collider = sc.get()) collider->SetEnabled(true);

@@ -34,6 +34,10 @@ class Piece : public Component {
 
   // The renderer on the first child of the first child, which the body re-stacks.
   SpriteRenderer* StackedRenderer() const;
+  // Puts the piece at this place in the body's stack; its pattern layer takes
+  // the same order, so it draws right over its own piece (made later) and
+  // under the piece ahead.
+  void Restack(int order);
   // Back to the state the piece had when it was first made, for a pooled piece
   // handed out again.
   void ResetToFresh();

@@ -544,8 +544,7 @@ void Snake::RestackPieces() {
   // Piece 0, right behind the head, on top; the tail at the bottom.
   const int n = static_cast<int>(snakePieces.size());
   for (int i = 0; i < n; ++i) {
-    const Piece* piece = snakePieces[static_cast<size_t>(i)].get();
-    if (SpriteRenderer* stacked = piece ? piece->StackedRenderer() : nullptr) stacked->sortingOrder = n - i;
+    if (Piece* piece = snakePieces[static_cast<size_t>(i)].get()) piece->Restack(n - i);
   }
 }
 
