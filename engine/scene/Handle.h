@@ -28,6 +28,8 @@ class HandleTable {
     return slot.generation == handle.generation ? slot.target : nullptr;
   }
   static size_t LiveCount();
+  // Room for `more` new slots, so as many registrations never grow the table.
+  static void Reserve(size_t more);
   // Asks for the slot's line ahead of a Resolve; never faults.
   static void Prefetch(Handle handle) {
     if (handle.index < view_.size) __builtin_prefetch(&view_.slots[handle.index]);

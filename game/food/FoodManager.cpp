@@ -137,6 +137,7 @@ Routine FoodManager::FillFood() {
   ReserveOrder(2 * LyingBound());
   if (allFood_.capacity() < room) allFood_.reserve(room);
   foodDiedList.Reserve(room);
+  bobs_.Reserve(room);
   gameObject().ReserveChildren(room);
   const size_t bytes = BlockPool::InUse();
   const size_t objects = scene().objectCount();
