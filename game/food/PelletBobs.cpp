@@ -83,8 +83,13 @@ void PelletBobs::Advance(float deltaTime) {
   const double stepSin = std::sin(kPi * step);
   Transform* const* body = body_.data();
   for (uint32_t i = 0; i < n; ++i) {
-    // The child's memory is the one miss here: ask for it a few pellets ahead.
-    if (i + 8 < n) __builtin_prefetch(body[i + 8], 1);
+    // The child's memory is the one wait here: ask for its transform and,
+    // just before it in its object, the activity flags, well ahead.
+    if (i + 16 < n) {
+      const char* ahead = reinterpret_cast<const char*>(body[i + 16]);
+      __builtin_prefetch(ahead - 64);
+      __builtin_prefetch(ahead, 1);
+    }
     const bool active = body[i]->gameObject().activeInHierarchy();
     uint8_t& flags = flags_[i];
     if (!active) {

@@ -129,7 +129,11 @@ bool BodyPoses::Follow(const Transform* head, float t, bool scale, const vec3& p
   const uint8_t* flags = flags_.data();
   for (size_t i = 0; i < n; ++i) {
     // Each write waits on its transform's memory: ask for one a few ahead.
-    if (i + 4 < n && transform[i + 4]) __builtin_prefetch(transform[i + 4], 1);
+    if (i + 8 < n && transform[i + 8]) {
+      const char* later = reinterpret_cast<const char*>(transform[i + 8]);
+      __builtin_prefetch(later, 1);
+      __builtin_prefetch(later + 64, 1);
+    }
     if (Transform* own = transform[i]) {
       if (scale) own->SetLocalScale(pieceScale);
       if (leads) {
