@@ -75,6 +75,8 @@ void BuildArenaObjects(Scene& scene, const SceneConfig& config) {
   SceneObject* foodObject = scene.CreateObject("FoodManager", nullptr, false);
   auto* field = foodObject->AddComponent<FoodManager>();
   field->foodQuantity = config.food.foodQuantity;
+  field->bobHeight = config.food.bobHeight;
+  field->bobDuration = config.food.bobDuration;
   field->staticFoodMinSize = config.food.staticFoodMinSize;
   field->staticFoodMaxSize = config.food.staticFoodMaxSize;
   field->maxLyingFood = config.food.maxLyingFood;

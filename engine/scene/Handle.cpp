@@ -1,5 +1,7 @@
 #include "engine/scene/Handle.h"
 
+#include <algorithm>
+
 namespace zk {
 
 std::vector<HandleTable::Slot>& HandleTable::Slots() {
@@ -37,6 +39,20 @@ void HandleTable::Release(Handle handle) {
   ++slot.generation;
   if (slot.generation == 0) slot.generation = 1;  // wrapped: skip the null generation
   FreeSlots().push_back(handle.index);
+}
+
+void HandleTable::Reserve(size_t more) {
+  auto& slots = Slots();
+  auto& free = FreeSlots();
+  // The free slots are not counted: churn elsewhere may have taken them by
+  // then. Slots are small and a growth in play copies them all: twice the room.
+  const size_t need = slots.size() + more;
+  if (need > slots.capacity()) {
+    slots.reserve(std::max(2 * need, 2 * slots.capacity()));
+    view_ = {slots.data(), static_cast<uint32_t>(slots.size())};
+  }
+  // Every slot may come back to the free list.
+  if (free.capacity() < slots.capacity()) free.reserve(slots.capacity());
 }
 
 size_t HandleTable::LiveCount() { return Slots().size() - 1 - FreeSlots().size(); }

@@ -28,6 +28,8 @@ class HandleTable {
     return slot.generation == handle.generation ? slot.target : nullptr;
   }
   static size_t LiveCount();
+  // Room for `more` new slots, so as many registrations never grow the table.
+  static void Reserve(size_t more);
   // Asks for the slot's line ahead of a Resolve; never faults.
   static void Prefetch(Handle handle) {
     if (handle.index < view_.size) __builtin_prefetch(&view_.slots[handle.index]);
@@ -92,6 +94,9 @@ class Ref {
     __builtin_prefetch(target_);
   }
   bool operator==(const Ref& other) const { return get() == other.get(); }
+  // Whether both were taken of the same target; reads neither, so a walk
+  // over many handles costs no look-ups.
+  bool SameAs(const Ref& other) const { return target_ == other.target_ && handle_ == other.handle_; }
   bool operator==(const T* other) const { return get() == other; }
 
  private:

@@ -32,6 +32,7 @@ Scene::~Scene() {
 void Scene::ReserveRoom(size_t objects, size_t components) {
   objects_.reserve(objects_.size() + objects);
   components_.reserve(components_.size() + components);
+  HandleTable::Reserve(objects + components);
   for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
     const size_t need = list->items.size() + list->added.size() + components;
     list->items.reserve(need);

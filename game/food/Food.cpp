@@ -31,6 +31,7 @@ void Food::Awake() {
 }
 
 void Food::OnDestroy() {
+  if (FoodManager* field = FoodManager::instance.get()) field->ForgetBob(*this);
   // Only a fill destroys pellets, and it forgets them first; anything else must not leave the floor's count high.
   if (placement == 0) return;
   if (FoodManager* field = FoodManager::instance.get()) field->Lifted(*this);

@@ -25,6 +25,7 @@ class Food : public Component {
   std::vector<SpriteRef, PoolAllocator<SpriteRef>> FoodSprites;
   // The food field's number for this pellet's spawn while it lies; 0 otherwise.
   uint64_t placement = 0;
+  uint32_t bob = ~0u;  // this pellet's place in its field's bobs, if it has one
 
   void Awake() override;
   void OnDestroy() override;

@@ -9,7 +9,6 @@
 #include "engine/scene/BlockPool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Tweener.h"
 #include "game/flow/GameManager.h"
 #include "game/food/Food.h"
 #include "game/rivals/Population.h"
@@ -35,6 +34,7 @@ bool Usable(const Food* food) { return food && !food->gameObject().destroyPendin
 namespace {
 // Flights made ready with the first pellet: a few, and more for a bigger field.
 constexpr int kWarmFlights = 64;
+constexpr double kBobPhaseStep = 0.6180339887498949;
 constexpr int kPelletsPerWarmFlight = 16;
 }  // namespace
 
@@ -69,6 +69,18 @@ void FoodManager::SpareList::clear() {
 void FoodManager::Awake() { instance = this; }
 
 void FoodManager::Start() { Initialize(); }
+
+void FoodManager::Update() {
+  bobs_.height = bobHeight;
+  bobs_.duration = bobDuration;
+  bobs_.Advance(time().deltaTime);
+}
+
+void FoodManager::ForgetBob(Food& food) {
+  if (food.bob == PelletBobs::kNone) return;
+  bobs_.Remove(food.bob);
+  food.bob = PelletBobs::kNone;
+}
 
 void FoodManager::Initialize() {
   if (GameManager* game = GameManager::instance.get()) {
@@ -125,6 +137,7 @@ Routine FoodManager::FillFood() {
   ReserveOrder(2 * LyingBound());
   if (allFood_.capacity() < room) allFood_.reserve(room);
   foodDiedList.Reserve(room);
+  bobs_.Reserve(room);
   gameObject().ReserveChildren(room);
   const size_t bytes = BlockPool::InUse();
   const size_t objects = scene().objectCount();
@@ -176,13 +189,7 @@ void FoodManager::SpawnFood(float power, vec3 spawningPosition, bool randomPosit
   RecordPlacement(*food);
 
   // The bobbing of the first child starts over with each spawn.
-  if (SceneObject* child = pellet.GetChild(0)) {
-    for (const auto& component : child->components()) {
-      if (auto* tweener = dynamic_cast<Tweener*>(component.get()); tweener && !tweener->destroyed()) {
-        tweener->Restart();
-      }
-    }
-  }
+  if (food->bob != PelletBobs::kNone) bobs_.Restart(food->bob);
 }
 
 Food* FoodManager::TakeSpare() {
@@ -218,6 +225,15 @@ Food* FoodManager::MakePellet() {
     pruneAt_ = std::max<size_t>(1024, allFood_.size() * 2);
   }
   allFood_.push_back(food);
+  if (SceneObject* picture = pellet->GetChild(0)) {
+    bobs_.Reserve(bobs_.size() + 1);
+    // The golden ratio's fraction scatters successive phases evenly over [0, 1).
+    double phase = static_cast<double>(bobsMade_++) * kBobPhaseStep;
+    phase -= std::floor(phase);
+    bobs_.height = bobHeight;
+    bobs_.duration = bobDuration;
+    food->bob = bobs_.Add(*food, picture->transform(), static_cast<float>(phase) * bobDuration);
+  }
   if (allFood_.size() == 1) food->WarmFlights(kWarmFlights + foodQuantity / kPelletsPerWarmFlight);
   // Room for every pellet in the spare list, made with the pellet: recycling never allocates.
   foodDiedList.Reserve(allFood_.size());

@@ -12,6 +12,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
+#include "game/food/PelletBobs.h"
 
 namespace zk {
 
@@ -48,12 +49,15 @@ class FoodManager : public Component {
   float staticFoodMaxSize = 3.5f;
   // Most pellets lying at once; never below the last fill. 0: no bound.
   int maxLyingFood = 0;
-  Prefab foodTemplate;  // root: Food, SphereCollider, SpriteRenderer, tag "Food"; first child: a tween
+  Prefab foodTemplate;  // root: Food, SphereCollider, SpriteRenderer, tag "Food"; first child: the bobbing picture
+  float bobHeight = 0.04f;   // how far a pellet's picture rises
+  float bobDuration = 0.8f;  // seconds each way
   SpareList foodDiedList;
   bool isduelModeOn = false;  // the game controller's duel flag at the last Initialize
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   void Initialize();
   void SpawnFood(float power, vec3 spawningPosition, bool randomPosition);
@@ -72,6 +76,9 @@ class FoodManager : public Component {
   size_t spareCount() const;
   // Every pellet this field made that still exists.
   size_t totalCount() const;
+  // The pellet is destroyed: its bob goes with it.
+  void ForgetBob(Food& food);
+  const PelletBobs& bobs() const { return bobs_; }
   // Every pellet this field made, destroyed ones read as null (state dumps).
   const std::vector<Ref<Food>>& allFood() const { return allFood_; }
 
@@ -104,6 +111,8 @@ class FoodManager : public Component {
   bool warnedBound_ = false;
 
   std::vector<Ref<Food>> allFood_;
+  PelletBobs bobs_;
+  uint32_t bobsMade_ = 0;  // spreads the pellets' phases
   size_t pruneAt_ = 1024;
   Ref<Camera> camera_;
   bool warnedNoCamera_ = false;

@@ -26,6 +26,16 @@ void Piece::Awake() {
 
 void Piece::Start() { transform().SetLocalScale(vec3(1.0f)); }
 
+void Piece::OnDestroy() {
+  if (Snake* snake = body_.get()) snake->PieceLeft(rank_, *this, false);
+  body_ = nullptr;
+}
+
+void Piece::LeaveBody() {
+  if (Snake* snake = body_.get()) snake->PieceLeft(rank_, *this, true);
+  body_ = nullptr;
+}
+
 void Piece::Capture(const SpriteRenderer* renderer, RendererState& state) {
   if (!renderer) return;
   state.sprite = renderer->sprite;
@@ -46,15 +56,22 @@ void Piece::Restore(SpriteRenderer* renderer, const RendererState& state) {
 
 void Piece::ResetToFresh() {
   reference = nullptr;
+  body_ = nullptr;
   Restore(spriteRenderer.get(), freshSprite_);
   Restore(stacked_.get(), freshStacked_);
   Restore(glow.get(), freshGlow_);
   Restore(pattern.get(), freshPattern_);
+  if (const SpriteRenderer* stacked = stacked_.get()) Restack(stacked->sortingOrder);
   transform().SetLocalScale(freshScale_);
   if (SphereCollider* collider = sc.get()) collider->SetEnabled(freshColliderEnabled_);
 }
 
 SpriteRenderer* Piece::StackedRenderer() const { return stacked_.get(); }
+
+void Piece::Restack(int order) {
+  if (SpriteRenderer* stacked = stacked_.get()) stacked->sortingOrder = order;
+  if (SpriteRenderer* layer = pattern.get()) layer->sortingOrder = order;
+}
 
 void Piece::InitializePiece(int index, Snake& parameters) {
   if (SphereCollider* collider = sc.get()) collider->SetEnabled(true);
@@ -66,23 +83,14 @@ void Piece::InitializePiece(int index, Snake& parameters) {
     if (Piece* previous = parameters.snakePieces[static_cast<size_t>(index - 1)].get()) ahead = &previous->gameObject();
   }
   reference = ahead;
+  body_ = &parameters;
+  rank_ = index > 0 ? static_cast<size_t>(index) : 0;
   if (ahead) transform().SetPosition(ahead->transform().position());
   UpdateGlowAlpha(parameters.GlowAlpha);
 }
 
 vec3 Piece::Vector3LerpXZ(const vec3& a, const vec3& b, float t) {
   return {a.x + (b.x - a.x) * t, 0.0f, a.z + (b.z - a.z) * t};
-}
-
-void Piece::PrefetchForMove(bool glowToo) const {
-  const char* object = reinterpret_cast<const char*>(&gameObject());
-  __builtin_prefetch(object);  // its scene, which a collider's move is told through
-  const char* t = reinterpret_cast<const char*>(&transform());
-  __builtin_prefetch(t);
-  __builtin_prefetch(t + 64);
-  reference.Prefetch();
-  sc.Prefetch();
-  if (glowToo) glow.Prefetch();
 }
 
 void Piece::Move(float movLerpTime) {

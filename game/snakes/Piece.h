@@ -23,17 +23,21 @@ class Piece : public Component {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   void InitializePiece(int index, Snake& parameters);
+  // Out of its snake's body: the snake's follow pass stops moving it.
+  void LeaveBody();
   void Move(float movLerpTime);
-  // Asks for what Move reads of this piece: its object, transform, collider
-  // and the handle of the part ahead (and the glow, when it is being set).
-  void PrefetchForMove(bool glowToo) const;
   static vec3 Vector3LerpXZ(const vec3& a, const vec3& b, float t);
   void UpdateGlowAlpha(float value);
 
   // The renderer on the first child of the first child, which the body re-stacks.
   SpriteRenderer* StackedRenderer() const;
+  // Puts the piece at this place in the body's stack; its pattern layer takes
+  // the same order, so it draws right over its own piece (made later) and
+  // under the piece ahead.
+  void Restack(int order);
   // Back to the state the piece had when it was first made, for a pooled piece
   // handed out again.
   void ResetToFresh();
@@ -49,6 +53,8 @@ class Piece : public Component {
   void Restore(SpriteRenderer* renderer, const RendererState& state);
 
   Ref<SpriteRenderer> stacked_;
+  Ref<Snake> body_;   // the snake whose body this piece is in, and where
+  size_t rank_ = 0;
   RendererState freshSprite_, freshStacked_, freshGlow_, freshPattern_;
   vec3 freshScale_{1.0f};
   bool freshColliderEnabled_ = true;

@@ -77,6 +77,7 @@ void Snake::Awake() {
   snakePieces.clear();
   // Room for the longest body now, at load: growing in play allocates nothing.
   snakePieces.reserve(static_cast<size_t>(kMaxPieces));
+  poses_.Reserve(static_cast<size_t>(kMaxPieces));
   gameObject().ReserveChildren(gameObject().childCount() + static_cast<size_t>(kMaxPieces));
   colorTemplates.clear();
   originalSpeedMultiplier = speedMultiplier;
@@ -177,25 +178,30 @@ void Snake::Update() {
   const bool scale = scaled == this;
   const vec3 pieceScale(referenceScale);
   const float t = ShareForFrame(GetSnakePieceMoveLerp(), time().deltaTime, kFollowFrameRate);
-  const bool updateGlow = _isUpdateGlowAlpha;
-  // Pieces lie all over the heap, and each move waits on its piece's memory:
-  // the handle and piece a few ahead are asked for, then that piece's object,
-  // transform and collider.
-  constexpr size_t kAhead = 4;
-  const size_t n = snakePieces.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (i + 2 * kAhead < n) snakePieces[i + 2 * kAhead].Prefetch();
-    if (i + kAhead < n) {
-      if (const Piece* next = snakePieces[i + kAhead].get()) next->PrefetchForMove(updateGlow);
+  SnakeHead* head = snakeHead.get();
+  poses_.Sync(snakePieces, transform());
+  if (!poses_.Follow(head ? &head->transform() : nullptr, t, scale, pieceScale)) {
+    MovePiecesOneByOne(t, scale, pieceScale);
+    poses_.Clear();  // read again from the transforms next frame
+  }
+  if (_isUpdateGlowAlpha) {
+    for (const Ref<Piece>& ref : snakePieces) {
+      if (Piece* piece = ref.get()) piece->UpdateGlowAlpha(GlowAlpha);
     }
-    Piece* piece = snakePieces[i].get();
-    if (!piece) continue;
-    if (scale) piece->transform().SetLocalScale(pieceScale);
-    piece->Move(t);
-    if (updateGlow) piece->UpdateGlowAlpha(GlowAlpha);
   }
   _isUpdateGlowAlpha = false;
 }
+
+void Snake::MovePiecesOneByOne(float t, bool scale, const vec3& pieceScale) {
+  for (const Ref<Piece>& ref : snakePieces) {
+    Piece* piece = ref.get();
+    if (!piece) continue;
+    if (scale) piece->transform().SetLocalScale(pieceScale);
+    piece->Move(t);
+  }
+}
+
+void Snake::PieceLeft(size_t rank, const Piece& piece, bool alive) { poses_.Left(rank, piece, alive); }
 
 void Snake::ScalePieces() {
   const vec3 scale(referenceScale);
@@ -547,8 +553,7 @@ void Snake::RestackPieces() {
   // Piece 0, right behind the head, on top; the tail at the bottom.
   const int n = static_cast<int>(snakePieces.size());
   for (int i = 0; i < n; ++i) {
-    const Piece* piece = snakePieces[static_cast<size_t>(i)].get();
-    if (SpriteRenderer* stacked = piece ? piece->StackedRenderer() : nullptr) stacked->sortingOrder = n - i;
+    if (Piece* piece = snakePieces[static_cast<size_t>(i)].get()) piece->Restack(n - i);
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The record of one snake, player or rival: points drive a target piece count
 // and a target scale, and every physics tick moves one step towards both. The
-// frame tick steers the head and pulls the body along (SnakeHead, Piece).
+// frame tick steers the head and pulls the body along: the pieces' poses live
+// in the snake's BodyPoses, which one pass moves and writes to the pieces.
 //
 // Template shape the code expects. Rivals are copies of SnakeManager's
 // snakeTemplate, which must be active; the player's snake is one object built
@@ -46,6 +47,7 @@
 
 #include "engine/core/MathUtil.h"
 #include "engine/scene/Component.h"
+#include "game/snakes/BodyPoses.h"
 
 namespace zk {
 
@@ -128,6 +130,8 @@ class Snake : public Component {
   void UpdateSnake() { ControlSprint(); }
   bool IsAutoPlayer() const { return !isPlayer; }
   float GetSnakePieceMoveLerp();
+  // Piece `rank` of the body left it (taken back by the factory, or destroyed).
+  void PieceLeft(size_t rank, const Piece& piece, bool alive);
 
   // Death. DeathRoutine turns the body into food and starts the fade; a
   // second call while dying does nothing.
@@ -165,6 +169,10 @@ class Snake : public Component {
 
   void SetDeathAlpha(float alpha, size_t firstPiece);
 
+  // Moves the pieces one by one through their objects, when the body is off the flat arena.
+  void MovePiecesOneByOne(float t, bool scale, const vec3& pieceScale);
+
+  BodyPoses poses_;  // the pieces' poses, which the follow pass moves
   int64_t deathStep_ = -1;  // physics step in which the death began
   int warnedCurrentSnake_ = -1;  // the bad stored character last reported
   bool warnedTransparency_ = false;

@@ -146,6 +146,7 @@ void SnakeManager::DestroyPiece(Piece* piece) {
   object.SetParent(nullptr);
   piece->reference = nullptr;
   object.transform().SetLocalPosition(kParkedPiecePosition);
+  piece->LeaveBody();
   if (SphereCollider* collider = piece->sc.get()) collider->SetEnabled(true);
   if (ObjectPool* pool = Pool()) pool->Release(&object);
   // A piece the pool does not know (logged there) still leaves play.

@@ -1,13 +1,11 @@
 #include "scene/food/FoodTemplates.h"
 
-#include <cmath>
 #include <memory>
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Tweener.h"
 #include "game/food/Food.h"
 #include "scene/art/Art.h"
 
@@ -18,11 +16,7 @@ struct PelletLooks {
   FoodConfig config;
   std::vector<SpriteRef> looks;
   SpriteRef shadow;
-  uint32_t made = 0;  // copies so far: spreads their bobbing phases
 };
-
-// The golden ratio's fraction scatters successive phases evenly over [0, 1).
-constexpr double kPhaseStep = 0.6180339887498949;
 
 }  // namespace
 
@@ -46,20 +40,6 @@ Prefab MakeFoodTemplate(const FoodConfig& config) {
                   auto* look = body->AddComponent<SpriteRenderer>();
                   look->sprite = shared->looks.front();
                   look->sortingOrder = c.pellet.sortingOrder;
-                  // Screen up is world +z under the top-down camera: the bob rises that way.
-                  auto* bob = body->AddComponent<Tweener>();
-                  bob->property = TweenProperty::LocalPosition;
-                  bob->from = vec3(0.0f);
-                  bob->to = vec3(0.0f, 0.0f, c.bobHeight);
-                  bob->duration = c.bobDuration;
-                  bob->ease = Ease::InOutSine;
-                  bob->loops = -1;
-                  bob->loopType = LoopType::Yoyo;
-                  bob->autoPlay = true;
-                  double phase = static_cast<double>(shared->made++) * kPhaseStep;
-                  phase -= std::floor(phase);
-                  bob->delay = static_cast<float>(phase) * c.bobDuration;
-
                   food->spriteRenderer = look;
                   food->col = collider;
                   food->FoodSprites.assign(shared->looks.begin(), shared->looks.end());

@@ -6,7 +6,7 @@
 namespace zk {
 
 // Root: Food, its trigger and the shadow's picture, tagged "Food". First
-// child: the pellet's own picture, bobbing above the shadow.
+// child: the pellet's own picture, which the food field bobs above the shadow.
 Prefab MakeFoodTemplate(const FoodConfig& config);
 
 }  // namespace zk

@@ -13,7 +13,6 @@
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeHead.h"
 #include "game/snakes/SnakePatternController.h"
-#include "scene/SortingOrderFollower.h"
 #include "scene/art/Art.h"
 
 namespace zk {
@@ -149,9 +148,6 @@ Prefab MakePieceTemplate(const SnakeConfig& config) {
                   SpriteRenderer* pattern =
                       LayerObject(scene, "Pattern", root, looks->pattern, c.pattern.sortingOrder, true);
                   piece->pattern = pattern;
-                  auto* follower = pattern->gameObject().AddComponent<SortingOrderFollower>();
-                  follower->source = sprite;
-                  follower->target = pattern;
                 }};
 }
 

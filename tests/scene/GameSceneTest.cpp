@@ -11,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/tween/Tweener.h"
 #include "game/controls/CameraManager.h"
 #include "game/customization/MaskManager.h"
 #include "game/customization/MaskScript.h"
@@ -155,7 +154,8 @@ TEST_F(GameSceneTest, TemplatesMakeCopiesWithEveryPartTheGameUses) {
   ASSERT_NE(food->spriteRenderer.get(), nullptr);
   EXPECT_EQ(food->FoodSprites.size(), config_.food.looks.size());
   ASSERT_NE(pellet->GetChild(0), nullptr);
-  EXPECT_NE(pellet->GetChild(0)->GetComponent<Tweener>(), nullptr);
+  EXPECT_EQ(field->bobHeight, config_.food.bobHeight);
+  EXPECT_EQ(field->bobDuration, config_.food.bobDuration);
 }
 
 TEST_F(GameSceneTest, SkinsMasksAndManagersAreInPlace) {

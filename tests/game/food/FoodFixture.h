@@ -1,8 +1,8 @@
 #pragma once
 // A small arena for the food tests: game controller, population spawner,
 // top-down main camera and a food field whose pellet template mirrors the
-// scene's (Food + SphereCollider + SpriteRenderer, tag "Food", a bobbing
-// first child).
+// scene's (Food + SphereCollider + SpriteRenderer, tag "Food", a first child
+// the field bobs).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,7 +14,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
-#include "engine/tween/Tweener.h"
 #include "game/flow/GameManager.h"
 #include "game/food/Food.h"
 #include "game/food/FoodManager.h"
@@ -36,9 +35,7 @@ inline Prefab PelletTemplate(std::vector<SpriteRef> sprites) {
                   food->col = collider;
                   food->spriteRenderer = renderer;
                   food->FoodSprites.assign(sprites.begin(), sprites.end());
-                  SceneObject* glow = root.scene().CreateObject("Glow", &root);
-                  TweenLoopBackAndForth(*glow, TweenProperty::LocalPosition, vec3(0.0f), vec3(0.0f, 0.0f, 0.3f), 0.6f,
-                                        Ease::InOutSine);
+                  root.scene().CreateObject("Glow", &root);
                 }};
 }
 
@@ -71,6 +68,8 @@ struct FoodFixture : ::testing::Test {
     field = fieldObject->AddComponent<FoodManager>();
     field->foodTemplate = PelletTemplate(sprites);
     field->foodQuantity = 0;
+    field->bobHeight = 0.3f;
+    field->bobDuration = 0.6f;
     Frames(40);  // the start-up fill, empty here
   }
   void TearDown() override { Log::SetStderr(true); }

@@ -196,16 +196,14 @@ TEST_F(FoodTest, ARecycledPelletKeepsItsFlightScaleUntilSpawnedAgain) {
 
   SceneObject* glow = food->gameObject().GetChild(0);
   ASSERT_NE(glow, nullptr);
-  Tweener* bob = glow->GetComponent<Tweener>();
-  ASSERT_NE(bob, nullptr);
-  EXPECT_GT(bob->elapsed(), 0.0);
+  EXPECT_GT(field->bobs().elapsed(food->bob), 0.0);
   const vec3 again(-15.0f, 0.0f, 15.0f);
   field->SpawnFood(1.25f, again, false);
   EXPECT_EQ(LyingAt(again), food);  // the spare came back rather than a new object
   EXPECT_FLOAT_EQ(food->foodValue, 1.25f);
   EXPECT_EQ(food->transform().localScale(), vec3(2.25f));
   EXPECT_TRUE(ColliderOn(*food));
-  EXPECT_EQ(bob->elapsed(), 0.0);
+  EXPECT_EQ(field->bobs().elapsed(food->bob), 0.0);
   EXPECT_EQ(glow->transform().localPosition(), vec3(0.0f));
 }
 

@@ -1,0 +1,156 @@
+#include "game/snakes/BodyPoses.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/snakes/Piece.h"
+
+namespace zk {
+
+namespace {
+template <typename V>
+bool SameBits(const V& a, const V& b) {
+  return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
+}  // namespace
+
+void BodyPoses::Reserve(size_t n) {
+  position_.reserve(n);
+  yaw_.reserve(n);
+  transform_.reserve(n);
+  flags_.reserve(n);
+  pieces_.reserve(n);
+}
+
+void BodyPoses::Clear() {
+  position_.clear();
+  yaw_.clear();
+  transform_.clear();
+  flags_.clear();
+  pieces_.clear();
+  flat_ = true;
+}
+
+void BodyPoses::Pop() {
+  if (transform_.empty()) return;
+  position_.pop_back();
+  yaw_.pop_back();
+  transform_.pop_back();
+  flags_.pop_back();
+  pieces_.pop_back();
+}
+
+void BodyPoses::KeepRoot(const Transform& root) {
+  rootPosition_ = root.position();
+  rootRotation_ = root.rotation();
+  rootScale_ = root.lossyScale();
+}
+
+void BodyPoses::Read(size_t i, const Ref<Piece>& ref) {
+  if (i >= size()) {
+    position_.resize(i + 1, vec3(0.0f));
+    yaw_.resize(i + 1, 0.0f);
+    transform_.resize(i + 1, nullptr);
+    flags_.resize(i + 1, 0);
+    pieces_.resize(i + 1);
+  }
+  pieces_[i] = ref;
+  Piece* piece = ref.get();
+  if (!piece) {
+    // A destroyed piece neither moves nor leads the one behind it.
+    transform_[i] = nullptr;
+    flags_[i] = 0;
+    return;
+  }
+  Transform& t = piece->transform();
+  const vec3 angles = t.eulerAngles();
+  if (angles.x != 0.0f || angles.z != 0.0f) flat_ = false;
+  position_[i] = t.position();
+  yaw_[i] = angles.y;
+  // A piece the factory took back has no part ahead: it stays where it is.
+  const bool moves = piece->reference.get() != nullptr;
+  transform_[i] = moves ? &t : nullptr;
+  flags_[i] = kLeads;
+}
+
+void BodyPoses::ReadAll(const std::vector<Ref<Piece>>& pieces, const Transform& root) {
+  Clear();
+  KeepRoot(root);
+  for (size_t i = 0; i < pieces.size(); ++i) Read(i, pieces[i]);
+}
+
+void BodyPoses::Sync(const std::vector<Ref<Piece>>& pieces, const Transform& root) {
+  // The root carries every piece: when it moved, every world pose moved with it.
+  if (!SameBits(root.position(), rootPosition_) || !SameBits(root.rotation(), rootRotation_) ||
+      !SameBits(root.lossyScale(), rootScale_)) {
+    ReadAll(pieces, root);
+    return;
+  }
+  const size_t n = pieces.size();
+  while (size() > n) Pop();
+  for (size_t i = 0; i < n; ++i) {
+    if (i >= size() || !pieces[i].SameAs(pieces_[i])) Read(i, pieces[i]);
+  }
+}
+
+void BodyPoses::Left(size_t i, const Piece& piece, bool alive) {
+  if (i >= size() || !pieces_[i].SameAs(Ref<Piece>(const_cast<Piece*>(&piece)))) return;
+  transform_[i] = nullptr;
+  if (!alive) {
+    flags_[i] = 0;
+    return;
+  }
+  // Followed where it was taken to, as a part ahead is followed.
+  const Transform& t = piece.transform();
+  position_[i] = t.position();
+  yaw_[i] = t.eulerAngles().y;
+  flags_[i] = kLeads;
+}
+
+bool BodyPoses::Follow(const Transform* head, float t, bool scale, const vec3& pieceScale) {
+  vec3 ahead(0.0f);
+  float aheadYaw = 0.0f;
+  bool leads = head != nullptr;
+  if (head) {
+    const vec3 angles = head->eulerAngles();
+    if (angles.x != 0.0f || angles.z != 0.0f) return false;
+    ahead = head->position();
+    aheadYaw = angles.y;
+  }
+  if (!flat_) return false;
+  // Plain numbers between 0 and 360: crossing north swings the long way round.
+  const float turn = std::clamp(t, 0.0f, 1.0f);
+  const size_t n = size();
+  vec3* position = position_.data();
+  float* yaw = yaw_.data();
+  Transform* const* transform = transform_.data();
+  const uint8_t* flags = flags_.data();
+  for (size_t i = 0; i < n; ++i) {
+    // Each write waits on its transform's memory: ask for one a few ahead.
+    if (i + 8 < n && transform[i + 8]) {
+      const char* later = reinterpret_cast<const char*>(transform[i + 8]);
+      __builtin_prefetch(later, 1);
+      __builtin_prefetch(later + 64, 1);
+    }
+    if (Transform* own = transform[i]) {
+      if (scale) own->SetLocalScale(pieceScale);
+      if (leads) {
+        const vec3 a = position[i];
+        own->SetPosition({a.x + (ahead.x - a.x) * t, 0.0f, a.z + (ahead.z - a.z) * t});
+        own->SetYaw(yaw[i] + (aheadYaw - yaw[i]) * turn);
+        // As the transform reads them back: under a moved root the position
+        // comes back through the root's arithmetic, and the yaw wrapped.
+        position[i] = own->position();
+        yaw[i] = own->eulerAngles().y;
+      }
+    }
+    leads = (flags[i] & kLeads) != 0;
+    ahead = position[i];
+    aheadYaw = yaw[i];
+  }
+  return true;
+}
+
+}  // namespace zk

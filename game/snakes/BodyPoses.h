@@ -1,0 +1,61 @@
+#pragma once
+// The body's pieces as dense data, owned by their snake: each piece's world
+// position and yaw as its transform reads them back, in the order of the
+// snake's list. The frame's follow pass reads and writes these arrays alone
+// and hands each new pose to the piece's transform (and so to its collider);
+// the pieces' scattered objects are never read for the rule itself.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/MathUtil.h"
+#include "engine/scene/Handle.h"
+
+namespace zk {
+
+class Piece;
+class Transform;
+
+class BodyPoses {
+ public:
+  void Reserve(size_t n);
+  size_t size() const { return transform_.size(); }
+  bool flat() const { return flat_; }
+
+  // Brings the arrays in step with the snake's list: entries whose piece
+  // changed, and every entry when the body's root moved, are read again from
+  // the transforms. `root` is the snake's object, the parent of its pieces.
+  void Sync(const std::vector<Ref<Piece>>& pieces, const Transform& root);
+  // Reads entry i again from its piece (a piece that joined or changed).
+  void Read(size_t i, const Ref<Piece>& piece);
+  void Pop();
+  void Clear();
+  // Piece i left the body (back to the factory, or destroyed): it no longer
+  // moves, and the piece behind follows it where it is now, if it still is.
+  void Left(size_t i, const Piece& piece, bool alive);
+
+  // One pass: each piece eases towards the part ahead of it, the first
+  // towards the head (none: destroyed), by the share t; with `scale`, each
+  // also takes that scale. False, with nothing done, when the head or a piece
+  // is turned off the flat arena: the caller then moves the pieces one by one.
+  bool Follow(const Transform* head, float t, bool scale, const vec3& pieceScale);
+
+ private:
+  static constexpr uint8_t kLeads = 1;  // alive: the piece behind may follow it
+
+  void ReadAll(const std::vector<Ref<Piece>>& pieces, const Transform& root);
+  void KeepRoot(const Transform& root);
+
+  std::vector<vec3> position_;
+  std::vector<float> yaw_;
+  std::vector<Transform*> transform_;  // none: the piece does not move
+  std::vector<uint8_t> flags_;
+  // The list as last read, compared bit for bit (no piece is read for it).
+  std::vector<Ref<Piece>> pieces_;
+  // A piece turned off the flat arena sends the body the long way, through Euler angles.
+  bool flat_ = true;
+  vec3 rootPosition_{0.0f};
+  quat rootRotation_{1, 0, 0, 0};
+  vec3 rootScale_{1.0f};
+};
+
+}  // namespace zk
