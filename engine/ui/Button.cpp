@@ -6,11 +6,15 @@ namespace zk {
 
 bool Button::Click() {
   if (!clickable()) return false;
+  if (FrameTap* tap = scene().TapOutside()) tap->OnAct(FrameTap::Act::ButtonClick, order());
+  Scene::TapHold hold(scene());
   onClick.Invoke(scene().operations(), gameObject().name());
   return true;
 }
 
 void Button::PointerDown() {
+  if (FrameTap* tap = scene().TapOutside()) tap->OnAct(FrameTap::Act::ButtonDown, order());
+  Scene::TapHold hold(scene());
   pressed_ = true;
   onPointerDown.Invoke(scene().operations(), gameObject().name());
 }
@@ -18,6 +22,8 @@ void Button::PointerDown() {
 void Button::PointerUp() {
   // A button hidden while held has already let go (OnDisable): no late release.
   if (!pressed_) return;
+  if (FrameTap* tap = scene().TapOutside()) tap->OnAct(FrameTap::Act::ButtonUp, order());
+  Scene::TapHold hold(scene());
   pressed_ = false;
   onPointerUp.Invoke(scene().operations(), gameObject().name());
 }

@@ -76,4 +76,11 @@ void Canvas::SetScreenSize(Scene& scene, vec2 size) {
   }
 }
 
+vec2 Canvas::ScreenSizeOf(const Scene& scene) {
+  for (const Registered& r : Registry()) {
+    if (const Canvas* c = r.canvas.get(); c && r.scene == &scene) return c->screenSize;
+  }
+  return {kReferenceWidth, kReferenceHeight};
+}
+
 }  // namespace zk

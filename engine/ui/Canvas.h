@@ -36,6 +36,8 @@ class Canvas : public Component {
   static void Gather(Scene& scene, std::vector<Canvas*>& out);
   // Sets the screen size of every canvas of the scene, active or not.
   static void SetScreenSize(Scene& scene, vec2 size);
+  // The screen size the scene's canvases have (the first one's), or the reference size.
+  static vec2 ScreenSizeOf(const Scene& scene);
 
  private:
   uint64_t registration_ = 0;
