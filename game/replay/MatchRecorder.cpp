@@ -14,6 +14,8 @@ namespace zk {
 
 Camera* FindCamera(Scene& scene, Ref<Camera>& cached) {
   if (Camera* c = cached.get()) return c;
+  constexpr int64_t kLookEvery = 64;  // frames
+  if (scene.time().frameCount % kLookEvery != 0) return nullptr;
   cached = scene.FindObjectOfType<Camera>(true);
   return cached.get();
 }

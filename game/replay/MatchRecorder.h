@@ -52,7 +52,8 @@ class MatchRecorder : public FrameTap {
   double matchStartTime_ = 0.0;
 };
 
-// What the scene gives a replay's first frame: its camera, found once.
+// The scene's camera, found once; while there is none, looked for again only
+// now and then (a search visits every component).
 Camera* FindCamera(Scene& scene, Ref<Camera>& cached);
 
 }  // namespace zk
