@@ -7,6 +7,8 @@
 #include "app/App.h"
 #include "app/ReplayWindow.h"
 #include "app/Window.h"
+#include "app/render/FrameShots.h"
+#include "scene/SceneConfig.h"
 #include "engine/core/Log.h"
 #include "game/replay/ReplayLibrary.h"
 
@@ -57,9 +59,27 @@ int RunReplay(const AppOptions& options, const SceneConfig& config, uint64_t sce
   if (!options.headless) return RunReplayWindow(config, replay, name);
 
   ReplayRun run(config, replay);
+  // A screenshot's time counts from the match's start.
+  std::optional<FrameShots> shots;
+  if (options.screenshot) {
+    run.player().RunTo(replay.header.matchStartFrame);
+    WorldRenderer::Style style;
+    style.floor = config.backgroundColor;
+    shots.emplace(style, options.screenshot, run.scene().time().time + options.screenshotAt, false);
+    run.scene().SetDrawHook([&shots, &run] { shots->AfterFrame(run.scene()); });
+  }
   while (run.player().Step()) {
   }
+  run.scene().SetDrawHook(nullptr);
   run.Finish();
+  if (shots && !shots->error().empty()) {
+    ReportFatal(shots->error());
+    return kExitFailure;
+  }
+  if (shots && shots->pending()) {
+    ReportFatal(fmt::format("the replay ended before the screenshot at {:.2f} s into the match", options.screenshotAt));
+    return kExitFailure;
+  }
   if (!run.player().error().empty()) {
     ReportFatal(fmt::format("the replay '{}' stopped: {}", name, run.player().error()));
     return kExitReplay;

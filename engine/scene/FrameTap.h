@@ -24,6 +24,10 @@ class FrameTap {
     FieldFocus,
     FieldBlur,
     SliderValue,
+    PrefInt,  // a saved value written from outside (a script): text the key, argument the value
+    PrefFloat,
+    PrefText,
+    PrefDelete,
   };
   virtual ~FrameTap() = default;
   // At the very start of each frame, before time moves: the frame's delta as given.

@@ -98,14 +98,21 @@ void FrameWriter::Act(FrameTap::Act act, uint64_t target, std::string_view text,
   Varint(acts_, target);
   switch (act) {
     case FrameTap::Act::Operation:
+    case FrameTap::Act::PrefInt:
+    case FrameTap::Act::PrefText:
       Text(acts_, text);
       acts_.push_back(argument ? 1 : 0);
       if (argument) Text(acts_, *argument);
       break;
     case FrameTap::Act::FieldType:
+    case FrameTap::Act::PrefDelete:
       Text(acts_, text);
       break;
     case FrameTap::Act::SliderValue:
+      F32(acts_, value);
+      break;
+    case FrameTap::Act::PrefFloat:
+      Text(acts_, text);
       F32(acts_, value);
       break;
     default:
@@ -289,21 +296,23 @@ bool FrameReader::Next(FrameInput& in, std::string& error) {
       if (in.acts.size() <= in.actCount) in.acts.emplace_back();
       FrameAct& a = in.acts[in.actCount++];
       uint8_t act = 0;
-      if (!c.U8(act) || act < 1 || act > static_cast<uint8_t>(FrameTap::Act::SliderValue) || !c.Varint(a.target)) {
+      if (!c.U8(act) || act < 1 || act > static_cast<uint8_t>(FrameTap::Act::PrefDelete) || !c.Varint(a.target)) {
         return damaged("its acts");
       }
       a.act = static_cast<FrameTap::Act>(act);
       a.argument.reset();
       bool ok = true;
-      if (a.act == FrameTap::Act::Operation) {
+      if (a.act == FrameTap::Act::Operation || a.act == FrameTap::Act::PrefInt || a.act == FrameTap::Act::PrefText) {
         uint8_t has = 0;
         ok = c.Text(a.text) && c.U8(has) && has <= 1;
         if (ok && has) {
           a.argument.emplace();
           ok = c.Text(*a.argument);
         }
-      } else if (a.act == FrameTap::Act::FieldType) {
+      } else if (a.act == FrameTap::Act::FieldType || a.act == FrameTap::Act::PrefDelete) {
         ok = c.Text(a.text);
+      } else if (a.act == FrameTap::Act::PrefFloat) {
+        ok = c.Text(a.text) && c.F32(a.value);
       } else if (a.act == FrameTap::Act::SliderValue) {
         ok = c.F32(a.value);
       }

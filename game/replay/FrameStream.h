@@ -41,7 +41,10 @@ struct FrameInput {
 
 class FrameWriter {
  public:
-  explicit FrameWriter(size_t reserve = 1u << 20) { bytes_.reserve(reserve); }
+  explicit FrameWriter(size_t reserve = 1u << 20) {
+    bytes_.reserve(reserve);
+    acts_.reserve(4096);
+  }
   // The acts of the coming frame, as they happen.
   void Act(FrameTap::Act act, uint64_t target, std::string_view text, std::optional<std::string_view> argument,
            float value);

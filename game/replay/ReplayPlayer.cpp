@@ -1,8 +1,10 @@
 #include "game/replay/ReplayPlayer.h"
 
+#include <charconv>
 #include <cmath>
 #include <fmt/format.h>
 
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -41,6 +43,27 @@ bool ReplayPlayer::Apply() {
       scene_.operations().Call(a.text, argument);
       continue;
     }
+    // Into the replay's own saved data, which lives in memory only.
+    PreferenceStore& prefs = scene_.prefs();
+    if (a.act == FrameTap::Act::PrefInt) {
+      int32_t v = 0;
+      const std::string& t = a.argument.value_or("");
+      if (std::from_chars(t.data(), t.data() + t.size(), v).ec != std::errc()) return Fail("the recording is damaged (a saved value does not read)");
+      prefs.SetInt(a.text, v);
+      continue;
+    }
+    if (a.act == FrameTap::Act::PrefFloat) {
+      prefs.SetFloat(a.text, a.value);
+      continue;
+    }
+    if (a.act == FrameTap::Act::PrefText) {
+      prefs.SetString(a.text, a.argument.value_or(""));
+      continue;
+    }
+    if (a.act == FrameTap::Act::PrefDelete) {
+      prefs.DeleteKey(a.text);
+      continue;
+    }
     Component* target = scene_.ComponentByOrder(a.target);
     auto* button = dynamic_cast<Button*>(target);
     auto* field = dynamic_cast<InputField*>(target);
@@ -71,7 +94,7 @@ bool ReplayPlayer::Apply() {
       case FrameTap::Act::SliderValue:
         if (slider) slider->SetValue(a.value);
         break;
-      case FrameTap::Act::Operation:
+      default:
         break;
     }
     if (!button && !field && !slider) {

@@ -40,6 +40,8 @@ TEST(FrameStreamTest, WhatIsWrittenReadsBackFrameByFrame) {
       writer.Act(FrameTap::Act::FieldType, 90, "名前", std::nullopt, 0.0f);
       writer.Act(FrameTap::Act::SliderValue, 91, {}, std::nullopt, 0.25f);
       writer.Act(FrameTap::Act::Operation, 0, "MatchPause.Toggle", std::nullopt, 0.0f);
+      writer.Act(FrameTap::Act::PrefInt, 0, "GDPR_Window", std::string_view("1"), 0.0f);
+      writer.Act(FrameTap::Act::PrefFloat, 0, "Volume", std::nullopt, 0.5f);
     }
     writer.Frame(frames[i]);
     if (i % 180 == 179) writer.Checksum(0x0123456789abcdefull + i);
@@ -69,7 +71,7 @@ TEST(FrameStreamTest, WhatIsWrittenReadsBackFrameByFrame) {
       EXPECT_EQ(in.pointers[p].pointerId, frames[i].pointers[p].pointerId);
     }
     if (i == 42) {
-      ASSERT_EQ(in.actCount, 5u);
+      ASSERT_EQ(in.actCount, 7u);
       EXPECT_EQ(in.acts[0].act, FrameTap::Act::ButtonDown);
       EXPECT_EQ(in.acts[0].target, 777u);
       EXPECT_EQ(in.acts[1].text, "GameManager.SnakeSpeedManager");
@@ -77,6 +79,10 @@ TEST(FrameStreamTest, WhatIsWrittenReadsBackFrameByFrame) {
       EXPECT_EQ(in.acts[2].text, "名前");
       EXPECT_EQ(in.acts[3].value, 0.25f);
       EXPECT_EQ(in.acts[4].argument, std::nullopt);
+      EXPECT_EQ(in.acts[5].text, "GDPR_Window");
+      EXPECT_EQ(in.acts[5].argument, std::optional<std::string>("1"));
+      EXPECT_EQ(in.acts[6].text, "Volume");
+      EXPECT_EQ(in.acts[6].value, 0.5f);
     } else {
       EXPECT_EQ(in.actCount, 0u);
     }
