@@ -9,8 +9,10 @@
 #include "app/Autopilot.h"
 #include "app/HeadlessRunner.h"
 #include "app/ReplayRun.h"
+#include "app/ReplayWindow.h"
 #include "app/ScriptDriver.h"
 #include "app/Session.h"
+#include "app/SingletonShelf.h"
 #include "app/SdlClipboard.h"
 #include "app/Window.h"
 #include "app/WindowRunner.h"
@@ -21,6 +23,7 @@
 #include "engine/core/SafeFile.h"
 #include "engine/data/SceneData.h"
 #include "engine/prefs/DataFolderLock.h"
+#include "engine/platform/ReplayService.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "game/flow/LocalClock.h"
@@ -195,7 +198,28 @@ int RunApp(const AppOptions& options) {
   // Only a window plays sound: headless runs never open a sound device.
   std::unique_ptr<MusicPlayer> music = MusicPlayer::Open();
   if (music) scene.AddFrameListener([&music, &scene](double) { music->Follow(scene); });
-  RunWindow(scene, *window, config, options.seconds.value_or(0.0), &shots);
+  // WATCH on the result screen: the match plays back in this window between two
+  // frames, the game waiting; its singletons are put aside meanwhile.
+  struct Watch final : ReplayService {
+    bool asked = false;
+    void WatchLastMatch() override { asked = true; }
+  } watch;
+  scene.platform().replays = &watch;
+  const auto betweenFrames = [&]() {
+    if (!watch.asked) return false;
+    watch.asked = false;
+    const ReplayFile* last = recorder.LastMatch();
+    if (!last) return true;
+    bool quit = false;
+    {
+      SingletonShelf shelf;
+      WatchReplay(*window, config, *last, "of the last match", quit);
+    }
+    UseFrameClock(&scene.time(), setup.clockStart);
+    if (quit) scene.AskToQuit();
+    return true;
+  };
+  RunWindow(scene, *window, config, options.seconds.value_or(0.0), &shots, betweenFrames);
   recorder.Finish();
   scene.Quit();
   const bool flushed = store.Flush();

@@ -8,6 +8,7 @@ class Clipboard;
 class GamesService;
 class LinkOpener;
 class Notifications;
+class ReplayService;
 
 struct Platform {
   AdService* ads = nullptr;
@@ -15,6 +16,7 @@ struct Platform {
   GamesService* games = nullptr;
   LinkOpener* links = nullptr;
   Notifications* notifications = nullptr;
+  ReplayService* replays = nullptr;  // only a window plays a match back
 };
 
 }  // namespace zk

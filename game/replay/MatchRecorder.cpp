@@ -55,12 +55,23 @@ void MatchRecorder::AfterTick(Scene& scene) {
     match_->kind = game->isDuelModeOn ? MatchKind::Duel : MatchKind::Arena;
     match_->matchStartFrame = frame_ - 1;
     match_->recordedAt = LocalClockTicks();
+    match_->kills = game->PlayerKills;
     matchStartTime_ = scene.time().time;
+    onTop_ = false;
   }
   if (active && match_) {
     if (const Snake* player = Snake::player.get()) match_->points = std::max(match_->points, player->points);
+    // Marks only as they come: a steady frame adds nothing.
+    if (game->PlayerKills > match_->kills && match_->killFrames.size() < kMaxReplayMarks) {
+      match_->killFrames.push_back(frame_);
+    }
     match_->kills = game->PlayerKills;
-    if (const Population* population = Population::instance.get()) match_->bestRank = population->playerBestRank;
+    if (const Population* population = Population::instance.get()) {
+      match_->bestRank = population->playerBestRank;
+      const bool top = population->playerRank == 1;
+      if (top != onTop_ && match_->topFrames.size() < kMaxReplayMarks) match_->topFrames.push_back(frame_);
+      onTop_ = top;
+    }
     match_->seconds = scene.time().time - matchStartTime_;
     match_->matchEndFrame = frame_;
   }
@@ -72,13 +83,22 @@ void MatchRecorder::HandOver() {
   ReplayFile file;
   file.header = std::move(*match_);
   match_.reset();
+  // A time on top still running ends with the recording.
+  if (file.header.topFrames.size() % 2 == 1) file.header.topFrames.push_back(frame_);
+  if (file.header.matchEndFrame == 0) file.header.matchEndFrame = frame_;
   file.header.frameCount = frame_;
   file.stream = writer_.Snapshot();
+  last_ = file;
   if (finished_) finished_(std::move(file));
 }
 
 void MatchRecorder::Finish() {
   if (match_) HandOver();
+}
+
+const ReplayFile* MatchRecorder::LastMatch() {
+  if (match_) HandOver();
+  return last_ ? &*last_ : nullptr;
 }
 
 }  // namespace zk

@@ -34,6 +34,8 @@ class MatchRecorder : public FrameTap {
              float value) override;
   // The run ends: a match still open is handed over as it stands.
   void Finish();
+  // The last match, handed over now if it is still open or in its tail; null before any.
+  const ReplayFile* LastMatch();
 
   const FrameWriter& stream() const { return writer_; }
 
@@ -50,6 +52,8 @@ class MatchRecorder : public FrameTap {
   bool inMatch_ = false;
   std::optional<ReplayHeader> match_;  // the match being recorded, or ended and in its tail
   double matchStartTime_ = 0.0;
+  bool onTop_ = false;
+  std::optional<ReplayFile> last_;  // the last match handed over
 };
 
 // The scene's camera, found once; while there is none, looked for again only

@@ -63,6 +63,16 @@ class In {
     at_ += n;
     return true;
   }
+  // A list of frames, each inside the recording (known by then).
+  bool Marks(std::vector<uint64_t>& marks, uint64_t frames) {
+    uint32_t n = 0;
+    if (!U32(n) || n > kMaxReplayMarks || static_cast<size_t>(n) * 8 > bytes_.size() - at_) return false;
+    marks.resize(n);
+    for (uint64_t& f : marks) {
+      if (!U64(f) || f > frames) return false;
+    }
+    return true;
+  }
   size_t at() const { return at_; }
 
  private:
@@ -102,6 +112,10 @@ std::string EncodeReplay(const ReplayFile& replay) {
   out.U32(static_cast<uint32_t>(h.kills));
   out.U32(static_cast<uint32_t>(h.bestRank));
   out.U64(std::bit_cast<uint64_t>(h.seconds));
+  for (const std::vector<uint64_t>* marks : {&h.killFrames, &h.topFrames}) {
+    out.U32(static_cast<uint32_t>(marks->size()));
+    for (const uint64_t f : *marks) out.U64(f);
+  }
   out.Text(h.store);
   out.U32(static_cast<uint32_t>(replay.stream.size()));
   out.Raw(replay.stream.data(), replay.stream.size());
@@ -140,8 +154,8 @@ bool DecodeReplay(std::string_view bytes, ReplayFile& out, std::string& error) {
   const bool read = in.Text(h.gameVersion, kMaxVersionText) && in.U64(h.sceneHash) && in.U64(h.seed) &&
                     in.U64(clock) && in.U8(flags) && in.U8(kind) && in.U64(h.matchStartFrame) &&
                     in.U64(h.matchEndFrame) && in.U64(h.frameCount) && in.U64(recordedAt) && in.U32(points) &&
-                    in.U32(kills) && in.U32(rank) && in.U64(seconds) && in.Text(h.store, kMaxReplayStoreBytes) &&
-                    in.U32(streamSize);
+                    in.U32(kills) && in.U32(rank) && in.U64(seconds) && in.Marks(h.killFrames, h.frameCount) &&
+                    in.Marks(h.topFrames, h.frameCount) && in.Text(h.store, kMaxReplayStoreBytes) && in.U32(streamSize);
   const size_t streamAt = kMagic.size() + in.at();
   if (!read || streamAt + streamSize + 8 > bytes.size()) {
     error = "it is cut short";

@@ -18,6 +18,7 @@ inline constexpr uint32_t kReplayFormatVersion = 1;
 inline constexpr size_t kMaxReplayBytes = 48u << 20;
 inline constexpr size_t kMaxReplayStoreBytes = 4u << 20;
 inline constexpr uint64_t kMaxReplayFrames = 100'000'000;
+inline constexpr uint32_t kMaxReplayMarks = 100'000;
 inline constexpr std::string_view kReplayExtension = ".zkr";
 
 enum class MatchKind : uint8_t { Arena = 0, Duel = 1 };
@@ -42,6 +43,10 @@ struct ReplayHeader {
   int32_t kills = 0;
   int32_t bestRank = 0;     // 0: never ranked
   double seconds = 0.0;     // game seconds of the match
+  // For the timeline: the frames of the player's kills, and of the starts and
+  // ends (in pairs) of its times on top of the board.
+  std::vector<uint64_t> killFrames;
+  std::vector<uint64_t> topFrames;
   std::string store;        // the saved data as the run found it (the store's file bytes)
 };
 

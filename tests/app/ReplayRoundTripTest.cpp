@@ -3,6 +3,7 @@
 // for field, arena matches and duels alike.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -12,8 +13,10 @@
 #include "app/HeadlessRunner.h"
 #include "app/ReplayRun.h"
 #include "app/Session.h"
+#include "app/SingletonShelf.h"
 #include "engine/data/SceneData.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/flow/LocalClock.h"
 #include "game/replay/MatchRecorder.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/StateChecksum.h"
@@ -89,6 +92,70 @@ TEST(ReplayRoundTripTest, EveryRecordedMatchReplaysToTheRecordedState) {
   }
   EXPECT_TRUE(sawArena);
   EXPECT_TRUE(sawDuel);
+}
+
+}  // namespace
+}  // namespace zk
+
+namespace zk {
+namespace {
+
+// WATCH plays the last match in a second scene while the run waits: the
+// replay ends in the recorded state, and the run then goes on exactly as a
+// run that never watched, its saved data untouched.
+struct AfterWatching {
+  uint64_t checksum = 0;
+  std::string store;
+  std::string replayError = "not watched";
+  uint64_t replayFrames = 0, recordedFrames = 0;
+};
+
+AfterWatching RunAndMaybeWatch(const SceneConfig& config, bool watch) {
+  constexpr int64_t kClock = 637'000'000'000'000'000;
+  PreferenceStore store;
+  SessionSetup setup;
+  setup.seed = 21;
+  setup.clockStart = kClock;
+  ReplayHeader start;
+  start.seed = setup.seed;
+  start.clockStart = kClock;
+  start.store = store.Encode();
+  MatchRecorder recorder(start, nullptr);
+  Session session(config, setup, store, &recorder);
+  std::ostringstream lines;
+  Autopilot pilot(lines, setup.seed);
+  AfterWatching out;
+  RunHeadless(session.scene, 60.0, &pilot);
+  if (watch) {
+    const ReplayFile* last = recorder.LastMatch();
+    if (!last) return out;
+    out.recordedFrames = last->header.frameCount;
+    {
+      SingletonShelf shelf;
+      ReplayRun run(config, *last);
+      while (run.player().Step()) {
+      }
+      out.replayError = run.player().error();
+      out.replayFrames = run.player().frame();
+    }
+    UseFrameClock(&session.scene.time(), kClock);
+  }
+  RunHeadless(session.scene, 30.0, &pilot);
+  StateChecksum sum;
+  out.checksum = sum.Of(session.scene);
+  out.store = store.Encode();
+  return out;
+}
+
+TEST(ReplayRoundTripTest, WatchingInTheRunLeavesTheRunAsItWas) {
+  const SceneConfig config = ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath()));
+  const AfterWatching control = RunAndMaybeWatch(config, false);
+  const AfterWatching watched = RunAndMaybeWatch(config, true);
+  EXPECT_EQ(watched.replayError, "");
+  EXPECT_GT(watched.recordedFrames, 0u);
+  EXPECT_EQ(watched.replayFrames, watched.recordedFrames);
+  EXPECT_EQ(watched.checksum, control.checksum);
+  EXPECT_EQ(watched.store, control.store);
 }
 
 }  // namespace
