@@ -66,6 +66,10 @@ int RunReplay(const AppOptions& options, const SceneConfig& config, uint64_t sce
     WorldRenderer::Style style;
     style.floor = config.backgroundColor;
     shots.emplace(style, options.screenshot, run.scene().time().time + options.screenshotAt, false);
+    // The picture shows the viewer's timeline too, as a window would at 1×.
+    shots->SetOverlay([&replay, &run](SDL_Renderer* renderer, int w, int h) {
+      DrawReplayControls(renderer, w, h, replay.header, run.player().frame(), 1, false, false);
+    });
     run.scene().SetDrawHook([&shots, &run] { shots->AfterFrame(run.scene()); });
   }
   while (run.player().Step()) {

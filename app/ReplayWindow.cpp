@@ -61,8 +61,10 @@ void Fill(SDL_Renderer* r, int x, int y, int w, int h, SDL_Color c) {
   SDL_RenderFillRect(r, &rect);
 }
 
-void DrawControls(SDL_Renderer* r, int w, int h, const Viewer& v) {
-  const ReplayHeader& hd = v.header();
+}  // namespace
+
+void DrawReplayControls(SDL_Renderer* r, int w, int h, const ReplayHeader& hd, uint64_t frame, size_t speed,
+                        bool paused, bool followLeader) {
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   const double span = static_cast<double>(std::max<uint64_t>(1, hd.frameCount - hd.matchStartFrame));
   const auto x = [&](uint64_t f) {
@@ -75,22 +77,24 @@ void DrawControls(SDL_Renderer* r, int w, int h, const Viewer& v) {
     Fill(r, x(hd.topFrames[i]), top, std::max(1, x(hd.topFrames[i + 1]) - x(hd.topFrames[i])), kTimelineHeight,
          {60, 200, 110, 160});
   }
-  Fill(r, 0, top + kTimelineHeight / 2 - 2, x(v.run->player().frame()), 4, {92, 200, 255, 255});
+  Fill(r, 0, top + kTimelineHeight / 2 - 2, x(frame), 4, {92, 200, 255, 255});
   for (const uint64_t k : hd.killFrames) Fill(r, x(k) - 2, top - 8, 4, kTimelineHeight + 8, {255, 205, 60, 255});
   Fill(r, x(hd.matchEndFrame) - 3, top - 12, 6, kTimelineHeight + 12, {255, 80, 80, 255});
   // The speeds, the chosen one lit, and a paused sign.
   for (size_t i = 0; i < kSpeeds.size(); ++i) {
-    const SDL_Color c = i == v.speed ? SDL_Color{255, 255, 255, 240} : SDL_Color{255, 255, 255, 70};
+    const SDL_Color c = i == speed ? SDL_Color{255, 255, 255, 240} : SDL_Color{255, 255, 255, 70};
     Fill(r, 12 + static_cast<int>(i) * 22, top - 40, 16, 10 + static_cast<int>(i) * 4, c);
   }
-  if (v.paused) {
+  if (paused) {
     Fill(r, w / 2 - 22, h / 2 - 30, 14, 60, {255, 255, 255, 200});
     Fill(r, w / 2 + 8, h / 2 - 30, 14, 60, {255, 255, 255, 200});
   }
   // The camera's choice at the top right: one block for you, two for the leader.
   Fill(r, w - 40, 16, 20, 20, {255, 255, 255, 200});
-  if (v.followLeader) Fill(r, w - 66, 16, 20, 20, {255, 205, 60, 220});
+  if (followLeader) Fill(r, w - 66, 16, 20, 20, {255, 205, 60, 220});
 }
+
+namespace {
 
 // The leader's head, for the camera that follows it.
 const SnakeHead* LeaderHead(Scene& scene, std::vector<Snake*>& snakes) {
@@ -138,7 +142,8 @@ int WatchReplay(Window& window, const SceneConfig& config, const ReplayFile& rep
     Canvas::SetScreenSize(scene, size);
     world.Draw(scene, window.renderer(), style);
     ui.Draw(scene, window.renderer(), w, h);
-    DrawControls(window.renderer(), w, h, viewer);
+    DrawReplayControls(window.renderer(), w, h, viewer.header(), viewer.run->player().frame(), viewer.speed,
+                       viewer.paused, viewer.followLeader);
     window.Present();
     if (camera) {
       camera->screenSize = cameraSize;
