@@ -202,18 +202,39 @@ int RunApp(const AppOptions& options) {
   // frames, the game waiting; its singletons are put aside meanwhile.
   struct Watch final : ReplayService {
     bool asked = false;
+    std::optional<std::filesystem::path> file;  // from REPLAYS; none: the last match
     void WatchLastMatch() override { asked = true; }
+    void WatchFile(const std::filesystem::path& f) override {
+      asked = true;
+      file = f;
+    }
   } watch;
   scene.platform().replays = &watch;
   const auto betweenFrames = [&]() {
     if (!watch.asked) return false;
     watch.asked = false;
-    const ReplayFile* last = recorder.LastMatch();
-    if (!last) return true;
+    ReplayFile listed;
+    const ReplayFile* replay = nullptr;
+    std::string name = "of the last match";
+    if (watch.file) {
+      name = watch.file->string();
+      std::string error;
+      if (!LoadReplay(*watch.file, listed, error)) {
+        Log::Error("The replay {} does not play: {}", name, error);
+      } else if (const std::string why = WhyNotPlayable(listed.header, sceneHash); !why.empty()) {
+        Log::Error("The replay {} does not play: {}", name, why);
+      } else {
+        replay = &listed;
+      }
+      watch.file.reset();
+    } else {
+      replay = recorder.LastMatch();
+    }
+    if (!replay) return true;
     bool quit = false;
     {
       SingletonShelf shelf;
-      WatchReplay(*window, config, *last, "of the last match", quit);
+      WatchReplay(*window, config, *replay, name, quit);
     }
     UseFrameClock(&scene.time(), setup.clockStart);
     if (quit) scene.AskToQuit();

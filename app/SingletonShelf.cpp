@@ -30,6 +30,7 @@
 #include "game/progression/DailyRewardsHandler.h"
 #include "game/progression/GameController.h"
 #include "game/replay/ReplayButtons.h"
+#include "game/replay/ReplaysScreen.h"
 #include "game/rivals/Population.h"
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeManager.h"
@@ -79,6 +80,7 @@ struct SingletonShelf::Kept {
   Ref<DailyCalendarView> v34 = DailyCalendarView::instance;
   Ref<ProgressionMenu> v35 = ProgressionMenu::instance;
   Ref<GamesServiceScreens> v36 = GamesServiceScreens::instance;
+  Ref<ReplaysScreen> v37 = ReplaysScreen::instance;
 
   // A fresh process has none yet: the second scene must not find the first one's.
   static void Clear() {
@@ -119,6 +121,7 @@ struct SingletonShelf::Kept {
     DailyCalendarView::instance = nullptr;
     ProgressionMenu::instance = nullptr;
     GamesServiceScreens::instance = nullptr;
+    ReplaysScreen::instance = nullptr;
   }
 
   void PutBack() {
@@ -159,6 +162,7 @@ struct SingletonShelf::Kept {
     DailyCalendarView::instance = v34;
     ProgressionMenu::instance = v35;
     GamesServiceScreens::instance = v36;
+    ReplaysScreen::instance = v37;
   }
 };
 

@@ -3,7 +3,6 @@
 #include "game/controls/CameraManager.h"
 #include "game/flow/GameManager.h"
 #include "game/progression/AchievementManager.h"
-#include "game/replay/ReplayButtons.h"
 #include "scene/OperationBinder.h"
 
 namespace zk {
@@ -14,8 +13,7 @@ template <>
 CameraManager* Instance<CameraManager>() { return CameraManager::instance.get(); }
 template <>
 AchievementManager* Instance<AchievementManager>() { return AchievementManager::_instance.get(); }
-template <>
-ReplayButtons* Instance<ReplayButtons>() { return ReplayButtons::instance.get(); }
+
 
 void BindMatchOperations(Binder& b) {
   // Match flow.
@@ -31,7 +29,6 @@ void BindMatchOperations(Binder& b) {
   ZK_OP(GameManager, OnGameOverPlayButton);
   ZK_OP(GameManager, OnReplayButtonPressed);
   ZK_OP(GameManager, ReplayGame);
-  ZK_OP(ReplayButtons, Watch);
   ZK_OP(GameManager, KillAllSnakes);
   ZK_OP(GameManager, ResetData);
   ZK_OP(GameManager, DisableLoading);
