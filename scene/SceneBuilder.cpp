@@ -49,7 +49,7 @@ void BuildGameScene(Scene& scene, const SceneConfig& config) {
     BuildSettingsScreen(scene, *game, config.settings);
     BuildCustomizationScreens(scene, *game, config.appearance);
     BuildProgressionScreens(scene, config, *game);
-    BuildReplaysScreen(scene);
+    BuildReplaysScreen(scene, *game);
     BuildDesktopScreens(scene, *game);  // last: it marks the other screens' ways back
   }
   // After the camera's own request: the scene data has the last word.

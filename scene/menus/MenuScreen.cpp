@@ -126,7 +126,7 @@ void BuildMenuScreen(Scene& scene, SceneObject& menu, GameManager& game) {
       ->defaultSelected = true;  // Enter plays
 
   // The smaller ways out, in a column on the right.
-  SceneObject* column = Pinned(scene, "MoreButtons", &menu, {1.0f, 1.0f}, {-24.0f, -24.0f}, {200.0f, 333.0f});
+  SceneObject* column = Pinned(scene, "MoreButtons", &menu, {1.0f, 1.0f}, {-24.0f, -24.0f}, {200.0f, 264.0f});
   struct Entry {
     const char* name;
     const char* operation;
@@ -135,8 +135,7 @@ void BuildMenuScreen(Scene& scene, SceneObject& menu, GameManager& game) {
   const Entry entries[] = {{"SettingsButton", "MainMenuGUI.OnSettingsButtonClicked", "SETTINGS"},
                            {"RateButton", "MainMenuGUI.OnRateButtonClick", "RATE US"},
                            {"NewGameButton", "MainMenuGUI.OnClickNewGame", "MORE GAMES"},
-                           {"ShareButton", "MainMenuGUI.OnShareButtonClick", "SHARE"},
-                           {"ReplaysButton", "ReplaysScreen.Open", "REPLAYS"}};
+                           {"ShareButton", "MainMenuGUI.OnShareButtonClick", "SHARE"}};
   float y = 0.0f;
   for (const Entry& e : entries) {
     LabelledButton(scene, e.name, column, {0.5f, 0.0f}, {0.0f, y}, {200.0f, 56.0f}, kSlate, e.operation, e.label, 24);

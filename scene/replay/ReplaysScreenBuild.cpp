@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/flow/GameManager.h"
 #include "game/replay/ReplayButtons.h"
 #include "game/replay/ReplaysScreen.h"
 #include "scene/OperationBinder.h"
@@ -21,7 +22,7 @@ ReplaysScreen* Instance<ReplaysScreen>() { return ReplaysScreen::instance.get();
 template <>
 ReplayButtons* Instance<ReplayButtons>() { return ReplayButtons::instance.get(); }
 
-void BuildReplaysScreen(Scene& scene) {
+void BuildReplaysScreen(Scene& scene, GameManager& game) {
   // The list lives beside its hidden screen, so that it is there to open it.
   auto* list = scene.CreateObject("Replays")->AddComponent<ReplaysScreen>();
   SceneObject* screen = CanvasScreen(scene, "ReplaysScreen", &list->gameObject(), false, kPromptOrder);
@@ -54,6 +55,11 @@ void BuildReplaysScreen(Scene& scene) {
     SceneObject* remove = LabelledButton(scene, "ReplayDelete", row, {1.0f, 0.5f}, {-16.0f, 0.0f}, {104.0f, 56.0f},
                                          kRed, nullptr, "DELETE", 20);
     remove->GetComponent<Button>()->onClick.AddOperation("ReplaysScreen.Delete", arg);
+  }
+  // Its way in: beside the menu's QUIT, under the statistics card.
+  if (SceneObject* menu = game.mainMenuCanvas.get()) {
+    LabelledButton(scene, "ReplaysButton", menu, {0.0f, 0.0f}, {184.0f, 440.0f}, {150.0f, 52.0f}, kSlate,
+                   "ReplaysScreen.Open", "REPLAYS", 24);
   }
   LabelledButton(scene, "ReplaysPrevious", panel, {0.5f, 1.0f}, {-200.0f, -44.0f}, {120.0f, 52.0f}, kSlate,
                  "ReplaysScreen.PreviousPage", "‹", 34);

@@ -4,9 +4,10 @@
 namespace zk {
 
 class Binder;
+class GameManager;
 class Scene;
 
-void BuildReplaysScreen(Scene& scene);
+void BuildReplaysScreen(Scene& scene, GameManager& game);
 void BindReplayOperations(Binder& b);
 
 }  // namespace zk
