@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iterator>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -21,17 +19,20 @@ std::string Read(const fs::path& file) {
   return s.str();
 }
 
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
 TEST(SingletonShelfTest, ItKeepsEverySingletonOfTheGame) {
   const fs::path root = fs::path(ZEMBRAK_DATA_DIR).parent_path();
-  const std::regex declared(R"(static\s+inline\s+Ref<\w+>\s+\w+\s*;)");
   const std::string shelf = Read(root / "app" / "SingletonShelf.cpp");
   size_t count = 0;
   for (const char* dir : {"engine", "game", "scene"}) {
     for (const auto& entry : fs::recursive_directory_iterator(root / dir)) {
       if (entry.path().extension() != ".h") continue;
-      const std::string text = Read(entry.path());
-      const auto n = static_cast<size_t>(
-          std::distance(std::sregex_iterator(text.begin(), text.end(), declared), std::sregex_iterator()));
+      const size_t n = Count(Read(entry.path()), "static inline Ref<");
       if (n == 0) continue;
       count += n;
       const std::string include = "#include \"" + fs::relative(entry.path(), root).string() + "\"";
@@ -39,11 +40,9 @@ TEST(SingletonShelfTest, ItKeepsEverySingletonOfTheGame) {
     }
   }
   ASSERT_GT(count, 30u);
-  // One line each where they are put back.
-  const std::regex putBack(R"(\n    [\w:]+ = v\d+;)");
-  const auto kept =
-      static_cast<size_t>(std::distance(std::sregex_iterator(shelf.begin(), shelf.end(), putBack), std::sregex_iterator()));
-  EXPECT_EQ(kept, count) << "the game has " << count << " singletons and the shelf puts back " << kept;
+  // Each is taken ("Ref<T> vN = T::instance;") and put back ("T::instance = vN;").
+  EXPECT_EQ(Count(shelf, "  Ref<"), count);
+  EXPECT_EQ(Count(shelf, " = v"), count) << "the game has " << count << " singletons";
 }
 
 }  // namespace
