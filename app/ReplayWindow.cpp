@@ -11,6 +11,7 @@
 #include "app/App.h"
 #include "app/FramePacer.h"
 #include "app/ReplayRun.h"
+#include "app/SingletonShelf.h"
 #include "app/Window.h"
 #include "app/render/UIRenderer.h"
 #include "app/render/WorldRenderer.h"
@@ -42,7 +43,12 @@ struct Viewer {
   // Back to the recording's start when behind, then as fast as it goes up to `frame`.
   void SeekTo(uint64_t frame) {
     frame = std::clamp(frame, header().matchStartFrame, header().frameCount);
-    if (!run || frame < run->player().frame()) run = std::make_unique<ReplayRun>(config, replay);
+    if (!run || frame < run->player().frame()) {
+      // The old run goes first: the new scene must find none of its singletons.
+      run.reset();
+      SingletonShelf::Clear();
+      run = std::make_unique<ReplayRun>(config, replay);
+    }
     run->player().RunTo(frame);
   }
   void SeekBy(int64_t frames) {

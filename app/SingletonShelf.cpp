@@ -168,6 +168,8 @@ struct SingletonShelf::Kept {
 
 SingletonShelf::SingletonShelf() : kept_(std::make_unique<Kept>()) { Kept::Clear(); }
 
+void SingletonShelf::Clear() { Kept::Clear(); }
+
 SingletonShelf::~SingletonShelf() { Restore(); }
 
 void SingletonShelf::Restore() {

@@ -14,6 +14,8 @@ class SingletonShelf {
   SingletonShelf& operator=(const SingletonShelf&) = delete;
   // Puts them back (also done at destruction).
   void Restore();
+  // Leaves none, as in a fresh start: before a scene is built where another was.
+  static void Clear();
 
  private:
   struct Kept;
