@@ -47,7 +47,7 @@ RecordingCostFigures MeasureRecordingCost(int frames, uint64_t seed) {
     const uint64_t before = AllocationCount();
     arena.Tick();
     const auto end = Clock::now();
-    if (recorded && AllocationCount() > before) ++f.recordedFramesAllocating;
+    if (AllocationCount() > before) ++(recorded ? f.recordedFramesAllocating : f.plainFramesAllocating);
     ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }
   arena.scene().SetTap(nullptr);
@@ -61,9 +61,10 @@ RecordingCostFigures MeasureRecordingCost(int frames, uint64_t seed) {
 std::string RecordingCostLine(const RecordingCostFigures& f) {
   return fmt::format(
       "   1x frames recorded (as every match is) against not, interleaved: median {:.3f} ms against {:.3f} ms, "
-      "{:+.1f}% (target within 2%: {}); {} of {} recorded frames allocate; {:.1f} bytes a recorded frame\n",
+      "{:+.1f}% (target within 2%: {}); frames allocating: {} of {} recorded, {} of {} not; {:.1f} bytes a recorded "
+      "frame\n",
       f.recordedMedianMs, f.plainMedianMs, f.cost() * 100.0, f.cost() <= 0.02 ? "met" : "MISSED",
-      f.recordedFramesAllocating, f.frames, f.frames ? static_cast<double>(f.streamBytes) / f.frames : 0.0);
+      f.recordedFramesAllocating, f.frames, f.plainFramesAllocating, f.frames, f.frames ? static_cast<double>(f.streamBytes) / f.frames : 0.0);
 }
 
 }  // namespace zk::bench

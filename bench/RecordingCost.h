@@ -12,6 +12,7 @@ struct RecordingCostFigures {
   double recordedMedianMs = 0.0;
   double plainMedianMs = 0.0;
   int64_t recordedFramesAllocating = 0;
+  int64_t plainFramesAllocating = 0;  // the game's own, for comparison
   uint64_t streamBytes = 0;    // what the recorded frames wrote
   double cost() const { return plainMedianMs > 0 ? recordedMedianMs / plainMedianMs - 1.0 : 0.0; }
 };

@@ -56,6 +56,9 @@ void MatchRecorder::AfterTick(Scene& scene) {
     match_->matchStartFrame = frame_ - 1;
     match_->recordedAt = LocalClockTicks();
     match_->kills = game->PlayerKills;
+    // Room made here, at the match's start, so that a kill or a change of place in play allocates nothing.
+    match_->killFrames.reserve(kMarkRoom);
+    match_->topFrames.reserve(kMarkRoom);
     matchStartTime_ = scene.time().time;
     onTop_ = false;
   }

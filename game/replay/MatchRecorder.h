@@ -3,6 +3,7 @@
 // into one stream, a state checksum every few seconds, and each arena match
 // or duel of the player as a replay handed over when it has ended (a moment
 // after the player's snake is gone, so the replay shows how it went).
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,6 +21,7 @@ class Camera;
 
 inline constexpr uint64_t kChecksumFrames = 180;  // about every 3 s at 60 frames a second
 inline constexpr uint64_t kReplayTailFrames = 150;
+inline constexpr size_t kMarkRoom = 512;  // kills and changes of place a match holds without growing its lists
 
 class MatchRecorder : public FrameTap {
  public:
