@@ -8,7 +8,11 @@
 
 #include "app/Autopilot.h"
 #include "app/HeadlessRunner.h"
+#include "app/ReplayRun.h"
+#include "app/ReplayWindow.h"
 #include "app/ScriptDriver.h"
+#include "app/Session.h"
+#include "app/SingletonShelf.h"
 #include "app/SdlClipboard.h"
 #include "app/Window.h"
 #include "app/WindowRunner.h"
@@ -17,15 +21,15 @@
 #include "app/render/FrameShots.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
+#include "engine/core/SafeFile.h"
 #include "engine/data/SceneData.h"
-#include "engine/platform/LocalAdService.h"
-#include "engine/platform/LocalGamesService.h"
-#include "engine/platform/LocalLinkOpener.h"
-#include "engine/platform/LocalNotifications.h"
 #include "engine/prefs/DataFolderLock.h"
+#include "engine/platform/ReplayService.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
-#include "scene/SceneBuilder.h"
+#include "game/flow/LocalClock.h"
+#include "game/replay/MatchRecorder.h"
+#include "game/replay/ReplayLibrary.h"
 
 namespace zk {
 namespace {
@@ -73,6 +77,14 @@ int RunApp(const AppOptions& options) {
     return kExitBadSceneData;
   }
 
+  std::string sceneBytes;
+  if (const std::string error = ReadRegularFile(options.sceneData, SceneData::kMaxSceneDataBytes, sceneBytes); !error.empty()) {
+    ReportFatal(error);
+    return kExitBadSceneData;
+  }
+  const uint64_t sceneHash = Fnv64(sceneBytes);
+  if (options.replay) return RunReplay(options, config, sceneHash);
+
   // The whole script is checked before the game runs and the saved data is opened.
   std::optional<ScriptDriver> script;
   if (options.script) {
@@ -113,35 +125,39 @@ int RunApp(const AppOptions& options) {
   }
   PreferenceStore store(dataDir / PreferenceStore::kFileName);
 
-  // The platform stand-ins outlive every scene and tick after each frame.
-  LocalAdSettings adSettings = headless ? LocalAdSettings::Headless() : LocalAdSettings{};
-  adSettings.noFill = options.adsNoFill;
-  // In a window the player closes each advert; headless they end by themselves unless asked.
-  adSettings.waitForClose = !headless || options.adsWaitForClose;
-  LocalAdService ads(adSettings);
-  LocalGamesSettings gamesSettings;
-  gamesSettings.failReports = options.gamesServiceFails;
-  gamesSettings.failSignIn = options.gamesServiceFails;
-  LocalGamesService games(dataDir, gamesSettings);
-  // Headless runs only log the links they would open.
-  LocalLinkOpener links = headless ? LocalLinkOpener() : LocalLinkOpener::Desktop();
-  LocalNotifications notifications(dataDir);
-
-  Scene scene(seed);
-  scene.SetPrefs(&store);
-  scene.platform().ads = &ads;
-  scene.platform().games = &games;
-  scene.platform().links = &links;
-  scene.platform().notifications = &notifications;
+  SessionSetup setup;
+  setup.seed = seed;
+  setup.headless = headless;
+  setup.adsNoFill = options.adsNoFill;
+  setup.adsWaitForClose = options.adsWaitForClose;
+  setup.gamesServiceFails = options.gamesServiceFails;
+  setup.serviceDir = dataDir;
+  setup.openLinks = !headless;
+  setup.clockStart = LocalClockTicks();
+  // Every match is recorded from the run's first frame, the saved data as it was found.
+  ReplayHeader start;
+  start.sceneHash = sceneHash;
+  start.seed = seed;
+  start.clockStart = setup.clockStart;
+  start.headless = setup.headless;
+  start.adsNoFill = setup.adsNoFill;
+  start.adsWaitForClose = setup.adsWaitForClose;
+  start.gamesServiceFails = setup.gamesServiceFails;
+  start.store = store.Encode();
+  ReplayLibrary library(dataDir);
+  MatchRecorder recorder(std::move(start), [&library](ReplayFile&& replay) {
+    std::filesystem::path saved;
+    if (const std::string error = library.Save(replay, &saved); !error.empty()) {
+      Log::Error("The match's replay was not saved: {}", error);
+    } else {
+      Log::Info("Replay saved: {} ({} bytes of frames)", saved.string(), replay.stream.size());
+    }
+  });
+  // The recorder sees the very first frame: it is set before the scene is built.
+  Session session(config, setup, store, &recorder);
+  Scene& scene = session.scene;
   SdlClipboard clipboard;
   if (window) scene.platform().clipboard = &clipboard;  // headless, a shared address is only logged
-  scene.AddFrameListener([&ads, &games, &links](double realDelta) {
-    ads.Tick(realDelta);
-    games.Tick();
-    links.Tick();
-  });
-  RegisterScenes(scene, config);
-  StartScenes(scene);
 
   WorldRenderer::Style style;
   style.floor = config.backgroundColor;
@@ -163,7 +179,7 @@ int RunApp(const AppOptions& options) {
       scene.AddFrameListener([mix, &scene](double realDelta) { mix->AfterFrame(scene, realDelta); });
     }
     std::optional<Autopilot> autopilot;
-    if (options.autopilot) autopilot.emplace(std::cout);
+    if (options.autopilot) autopilot.emplace(std::cout, seed);
     HeadlessDriver* driver = script ? static_cast<HeadlessDriver*>(&*script) : nullptr;
     if (autopilot) driver = &*autopilot;
     // A script runs until it ends, unless told otherwise.
@@ -181,6 +197,7 @@ int RunApp(const AppOptions& options) {
       return kExitScript;
     }
     if (autopilot) autopilot->Finish(scene);
+    recorder.Finish();
     scene.Quit();
     if (!store.Flush()) return kExitFailure;
     std::cout << ToJsonLine(report) << std::endl;
@@ -197,7 +214,50 @@ int RunApp(const AppOptions& options) {
   // Only a window plays sound: headless runs never open a sound device.
   std::unique_ptr<MusicPlayer> music = MusicPlayer::Open();
   if (music) scene.AddFrameListener([&music, &scene](double) { music->Follow(scene); });
-  RunWindow(scene, *window, config, options.seconds.value_or(0.0), &shots);
+  // WATCH on the result screen: the match plays back in this window between two
+  // frames, the game waiting; its singletons are put aside meanwhile.
+  struct Watch final : ReplayService {
+    bool asked = false;
+    std::optional<std::filesystem::path> file;  // from REPLAYS; none: the last match
+    void WatchLastMatch() override { asked = true; }
+    void WatchFile(const std::filesystem::path& f) override {
+      asked = true;
+      file = f;
+    }
+  } watch;
+  scene.platform().replays = &watch;
+  const auto betweenFrames = [&]() {
+    if (!watch.asked) return false;
+    watch.asked = false;
+    ReplayFile listed;
+    const ReplayFile* replay = nullptr;
+    std::string name = "of the last match";
+    if (watch.file) {
+      name = watch.file->string();
+      std::string error;
+      if (!LoadReplay(*watch.file, listed, error)) {
+        Log::Error("The replay {} does not play: {}", name, error);
+      } else if (const std::string why = WhyNotPlayable(listed.header, sceneHash); !why.empty()) {
+        Log::Error("The replay {} does not play: {}", name, why);
+      } else {
+        replay = &listed;
+      }
+      watch.file.reset();
+    } else {
+      replay = recorder.LastMatch();
+    }
+    if (!replay) return true;
+    bool quit = false;
+    {
+      SingletonShelf shelf;
+      WatchReplay(*window, config, *replay, name, quit);
+    }
+    UseFrameClock(&scene.time(), setup.clockStart);
+    if (quit) scene.AskToQuit();
+    return true;
+  };
+  RunWindow(scene, *window, config, options.seconds.value_or(0.0), &shots, betweenFrames);
+  recorder.Finish();
   scene.Quit();
   const bool flushed = store.Flush();
   return ReportShots(shots, scene) && flushed ? kExitOk : kExitFailure;

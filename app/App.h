@@ -11,6 +11,7 @@ namespace zk {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // no display, a failed save, an unexpected error
 inline constexpr int kExitBadSceneData = 2;
+inline constexpr int kExitReplay = 3;   // a replay that does not read, does not fit this game or went astray
 inline constexpr int kExitUsage = 64;  // a bad command line
 
 inline constexpr double kDefaultHeadlessSeconds = 5.0;
@@ -36,6 +37,8 @@ struct AppOptions {
   // Headless: the mix of music and effects, rendered offline, written to this WAV.
   std::optional<std::filesystem::path> recordSound;
   double recordFrom = 0.0;  // seconds into the run the WAV begins
+  // Play this recorded match instead of a new run: headless it is re-run and its match line printed.
+  std::optional<std::filesystem::path> replay;
 };
 
 int RunApp(const AppOptions& options);

@@ -254,7 +254,7 @@ void Autopilot::Steer(Scene& scene) {
   // Now and then the bot looks away for a moment, as players do.
   const double now = scene.time().time;
   if (now >= attentionUntil_) {
-    attentive_ = scene.random().Range(0.0f, 1.0f) >= kLapseChance;
+    attentive_ = random_.Range(0.0f, 1.0f) >= kLapseChance;
     attentionUntil_ = now + kAttentionSpan;
   }
   const float danger = attentive_ ? (inDuel_ ? kDuelDangerRadius : kDangerRadius) + player->referenceScale : 0.0f;
@@ -324,7 +324,7 @@ void Autopilot::Steer(Scene& scene) {
   if (sprinting_ && (now >= sprintUntil_ || threatened || !rich)) {
     Press(scene, "GameManager.SnakeSpeedManager false");
     sprinting_ = false;
-    nextSprint_ = now + 4.0 + scene.random().Range(0.0f, 4.0f);
+    nextSprint_ = now + 4.0 + random_.Range(0.0f, 4.0f);
   } else if (!sprinting_ && (now >= nextSprint_ || tutorial) && !threatened && rich) {
     if (Press(scene, "GameManager.SnakeSpeedManager true")) {
       sprinting_ = true;

@@ -23,6 +23,7 @@
 #include "app/HeadlessRunner.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Random.h"
 
 namespace zk {
 
@@ -49,7 +50,9 @@ class Autopilot : public HeadlessDriver {
   };
 
   // Room for a crowded look around, so steering allocates nothing in play.
-  explicit Autopilot(std::ostream& out) : out_(out) { nearby_.reserve(4096); }
+  // Its own random draws come from `seed`, never from the scene's generator:
+  // the bot is outside the game, and a recorded run replays without it.
+  explicit Autopilot(std::ostream& out, uint64_t seed = 0) : out_(out), random_(seed) { nearby_.reserve(4096); }
 
   bool BeforeFrame(Scene& scene) override;
   // Prints the summary line; call once after the run.
@@ -81,6 +84,7 @@ class Autopilot : public HeadlessDriver {
   void SampleView(Scene& scene);
 
   std::ostream& out_;
+  Random random_;
   Summary summary_;
   std::vector<SphereCollider*> nearby_;  // reused each frame
   bool inMatch_ = false;

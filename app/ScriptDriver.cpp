@@ -263,16 +263,21 @@ bool ScriptDriver::Execute(Scene& scene, const Command& c) {
     case Op::Axis:
       scene.input().SetAxis(c.name, c.floatValue);
       return true;
+    // Saved data written from outside is part of a recorded run's input too.
     case Op::PrefInt:
+      if (FrameTap* tap = scene.TapOutside()) tap->OnAct(FrameTap::Act::PrefInt, 0, c.name, std::to_string(c.intValue));
       scene.prefs().SetInt(c.name, c.intValue);
       return true;
     case Op::PrefFloat:
+      if (FrameTap* tap = scene.TapOutside()) tap->OnAct(FrameTap::Act::PrefFloat, 0, c.name, std::nullopt, c.floatValue);
       scene.prefs().SetFloat(c.name, c.floatValue);
       return true;
     case Op::PrefText:
+      if (FrameTap* tap = scene.TapOutside()) tap->OnAct(FrameTap::Act::PrefText, 0, c.name, c.text.value_or(""));
       scene.prefs().SetString(c.name, c.text.value_or(""));
       return true;
     case Op::PrefDel:
+      if (FrameTap* tap = scene.TapOutside()) tap->OnAct(FrameTap::Act::PrefDelete, 0, c.name);
       scene.prefs().DeleteKey(c.name);
       return true;
     case Op::Dump: {

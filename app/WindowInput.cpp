@@ -5,7 +5,9 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +19,18 @@
 
 namespace zk {
 namespace {
+
+// The window acts on the game by the operations' names, as its buttons do, so
+// that a recording of the run sees each act; a scene without them (a bare
+// test scene) is acted on directly.
+template <typename Direct>
+void CallGame(Scene& scene, std::string_view name, std::optional<std::string_view> argument, Direct direct) {
+  if (scene.operations().Has(name)) {
+    scene.operations().Call(name, argument);
+  } else {
+    direct();
+  }
+}
 
 constexpr float kStickDeadZone = 0.2f;
 constexpr float kStickRange = 32767.0f;
@@ -33,12 +47,13 @@ void WindowInput::Set(Key key, bool down, Scene& scene) {
 }
 
 void WindowInput::UpdateSprint(Scene& scene) {
-  (void)scene;
   const bool want = held_[SprintA] || held_[SprintB] || held_[SprintPad] || held_[SprintMouse];
   if (want == sprinting_) return;
   sprinting_ = want;
   // The sprint button's press and release.
-  if (GameManager* game = GameManager::instance.get()) game->SnakeSpeedManager(want);
+  CallGame(scene, "GameManager.SnakeSpeedManager", want ? "true" : "false", [want] {
+    if (GameManager* game = GameManager::instance.get()) game->SnakeSpeedManager(want);
+  });
 }
 
 namespace {
@@ -59,8 +74,10 @@ bool Paused() {
 // The keys steer and sprint only while a match runs; paused, they walk the overlay.
 bool InPlay() { return InMatch() && !Paused(); }
 
-void TogglePause() {
-  if (MatchPause* pause = MatchPause::instance.get()) pause->Toggle();
+void TogglePause(Scene& scene) {
+  CallGame(scene, "MatchPause.Toggle", std::nullopt, [] {
+    if (MatchPause* pause = MatchPause::instance.get()) pause->Toggle();
+  });
 }
 
 }  // namespace
@@ -196,7 +213,7 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
           if (down && !event.key.repeat) fullscreenAsked_ = true;
           break;
         case SDL_SCANCODE_P:
-          if (down && !event.key.repeat && InMatch()) TogglePause();
+          if (down && !event.key.repeat && InMatch()) TogglePause(scene);
           break;
         case SDL_SCANCODE_TAB:
           if (down) MoveFocus(scene, (event.key.keysym.mod & KMOD_SHIFT) != 0 ? -1 : +1);
@@ -242,7 +259,7 @@ void WindowInput::Handle(const SDL_Event& event, Scene& scene) {
       // Start pauses a match (it has no other use there) and presses a button elsewhere.
       if (button == SDL_CONTROLLER_BUTTON_START && down) {
         if (InMatch()) {
-          TogglePause();
+          TogglePause(scene);
         } else {
           PressFocused(scene);
         }
@@ -286,7 +303,9 @@ void WindowInput::LoseFocus(Scene& scene) {
   // Keys held now never see their release here: the snake must not keep turning or sprinting.
   held_.fill(false);
   UpdateSprint(scene);
-  if (MatchPause* pause = MatchPause::instance.get()) pause->Pause();
+  CallGame(scene, "MatchPause.Pause", std::nullopt, [] {
+    if (MatchPause* pause = MatchPause::instance.get()) pause->Pause();
+  });
 }
 
 void WindowInput::Apply(Scene& scene) {
@@ -303,7 +322,7 @@ void WindowInput::Apply(Scene& scene) {
   // Steering with the keys or the stick, then letting go, is the first tutorial hint's task too.
   if (letGo && InMatch()) {
     GameManager* game = GameManager::instance.get();
-    if (game && game->Tutorial1 && game->Tutorial1->activeSelf()) game->Tutorial1Complete();
+    if (game && game->Tutorial1 && game->Tutorial1->activeSelf()) CallGame(scene, "GameManager.Tutorial1Complete", std::nullopt, [game] { game->Tutorial1Complete(); });
   }
   mouseSteering_ = InPlay() && Read(scene.prefs(), Keys::PREFS_MOUSE_STEERING) != 0;
   if (!mouseSteering_ && held_[SprintMouse]) Set(SprintMouse, false, scene);

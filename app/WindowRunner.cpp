@@ -55,7 +55,8 @@ bool LeavesTheForeground(const SDL_Event& e) {
          e.window.event == SDL_WINDOWEVENT_HIDDEN;
 }
 
-void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double seconds, FrameShots* shots) {
+void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double seconds, FrameShots* shots,
+               const std::function<bool()>& betweenFrames) {
   WorldRenderer world;
   WorldRenderer::Style style;
   style.floor = config.backgroundColor;
@@ -116,6 +117,12 @@ void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double s
     scene.Tick(delta);
     scene.input().ClearPointerEvents();
     last = frameStart;
+    if (betweenFrames && betweenFrames()) {
+      last = FramePacer::Now();
+      pacer = FramePacer(scene.targetFrameRate, window.vsync(), window.refreshRate());
+      if (scene.quitAsked()) break;
+      continue;
+    }
     if (seconds > 0.0 && scene.time().time >= seconds) break;
     FramePacer::WaitUntil(pacer.NextStart(frameStart, FramePacer::Now()));
   }

@@ -1,6 +1,8 @@
 #pragma once
 // The main loop in a window: real frame times, capped at the scene's target
 // frame rate, until the window is closed or `seconds` of game time have run.
+#include <functional>
+
 #include "scene/SceneConfig.h"
 
 union SDL_Event;
@@ -19,6 +21,9 @@ void ApplyStoredFullscreen(Scene& scene, Window& window);
 void ToggleFullscreen(Scene& scene, Window& window);
 
 // seconds <= 0: until the window is closed. `shots` (may be null) takes a screenshot when due.
-void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double seconds, FrameShots* shots = nullptr);
+// `betweenFrames` runs after each frame; true when it took the window for a
+// while (a replay watched), so the next frame's delta starts afresh.
+void RunWindow(Scene& scene, Window& window, const SceneConfig& config, double seconds, FrameShots* shots = nullptr,
+               const std::function<bool()>& betweenFrames = {});
 
 }  // namespace zk

@@ -61,7 +61,7 @@ CLI::Validator SeedCheck() {
       "");
 }
 
-// A script is a regular file: a folder, a device or a FIFO is refused here.
+// A script or a replay is a regular file: a folder, a device or a FIFO is refused here.
 CLI::Validator ScriptFileCheck() {
   return CLI::Validator(
       [](std::string& file) -> std::string {
@@ -70,6 +70,19 @@ CLI::Validator ScriptFileCheck() {
         if (file.empty()) return "the file name is empty";
         if (!fs::exists(status)) return "'" + file + "' does not exist";
         if (fs::is_directory(status)) return "'" + file + "' is a folder, not a script";
+        if (!fs::is_regular_file(status)) return "'" + file + "' is not a regular file";
+        return {};
+      },
+      "");
+}
+
+CLI::Validator ReplayFileCheck() {
+  return CLI::Validator(
+      [](std::string& file) -> std::string {
+        std::error_code ec;
+        const fs::file_status status = fs::status(file, ec);
+        if (file.empty()) return "the file name is empty";
+        if (!fs::exists(status)) return "'" + file + "' does not exist";
         if (!fs::is_regular_file(status)) return "'" + file + "' is not a regular file";
         return {};
       },
@@ -156,6 +169,13 @@ int main(int argc, char** argv) {
       cli.add_option("--record-from", recordFrom, "Game seconds into the run at which the --record-sound WAV begins")
           ->type_name("SECONDS")->check(SecondsCheck());
   recordFromOption->needs(recordOption);
+  std::string replay;
+  CLI::Option* replayOption =
+      cli.add_option("--replay", replay,
+                     "Play this recorded match (headless: re-run it and print its match line; nothing is saved)")
+          ->type_name("FILE")->check(ReplayFileCheck());
+  replayOption->excludes(scriptOption);
+  replayOption->excludes(autopilotOption);
   cli.add_option("--scene-data", sceneData, "Scene data file")->envname("ZEMBRAK_SCENE_DATA")->capture_default_str();
   try {
     cli.parse(argc, argv);
@@ -180,6 +200,7 @@ int main(int argc, char** argv) {
   if (screenshotOption->count() > 0) options.screenshot = screenshot;
   if (recordOption->count() > 0) options.recordSound = recordSound;
   if (recordFromOption->count() > 0) options.recordFrom = ToDouble(recordFrom).value_or(0.0);
+  if (replayOption->count() > 0) options.replay = replay;
   if (options.screenshot && options.seconds && *options.seconds < options.screenshotAt) {
     std::cerr << "zembrak: --at is past the end of the run (--seconds)" << std::endl;
     return zk::kExitUsage;

@@ -99,6 +99,7 @@ void PrintTable(std::ostream& out, const Figures& f) {
     }
     s += "\n";
   }
+  if (f.recording.frames > 0) s += RecordingCostLine(f.recording);
   s += "\n3. Headless speed (--headless --autopilot at 1x, from start-up)\n";
   // A shortened run (--frames-only, --trigger-only) leaves the long run out.
   const bool longRun = f.longRun.wallSeconds > 0.0;
@@ -161,6 +162,12 @@ void PrintJson(std::ostream& out, const Figures& f) {
     for (const Share& share : Shares(fr)) {
       j[k + "share_" + share.name] = fr.totalSeconds > 0 ? share.seconds / fr.totalSeconds : 0.0;
     }
+  }
+  if (f.recording.frames > 0) {
+    j["frames_1x_recorded_median_ms"] = f.recording.recordedMedianMs;
+    j["frames_1x_unrecorded_median_ms"] = f.recording.plainMedianMs;
+    j["frames_1x_recording_cost"] = f.recording.cost();
+    j["frames_1x_recorded_frames_allocating"] = f.recording.recordedFramesAllocating;
   }
   j["headless_game_seconds"] = f.longRun.gameSeconds;
   j["headless_wall_seconds"] = f.longRun.wallSeconds;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RecordingCost.h"
 #include "bench/Runs.h"
 
 namespace zk::bench {
@@ -28,6 +29,7 @@ struct Figures {
   std::vector<FrameFigures> frames;  // by scale, 1x first
   const FrameFigures* FramesAt(int scale) const;
   LongRunFigures longRun;
+  RecordingCostFigures recording;  // frames 0: not run
   std::string machine;
 };
 

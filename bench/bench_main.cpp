@@ -200,6 +200,10 @@ int Main(int argc, char** argv) {
     if (!frameScales.empty() && std::find(frameScales.begin(), frameScales.end(), scale) == frameScales.end()) continue;
     Say("timing whole frames at " + std::to_string(scale) + "x");
     figures.frames.push_back(MeasureFrames(scale, count, kSeed, traceAllocations));
+    if (scale == 1) {
+      Say("timing 1x frames with and without recording");
+      figures.recording = MeasureRecordingCost(count, kSeed);
+    }
   }
   if (!framesOnly) {
     Say("running 10 game minutes of autopilot");

@@ -7,6 +7,7 @@
 
 #include "engine/ui/OperationRegistry.h"
 #include "scene/OperationBinder.h"
+#include "scene/replay/ReplaysScreenBuild.h"
 
 namespace zk {
 namespace {
@@ -32,6 +33,7 @@ void BindAll(Binder& b) {
   BindDuelOperations(b);
   BindDevToolsOperations(b);
   BindProgressionOperations(b);
+  BindReplayOperations(b);
 }
 
 const std::map<std::string, OperationArgument, std::less<>>& Kinds() {

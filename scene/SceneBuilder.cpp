@@ -12,6 +12,7 @@
 #include "scene/customization/CustomizationScreens.h"
 #include "scene/menus/LoadingScene.h"
 #include "scene/menus/MenuScreen.h"
+#include "scene/replay/ReplaysScreenBuild.h"
 #include "scene/Operations.h"
 #include "scene/menus/SettingsScreen.h"
 #include "scene/progression/ProgressionScreens.h"
@@ -49,6 +50,7 @@ void BuildGameScene(Scene& scene, const SceneConfig& config) {
     BuildSettingsScreen(scene, *game, config.settings);
     BuildCustomizationScreens(scene, *game, config.appearance);
     BuildProgressionScreens(scene, config, *game);
+    BuildReplaysScreen(scene, *game);
     BuildDesktopScreens(scene, *game);  // last: it marks the other screens' ways back
     PlaceScreensForPhones(scene, *game);
   }

@@ -2,6 +2,7 @@
 // The offscreen drawing a run asks for: a screenshot at a game time, and, when
 // measured, every frame drawn with the software renderer and its cost summed.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,8 @@ class FrameShots {
   bool pending() const { return file_ && !taken_; }
   const std::string& error() const { return error_; }
   double at() const { return at_; }
+  // Drawn over every picture (see Offscreen::overlay).
+  void SetOverlay(std::function<void(SDL_Renderer*, int, int)> overlay) { Target().overlay = std::move(overlay); }
   // "Drawing: ..." with the frames measured, their mean and worst cost; empty when not measured.
   std::string CostLine() const;
 

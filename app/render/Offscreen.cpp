@@ -64,6 +64,7 @@ bool Offscreen::Draw(Scene& scene, const WorldRenderer::Style& style, std::strin
   }
   lastWorldMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   ui_.Draw(scene, renderer_, width, height);
+  if (overlay) overlay(renderer_, width, height);
   SDL_RenderPresent(renderer_);
   lastMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   return true;

@@ -2,6 +2,7 @@
 // Drawing without a display: the world renderer on SDL's software renderer,
 // into an RGBA surface the size of the camera's screen, saved as PNG.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/render/UIRenderer.h"
@@ -23,6 +24,8 @@ class Offscreen {
   bool Draw(Scene& scene, const WorldRenderer::Style& style, std::string& error);
   // Draws the current frame and writes it to `file` (folders made as needed).
   bool Save(Scene& scene, const WorldRenderer::Style& style, const std::filesystem::path& file, std::string& error);
+  // Drawn over each frame after the UI (a replay's timeline), at the picture's size.
+  std::function<void(SDL_Renderer* renderer, int width, int height)> overlay;
 
   // The last drawing, RGBA32 rows from the top; null before the first.
   const SDL_Surface* surface() const { return surface_; }

@@ -19,6 +19,11 @@ class Random {
   vec3 insideUnitSphere();
   vec3 onUnitSphere();
   vec2 insideUnitCircle();
+  // The next raw draw, without drawing it: a fingerprint of the generator's state.
+  uint64_t Peek() const {
+    std::mt19937_64 copy = engine_;
+    return copy();
+  }
 
  private:
   std::mt19937_64 engine_;

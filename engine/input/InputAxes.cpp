@@ -52,4 +52,11 @@ bool InputAxes::GetKey(std::string_view key) const {
   return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
 }
 
+float InputAxes::DeviceAxis(std::string_view name) const {
+  for (const Axis& a : axes_) {
+    if (!a.control && a.name == name) return a.value;
+  }
+  return 0.0f;
+}
+
 }  // namespace zk

@@ -29,6 +29,8 @@ class InputAxes {
   // The control's axes stop counting until it writes them again.
   void Unregister(const void* control);
   float GetAxis(std::string_view name) const;
+  // The device's own axis alone (0 when unset).
+  float DeviceAxis(std::string_view name) const;
   bool HasAxis(std::string_view name) const;
   void ClearAxes();
 

@@ -9,6 +9,7 @@ class FullscreenSwitch;
 class GamesService;
 class LinkOpener;
 class Notifications;
+class ReplayService;
 
 struct Platform {
   AdService* ads = nullptr;
@@ -20,6 +21,7 @@ struct Platform {
   FullscreenSwitch* fullscreen = nullptr;
   // False where the game cannot close itself (a browser page: the player closes the tab).
   bool canQuit = true;
+  ReplayService* replays = nullptr;  // only a window plays a match back
 };
 
 }  // namespace zk

@@ -44,6 +44,8 @@ class Component : public Object {
   SceneObject& gameObject() const { return *object_; }
   Transform& transform() const { return *transform_; }
   Scene& scene() const;
+  // Creation order in its scene: the same from run to run of the same input.
+  uint64_t order() const { return order_; }
   const Time& time() const;
 
   // Routines. Starting one on an inactive object logs an error and does nothing.

@@ -10,6 +10,7 @@
 namespace zk {
 
 Scene::Scene(uint64_t seed) : random_(seed) {
+  operations_.SetScene(this);
   // Room for a full arena's ticking components: growing in play allocates.
   for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
     list->items.reserve(kTickRoom);
@@ -121,6 +122,7 @@ class PhaseClock {
 }  // namespace
 
 void Scene::Tick(double realDelta) {
+  if (tap_) tap_->BeforeTick(*this, realDelta);
   PhaseClock clock(phases_);
   ticking_ = true;
   AdvanceTime(realDelta);
@@ -146,7 +148,16 @@ void Scene::Tick(double realDelta) {
   FlushSceneLoad();
   routines_.Collect();
   for (auto& listener : frameListeners_) listener(realDelta);
+  if (tap_) tap_->AfterTick(*this);
   clock.To(&FramePhases::rest);
+}
+
+Component* Scene::ComponentByOrder(uint64_t order) const {
+  // Creation order is the list's order, so a search finds it.
+  auto it = std::lower_bound(components_.begin(), components_.end(), order,
+                             [](const Component* c, uint64_t o) { return c->order_ < o; });
+  if (it == components_.end() || (*it)->order_ != order || (*it)->destroyed_) return nullptr;
+  return *it;
 }
 
 void Scene::Quit() {

@@ -22,6 +22,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/DelayedCalls.h"
+#include "engine/scene/FrameTap.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -90,6 +91,24 @@ class Scene {
   EffectBus& effects() { return effects_; }
   // Operations buttons and the script driver call by name.
   OperationRegistry& operations() { return operations_; }
+
+  // The recorder of the frames' input (null: none). Only the tap's owner sets it.
+  void SetTap(FrameTap* tap) { tap_ = tap; }
+  // The tap to tell of an act from outside: none inside a frame or inside an act already told.
+  FrameTap* TapOutside() const { return ticking_ || tapDepth_ > 0 ? nullptr : tap_; }
+  // Held while an act runs, so that what it does in turn is not told again.
+  class TapHold {
+   public:
+    explicit TapHold(Scene& scene) : scene_(scene) { ++scene_.tapDepth_; }
+    ~TapHold() { --scene_.tapDepth_; }
+    TapHold(const TapHold&) = delete;
+    TapHold& operator=(const TapHold&) = delete;
+
+   private:
+    Scene& scene_;
+  };
+  // The live component of this creation order, or null.
+  Component* ComponentByOrder(uint64_t order) const;
 
   // Every component of a type on objects active in hierarchy, in creation order.
   template <typename T>
@@ -169,6 +188,8 @@ class Scene {
   Platform platform_;
   EffectBus effects_;
   OperationRegistry operations_;
+  FrameTap* tap_ = nullptr;
+  int tapDepth_ = 0;
   double accumulator_ = 0.0;
   std::function<void()> draw_;
   std::vector<std::function<void(double)>> frameListeners_;

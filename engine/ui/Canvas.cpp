@@ -127,4 +127,11 @@ void Canvas::SetDisplay(Scene& scene, const DisplayMetrics& display) {
   }
 }
 
+vec2 Canvas::ScreenSizeOf(const Scene& scene) {
+  for (const Registered& r : Registry()) {
+    if (const Canvas* c = r.canvas.get(); c && r.scene == &scene) return c->screenSize;
+  }
+  return {kReferenceWidth, kReferenceHeight};
+}
+
 }  // namespace zk

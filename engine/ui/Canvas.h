@@ -73,6 +73,8 @@ class Canvas : public Component {
   static void SetScreenSize(Scene& scene, vec2 size);
   // Sets the display metrics of every canvas of the scene, active or not.
   static void SetDisplay(Scene& scene, const DisplayMetrics& display);
+  // The screen size the scene's canvases have (the first one's), or the reference size.
+  static vec2 ScreenSizeOf(const Scene& scene);
 
  private:
   uint64_t registration_ = 0;

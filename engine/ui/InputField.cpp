@@ -60,12 +60,16 @@ std::string InputField::Clean(std::string_view utf8, int limit) {
 
 void InputField::Type(std::string_view utf8) {
   if (!interactable) return;
+  if (FrameTap* tap = scene().TapOutside()) tap->OnAct(FrameTap::Act::FieldType, order(), utf8);
+  Scene::TapHold hold(scene());
   size_t length = Length(text);
   if (AppendText(text, length, utf8, LimitOf(characterLimit))) Changed();
 }
 
 void InputField::Backspace() {
   if (!interactable || text.empty()) return;
+  if (FrameTap* tap = scene().TapOutside()) tap->OnAct(FrameTap::Act::FieldBackspace, order());
+  Scene::TapHold hold(scene());
   size_t end = text.size() - 1;
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
   text.erase(end);
@@ -81,11 +85,21 @@ void InputField::SetText(std::string_view utf8) {
 }
 
 void InputField::Submit() {
+  if (FrameTap* tap = scene().TapOutside()) tap->OnAct(FrameTap::Act::FieldSubmit, order());
+  Scene::TapHold hold(scene());
   focused_ = false;
   if (!interactable || !isActiveAndEnabled()) return;
   onSubmit.Invoke(scene().operations(), gameObject().name(), std::string_view(text));
 }
 
 void InputField::Changed() { onValueChanged.Invoke(scene().operations(), gameObject().name(), std::string_view(text)); }
+
+void InputField::SetFocused(bool focused) {
+  const bool next = focused && interactable && isActiveAndEnabled();
+  if (next != focused_) {
+    if (FrameTap* tap = scene().TapOutside()) tap->OnAct(next ? FrameTap::Act::FieldFocus : FrameTap::Act::FieldBlur, order());
+  }
+  focused_ = next;
+}
 
 }  // namespace zk

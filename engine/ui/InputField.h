@@ -33,7 +33,7 @@ class InputField : public Component {
   void Submit();
 
   bool focused() const { return focused_; }
-  void SetFocused(bool focused) { focused_ = focused && interactable && isActiveAndEnabled(); }
+  void SetFocused(bool focused);
   void OnDisable() override { focused_ = false; }
 
   // Code points in `text`.

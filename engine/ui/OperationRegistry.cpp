@@ -1,5 +1,7 @@
 #include "engine/ui/OperationRegistry.h"
 
+#include "engine/scene/Scene.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -17,6 +19,9 @@ bool OperationRegistry::Has(std::string_view name) const { return handlers_.find
 std::string OperationRegistry::Call(std::string_view name, std::optional<std::string_view> argument) const {
   auto it = handlers_.find(name);
   if (it == handlers_.end()) return "unknown operation '" + std::string(name) + "'";
+  if (!scene_) return it->second(argument);
+  if (FrameTap* tap = scene_->TapOutside()) tap->OnAct(FrameTap::Act::Operation, 0, name, argument);
+  Scene::TapHold hold(*scene_);
   return it->second(argument);
 }
 

@@ -12,6 +12,8 @@
 
 namespace zk {
 
+class Scene;
+
 class OperationRegistry {
  public:
   // Returns an error text, empty on success (e.g. a bad argument).
@@ -22,6 +24,8 @@ class OperationRegistry {
   // An unknown name or a handler's complaint comes back as the error text.
   std::string Call(std::string_view name, std::optional<std::string_view> argument = std::nullopt) const;
   std::vector<std::string> Names() const;
+  // The scene whose recorder hears of calls made from outside its frames.
+  void SetScene(Scene* scene) { scene_ = scene; }
 
   // Helpers for bindings: parse an argument or say what was wrong with it.
   static std::optional<int> ParseInt(std::optional<std::string_view> argument);
@@ -30,6 +34,7 @@ class OperationRegistry {
 
  private:
   std::map<std::string, Handler, std::less<>> handlers_;
+  Scene* scene_ = nullptr;
 };
 
 }  // namespace zk

@@ -19,6 +19,8 @@ float Slider::Clamped(float v) const {
 void Slider::SetValue(float v) {
   const float next = Clamped(v);
   if (next == value_) return;
+  if (FrameTap* tap = scene().TapOutside()) tap->OnAct(FrameTap::Act::SliderValue, order(), {}, std::nullopt, next);
+  Scene::TapHold hold(scene());
   value_ = next;
   onValueChanged.Invoke(scene().operations(), gameObject().name(), value_);
 }

@@ -5,6 +5,13 @@
 
 namespace zk {
 
+struct Time;
+
 int64_t LocalClockTicks();
+
+// From now on the clock reads `startTicks` plus the real time the scene has
+// run (the sum of its frames' deltas), so a recorded run and its replay read
+// the same times. Null goes back to the device clock.
+void UseFrameClock(const Time* time, int64_t startTicks);
 
 }  // namespace zk

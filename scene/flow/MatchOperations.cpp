@@ -14,6 +14,7 @@ CameraManager* Instance<CameraManager>() { return CameraManager::instance.get();
 template <>
 AchievementManager* Instance<AchievementManager>() { return AchievementManager::_instance.get(); }
 
+
 void BindMatchOperations(Binder& b) {
   // Match flow.
   ZK_OP(GameManager, OnPlayButton);

@@ -12,6 +12,7 @@
 #include "engine/ui/UIRect.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ResultSummary.h"
+#include "game/replay/ReplayButtons.h"
 #include "game/menus/TextEffect.h"
 #include "game/rivals/Population.h"
 #include "scene/AdOverlay.h"
@@ -106,6 +107,12 @@ void BuildResultScreen(Scene& scene, SceneObject* result, GameManager& game) {
                                     "GameManager.OnReplayButtonPressed");
   again->GetComponent<Button>()->defaultSelected = true;  // Enter plays again
   Caption(Pinned(scene, "Label", again, {0.5f, 0.5f}, {}, {180.0f, 70.0f}), "REPLAY", 34, Color::white);
+
+  // The match just played, again from its start.
+  panel->AddComponent<ReplayButtons>();
+  SceneObject* watch = ResultButton(scene, "WatchButton", panel, {-205.0f, 22.0f}, {120.0f, 48.0f}, kSlate,
+                                    "ReplayButtons.Watch");
+  Caption(Pinned(scene, "Label", watch, {0.5f, 0.5f}, {}, {110.0f, 40.0f}), "WATCH", 22, Color::white);
 }
 
 // A full-screen cover with the game's name and a word of what is happening.

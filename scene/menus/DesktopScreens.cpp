@@ -179,6 +179,7 @@ void BindDesktopOperations(Binder& b) {
   ZK_OP(MatchPause, Pause);
   ZK_OP(MatchPause, Resume);
   ZK_OP(MatchPause, OnMenuButton);
+  ZK_OP(MatchPause, Toggle);
   ZK_OP_BOOL(MouseSteeringChoice, Choose);
 }
 

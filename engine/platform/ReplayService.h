@@ -1,0 +1,16 @@
+#pragma once
+// Plays back the match just played (the window's replay viewer); the game
+// asks, the program shows it between two frames and then goes on.
+#include <filesystem>
+
+namespace zk {
+
+class ReplayService {
+ public:
+  virtual ~ReplayService() = default;
+  virtual void WatchLastMatch() = 0;
+  // A replay the game listed from the data folder.
+  virtual void WatchFile(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace zk

@@ -1,0 +1,83 @@
+#include "scene/replay/ReplaysScreenBuild.h"
+
+#include <fmt/format.h>
+#include <string>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/flow/GameManager.h"
+#include "game/replay/ReplayButtons.h"
+#include "game/replay/ReplaysScreen.h"
+#include "scene/OperationBinder.h"
+#include "scene/ScreenStyle.h"
+
+namespace zk {
+
+using namespace style;
+
+template <>
+ReplaysScreen* Instance<ReplaysScreen>() { return ReplaysScreen::instance.get(); }
+template <>
+ReplayButtons* Instance<ReplayButtons>() { return ReplayButtons::instance.get(); }
+
+void BuildReplaysScreen(Scene& scene, GameManager& game) {
+  // The list lives beside its hidden screen, so that it is there to open it.
+  auto* list = scene.CreateObject("Replays")->AddComponent<ReplaysScreen>();
+  SceneObject* screen = CanvasScreen(scene, "ReplaysScreen", &list->gameObject(), false, kPromptOrder);
+  list->screen = screen;
+  Backdrop(scene, screen, kDim);
+  const vec2 size{1100.0f, 640.0f};
+  SceneObject* panel = Pinned(scene, "Panel", screen, {0.5f, 0.5f}, {}, size);
+  Panel(panel, kPanel, 30.0f);
+  PinnedCaption(scene, "Title", panel, {0.5f, 0.0f}, {0.0f, 20.0f}, {600.0f, 60.0f}, "REPLAYS", 46, kGold);
+  SceneObject* back = LabelledButton(scene, "ReplaysBack", panel, {0.0f, 0.0f}, {24.0f, 24.0f}, {140.0f, 56.0f}, kSlate,
+                                     "ReplaysScreen.Close", "BACK", 26);
+  back->GetComponent<Button>()->cancel = true;  // Escape and the gamepad's back
+  for (int r = 0; r < ReplaysScreen::kRows; ++r) {
+    const size_t i = static_cast<size_t>(r);
+    const std::string arg = std::to_string(r);
+    SceneObject* row = Pinned(scene, "Row", panel, {0.5f, 0.0f}, {0.0f, 104.0f + 86.0f * static_cast<float>(r)},
+                              {1040.0f, 76.0f});
+    Panel(row, kPanelSoft, 18.0f);
+    list->rows[i] = row;
+    list->lines[i] = PinnedCaption(scene, "Line", row, {0.0f, 0.5f}, {20.0f, 0.0f}, {680.0f, 40.0f}, "", 22,
+                                   Color::white);
+    SceneObject* play = LabelledButton(scene, "ReplayPlay", row, {1.0f, 0.5f}, {-200.0f, 0.0f}, {120.0f, 56.0f},
+                                       kGreen, nullptr, "PLAY", 24);
+    play->GetComponent<Button>()->onClick.AddOperation("ReplaysScreen.Play", arg);
+    if (r == 0) play->GetComponent<Button>()->defaultSelected = true;
+    SceneObject* star = LabelledButton(scene, "ReplayStar", row, {1.0f, 0.5f}, {-132.0f, 0.0f}, {56.0f, 56.0f}, kSlate,
+                                       nullptr, "☆", 28);
+    star->GetComponent<Button>()->onClick.AddOperation("ReplaysScreen.Star", arg);
+    list->starLabels[i] = star->GetComponentInChildren<Text>(true);
+    SceneObject* remove = LabelledButton(scene, "ReplayDelete", row, {1.0f, 0.5f}, {-16.0f, 0.0f}, {104.0f, 56.0f},
+                                         kRed, nullptr, "DELETE", 20);
+    remove->GetComponent<Button>()->onClick.AddOperation("ReplaysScreen.Delete", arg);
+  }
+  // Its way in: beside the menu's QUIT, under the statistics card.
+  if (SceneObject* menu = game.mainMenuCanvas.get()) {
+    LabelledButton(scene, "ReplaysButton", menu, {0.0f, 0.0f}, {184.0f, 440.0f}, {150.0f, 52.0f}, kSlate,
+                   "ReplaysScreen.Open", "REPLAYS", 24);
+  }
+  LabelledButton(scene, "ReplaysPrevious", panel, {0.5f, 1.0f}, {-200.0f, -44.0f}, {120.0f, 52.0f}, kSlate,
+                 "ReplaysScreen.PreviousPage", "‹", 34);
+  list->pageText =
+      PinnedCaption(scene, "Page", panel, {0.5f, 1.0f}, {0.0f, -44.0f}, {260.0f, 40.0f}, "", 22, kMuted);
+  LabelledButton(scene, "ReplaysNext", panel, {0.5f, 1.0f}, {200.0f, -44.0f}, {120.0f, 52.0f}, kSlate,
+                 "ReplaysScreen.NextPage", "›", 34);
+}
+
+void BindReplayOperations(Binder& b) {
+  ZK_OP(ReplayButtons, Watch);
+  ZK_OP(ReplaysScreen, Open);
+  ZK_OP(ReplaysScreen, Close);
+  ZK_OP_INT(ReplaysScreen, Play);
+  ZK_OP_INT(ReplaysScreen, Star);
+  ZK_OP_INT(ReplaysScreen, Delete);
+  ZK_OP(ReplaysScreen, NextPage);
+  ZK_OP(ReplaysScreen, PreviousPage);
+}
+
+}  // namespace zk
