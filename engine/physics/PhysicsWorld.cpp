@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"
@@ -13,6 +14,28 @@ namespace zk {
 namespace {
 // Steps between exact recounts of the largest plain radius.
 constexpr uint64_t kShrinkEvery = 64;
+
+// Four lanes at once where the target has vectors (scalar code elsewhere):
+// the same operations in the same order as the scalar test, so the same bits.
+using F4 = float __attribute__((vector_size(16)));
+using I4 = int32_t __attribute__((vector_size(16)));
+
+F4 Load4(const float* from) {
+  F4 v;
+  std::memcpy(&v, from, sizeof(v));
+  return v;
+}
+
+// Bit i set where sphere i of the four overlaps the one at q with radius qr.
+uint32_t Overlaps4(const float* x, const float* y, const float* z, const float* r, const vec3& q, float qr) {
+  const F4 dx = Load4(x) - q.x;
+  const F4 dy = Load4(y) - q.y;
+  const F4 dz = Load4(z) - q.z;
+  const F4 rr = Load4(r) + qr;
+  const I4 in = dx * dx + dy * dy + dz * dz < rr * rr;
+  const I4 bits = in & I4{1, 2, 4, 8};
+  return static_cast<uint32_t>(bits[0] | bits[1] | bits[2] | bits[3]);
+}
 }  // namespace
 
 uint32_t PhysicsWorld::Bucket(int32_t cx, int32_t cz, uint32_t mask) {
@@ -50,10 +73,11 @@ void PhysicsWorld::Add(SphereCollider* collider) {
   // Its transform tells the world when its colliders' values go stale.
   static_assert(kNone == Transform::kNoCollider);
   Transform& t = collider->transform();
+  const bool body = collider->hasBody();
   shapes_.push_back(Shape{&t, collider->radius, collider->center, t.colliderSlot_});
+  if (body) shapes_.back().bucket = kNone;
   t.colliderSlot_ = slot;
 
-  const bool body = collider->hasBody();
   proxies_.push_back(Proxy{0, 0, 0, 0, 0, 0, collider->enableSerial_, body ? 1u : 0u, collider->id_});
   bodyAt_.push_back(kNone);
   tokens_.push_back(0);
@@ -271,7 +295,7 @@ void PhysicsWorld::Rehash(uint32_t buckets) {
 // --- reading colliders -------------------------------------------------------------
 
 void PhysicsWorld::Refresh(uint32_t slot) {
-  const Shape& shape = shapes_[slot];
+  Shape& shape = shapes_[slot];
   const Transform& t = *shape.transform;
   // Both kept, so any later change of them reaches this collider.
   const vec3 position = t.position();
@@ -281,8 +305,8 @@ void PhysicsWorld::Refresh(uint32_t slot) {
   const float r = shape.radius * std::max({s.x, s.y, s.z});
   const int32_t cx = CellOf(p.x);
   const int32_t cz = CellOf(p.z);
-  Proxy& proxy = proxies_[slot];
-  if (proxy.body) {
+  if (shape.bucket == kNone) {
+    Proxy& proxy = proxies_[slot];
     proxy.x = p.x;
     proxy.y = p.y;
     proxy.z = p.z;
@@ -292,6 +316,17 @@ void PhysicsWorld::Refresh(uint32_t slot) {
     return;
   }
   maxRadius_ = std::max(maxRadius_, r);
+  const uint32_t at = shape.at;
+  if (at != kNone && shape.bucket == PlainBucket(cx >> kPlainShift, cz >> kPlainShift)) {
+    // Same bucket: written in place.
+    Chunk& k = grid_.chunks[at / kChunk];
+    const uint32_t i = at % kChunk;
+    k.x[i] = p.x;
+    k.y[i] = p.y;
+    k.z[i] = p.z;
+    k.r[i] = r;
+    return;
+  }
   Place(slot, p, r, cx, cz);
 }
 
@@ -299,7 +334,7 @@ void PhysicsWorld::RefreshDirty() {
   // A refresh never dirties another collider: reading only keeps values.
   // Records, transforms and grid entries lie all over: each record is asked
   // for well ahead, then what it points to (both lines of the transform's
-  // world values, the entry and the proxy) a few colliders ahead.
+  // world values, and the chunk or the proxy) a few colliders ahead.
   constexpr size_t kAhead = 8;
   const size_t n = dirty_.size();
   for (size_t i = 0; i < n; ++i) {
@@ -310,8 +345,11 @@ void PhysicsWorld::RefreshDirty() {
       const char* t = reinterpret_cast<const char*>(shape.transform);
       __builtin_prefetch(t);
       __builtin_prefetch(t + 64);
-      __builtin_prefetch(&proxies_[ahead]);
-      if (shape.at != kNone) __builtin_prefetch(&grid_.chunks[shape.at / kChunk].x[shape.at % kChunk], 1);
+      if (shape.bucket == kNone) {
+        __builtin_prefetch(&proxies_[ahead], 1);
+      } else if (shape.at != kNone) {
+        __builtin_prefetch(&grid_.chunks[shape.at / kChunk].x[shape.at % kChunk], 1);
+      }
     }
     const uint32_t slot = dirty_[i];
     if (slot == kNone) continue;
@@ -398,15 +436,10 @@ void PhysicsWorld::WalkPlain(const Proxy& q, float reach, Visit&& visit) {
   BucketsInReach(q, reach, [&](uint32_t b) {
     for (uint32_t c = g.head[b]; c != kNone; c = g.chunks[c].next) {
       Chunk& k = g.chunks[c];
-      // The whole chunk at once; lanes past the count hold old values.
-      uint32_t hits = 0;
-      for (uint32_t i = 0; i < kChunk; ++i) {
-        const float dx = k.x[i] - q.x;
-        const float dy = k.y[i] - q.y;
-        const float dz = k.z[i] - q.z;
-        const float rr = k.r[i] + q.r;
-        hits |= static_cast<uint32_t>(dx * dx + dy * dy + dz * dz < rr * rr) << i;
-      }
+      // Four at a time; lanes past the count hold old values.
+      const vec3 at(q.x, q.y, q.z);
+      uint32_t hits = Overlaps4(k.x, k.y, k.z, k.r, at, q.r);
+      if (k.count > 4) hits |= Overlaps4(k.x + 4, k.y + 4, k.z + 4, k.r + 4, at, q.r) << 4;
       hits &= (1u << k.count) - 1;
       for (; hits != 0; hits &= hits - 1) visit(k, static_cast<uint32_t>(std::countr_zero(hits)));
     }

@@ -88,7 +88,7 @@ class PhysicsWorld {
   // each step: they are few and they all move.
   static constexpr int kPlainShift = 3;
   static constexpr int kBodyShift = 3;
-  static constexpr uint32_t kChunk = 8;
+  static constexpr uint32_t kChunk = 8;  // two runs of four lanes
   // A plain collider remembers the bodies that met it on the last step and
   // on this one, so a body's walk decides continuation where it finds the
   // collider. A record is a body's token and the step it met the collider.
@@ -186,7 +186,7 @@ class PhysicsWorld {
     uint32_t nextOnTransform = kNone;  // the transform's next collider
     uint32_t dirtyAt = kNone;  // place in dirty_
     uint32_t at = kNone;       // chunk * kChunk + lane in grid_
-    uint32_t bucket = 0;       // its bucket there
+    uint32_t bucket = 0;       // its bucket there; kNone for a body
   };
   // Dense, by slot.
   std::vector<SphereCollider*> owners_;
