@@ -527,22 +527,18 @@ uint32_t PhysicsWorld::TakeToken() {
   return token;
 }
 
-void PhysicsWorld::MetPlain(uint32_t slot, Chunk& c, uint32_t i) {
-  // The continuation test is on the collider's own records: a record of
-  // this body from the step before goes on as this step's.
-  const uint32_t token = tokens_[slot];
+void PhysicsWorld::MetPlain(uint32_t slot, uint32_t token, Chunk& c, uint32_t i) {
   const auto now = static_cast<uint32_t>(step_);
   const uint32_t before = now - 1;
   Record* records = c.records[i];
   Record* free = nullptr;
   for (uint32_t n = 0; n < kRecords; ++n) {
     Record& r = records[n];
-    if (r.token == token && r.step == before) {
-      r.step = now;
-      return;
-    }
     // One of neither step is free; one of the step before may still be read this step.
-    if (!free && (r.token == 0 || (r.step != before && r.step != now))) free = &r;
+    if (r.token == 0 || (r.step != before && r.step != now)) {
+      free = &r;
+      break;
+    }
   }
   const uint32_t other = c.slot[i];
   const Proxy& o = proxies_[other];
@@ -568,7 +564,23 @@ void PhysicsWorld::QueryBody(uint32_t slot) {
   found_.clear();
   // Plain colliders are no larger than maxRadius_; bodies met from this one
   // are no larger than itself.
-  if (plainCount_ > 0) WalkPlain(q, q.r + maxRadius_, [&](Chunk& c, uint32_t i) { MetPlain(slot, c, i); });
+  if (plainCount_ > 0) {
+    // The continuation test is on the collider's own records, in the walk:
+    // a record of this body from the step before goes on as this step's.
+    const uint32_t token = tokens_[slot];
+    const auto now = static_cast<uint32_t>(step_);
+    const Record before{token, now - 1};
+    WalkPlain(q, q.r + maxRadius_, [&](Chunk& c, uint32_t i) {
+      Record* records = c.records[i];
+      for (uint32_t n = 0; n < kRecords; ++n) {
+        if (records[n].token == before.token && records[n].step == before.step) {
+          records[n].step = now;
+          return;
+        }
+      }
+      MetPlain(slot, token, c, i);
+    });
+  }
   QueryBodies(q, slot);
 
   // Each body keeps the bodies its own query found, as a small hash table

@@ -154,8 +154,9 @@ class PhysicsWorld {
   void BuildBodyGrid();
   void ShrinkMaxRadius();
   void QueryBody(uint32_t slot);
-  // The plain collider at chunk c, lane i, met body `slot` on this step.
-  void MetPlain(uint32_t slot, Chunk& c, uint32_t i);
+  // The plain collider at chunk c, lane i, met body `slot` on this step, and
+  // its records hold no meeting of the two on the step before.
+  void MetPlain(uint32_t slot, uint32_t token, Chunk& c, uint32_t i);
   void QueryBodies(const Proxy& q, uint32_t slot);
   template <typename Visit>
   void CellsInReach(const Proxy& q, float reach, int shift, Visit&& visit) const;
