@@ -74,8 +74,9 @@ void PhysicsWorld::Add(SphereCollider* collider) {
   static_assert(kNone == Transform::kNoCollider);
   Transform& t = collider->transform();
   const bool body = collider->hasBody();
-  shapes_.push_back(Shape{&t, collider->radius, collider->center, t.colliderSlot_});
+  shapes_.push_back(Shape{&t, collider->radius, collider->center});
   if (body) shapes_.back().bucket = kNone;
+  links_.push_back(Link{t.colliderSlot_});
   t.colliderSlot_ = slot;
 
   proxies_.push_back(Proxy{0, 0, 0, 0, 0, 0, collider->enableSerial_, body ? 1u : 0u, collider->id_});
@@ -99,14 +100,14 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
   if (collider->slot_ < 0) return;
   const auto slot = static_cast<uint32_t>(collider->slot_);
   // Off its transform's list.
-  for (uint32_t* at = &shapes_[slot].transform->colliderSlot_; *at != kNone; at = &shapes_[*at].nextOnTransform) {
+  for (uint32_t* at = &shapes_[slot].transform->colliderSlot_; *at != kNone; at = &links_[*at].nextOnTransform) {
     if (*at == slot) {
-      *at = shapes_[slot].nextOnTransform;
+      *at = links_[slot].nextOnTransform;
       break;
     }
   }
 
-  if (shapes_[slot].dirtyAt != kNone) dirty_[shapes_[slot].dirtyAt] = kNone;
+  if (links_[slot].dirtyAt != kNone) dirty_[links_[slot].dirtyAt] = kNone;
   if (proxies_[slot].body) {
     const uint32_t at = bodyAt_[slot];
     bodies_[at] = bodies_.back();
@@ -123,7 +124,7 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
   if (slot != last) {
     SphereCollider* moved = owners_[last];
     // What linked to the last slot links to its new one.
-    for (uint32_t* at = &shapes_[last].transform->colliderSlot_; *at != kNone; at = &shapes_[*at].nextOnTransform) {
+    for (uint32_t* at = &shapes_[last].transform->colliderSlot_; *at != kNone; at = &links_[*at].nextOnTransform) {
       if (*at == last) {
         *at = slot;
         break;
@@ -133,7 +134,8 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
     moved->slot_ = static_cast<int32_t>(slot);
     shapes_[slot] = shapes_[last];
     proxies_[slot] = proxies_[last];
-    if (shapes_[slot].dirtyAt != kNone) dirty_[shapes_[slot].dirtyAt] = slot;
+    links_[slot] = links_[last];
+    if (links_[slot].dirtyAt != kNone) dirty_[links_[slot].dirtyAt] = slot;
     bodyAt_[slot] = bodyAt_[last];
     if (bodyAt_[slot] != kNone) bodies_[bodyAt_[slot]] = slot;
     for (auto& tables : tables_) tables[slot] = tables[last];
@@ -143,6 +145,7 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
   }
   owners_.pop_back();
   shapes_.pop_back();
+  links_.pop_back();
   proxies_.pop_back();
   bodyAt_.pop_back();
   tokens_.pop_back();
@@ -160,13 +163,13 @@ void PhysicsWorld::Reshaped(SphereCollider& collider) {
 }
 
 void PhysicsWorld::Moved(uint32_t first) {
-  for (uint32_t slot = first; slot != kNone; slot = shapes_[slot].nextOnTransform) MarkDirty(slot);
+  for (uint32_t slot = first; slot != kNone; slot = links_[slot].nextOnTransform) MarkDirty(slot);
 }
 
 void PhysicsWorld::MarkDirty(uint32_t slot) {
-  Shape& shape = shapes_[slot];
-  if (shape.dirtyAt != kNone) return;
-  shape.dirtyAt = static_cast<uint32_t>(dirty_.size());
+  Link& link = links_[slot];
+  if (link.dirtyAt != kNone) return;
+  link.dirtyAt = static_cast<uint32_t>(dirty_.size());
   dirty_.push_back(slot);
 }
 
@@ -353,7 +356,7 @@ void PhysicsWorld::RefreshDirty() {
     }
     const uint32_t slot = dirty_[i];
     if (slot == kNone) continue;
-    shapes_[slot].dirtyAt = kNone;
+    links_[slot].dirtyAt = kNone;
     Refresh(slot);
   }
   dirty_.clear();

@@ -178,20 +178,25 @@ class PhysicsWorld {
 
   uint64_t nextId_ = 1;
   // What a collider's world values are made from, kept here so a refresh
-  // reads only the transform, and where the collider is on the dirty list
-  // and (plain) in the grid: one record for all a refresh needs.
+  // reads only the transform, and where the collider is in the grid: one
+  // record for all a refresh needs.
   struct Shape {
     Transform* transform;
     float radius;
     vec3 center;
+    uint32_t at = kNone;  // chunk * kChunk + lane in grid_
+    uint32_t bucket = 0;  // its bucket there; kNone for a body
+  };
+  // What a move touches, apart and small: a transform's move marks its
+  // colliders without reading their shapes.
+  struct Link {
     uint32_t nextOnTransform = kNone;  // the transform's next collider
-    uint32_t dirtyAt = kNone;  // place in dirty_
-    uint32_t at = kNone;       // chunk * kChunk + lane in grid_
-    uint32_t bucket = 0;       // its bucket there; kNone for a body
+    uint32_t dirtyAt = kNone;          // place in dirty_
   };
   // Dense, by slot.
   std::vector<SphereCollider*> owners_;
   std::vector<Shape> shapes_;
+  std::vector<Link> links_;
   std::vector<Proxy> proxies_;
   std::vector<uint32_t> bodyAt_;     // place in bodies_, or kNone
   // A body's token names it in plain colliders' records. A token comes back
