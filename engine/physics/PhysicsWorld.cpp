@@ -282,6 +282,8 @@ void PhysicsWorld::Rehash(uint32_t buckets) {
   old.swap(g.chunks);
   g.freeChunk = kNone;
   ReserveChunks(plainCount_);
+  // Spills are few: a crowd of bodies on one collider two steps running.
+  for (SpillTable& table : spills_) GrowSpills(table, std::max<size_t>(64, std::bit_ceil(plainCount_ / 4)));
   // Each one again with the values and records the world holds: a dirty one
   // is placed anew when read.
   for (uint32_t s = 0; s < owners_.size(); ++s) {
@@ -504,27 +506,37 @@ size_t PhysicsWorld::SpillAt(const SpillTable& table, uint64_t id, uint32_t seri
   size_t i = static_cast<size_t>(key >> 32) & mask;
   while (true) {
     const Spill& p = table.places[i];
-    if (p.id == 0 || (p.id == id && p.serial == serial && p.token == token)) return i;
+    if (p.step != table.step || (p.id == id && p.serial == serial && p.token == token)) return i;
     i = (i + 1) & mask;
   }
 }
 
-void PhysicsWorld::AddSpill(SpillTable& table, const Spill& spill) {
-  if (2 * (table.count + 1) > table.places.size()) {
-    // Grown and filled again: a crowd that spilled once is likely to again.
-    std::vector<Spill> old(std::max<size_t>(64, 2 * table.places.size()));
-    old.swap(table.places);
-    for (const Spill& p : old) {
-      if (p.id != 0) table.places[SpillAt(table, p.id, p.serial, p.token)] = p;
-    }
+void PhysicsWorld::GrowSpills(SpillTable& table, size_t size) {
+  if (table.places.size() >= size) return;
+  std::vector<Spill> old(size);
+  old.swap(table.places);
+  for (const Spill& p : old) {
+    if (p.step == table.step) table.places[SpillAt(table, p.id, p.serial, p.token)] = p;
   }
+}
+
+void PhysicsWorld::AddSpill(SpillTable& table, const Spill& spill) {
+  // Sized with the grid; grown here only past that.
+  if (2 * (table.count + 1) > table.places.size()) GrowSpills(table, std::max<size_t>(64, 2 * table.places.size()));
   Spill& place = table.places[SpillAt(table, spill.id, spill.serial, spill.token)];
-  if (place.id == 0) ++table.count;
+  if (place.step != table.step) ++table.count;
   place = spill;
 }
 
 uint32_t PhysicsWorld::TakeToken() {
-  if (freeTokens_.empty()) return nextToken_++;
+  if (freeTokens_.empty()) {
+    // Room for every token there is, so freeing one never allocates in a step.
+    if (freeTokens_.capacity() < nextToken_) {
+      freeTokens_.reserve(2 * nextToken_);
+      leftTokens_.reserve(2 * nextToken_);
+    }
+    return nextToken_++;
+  }
   const uint32_t token = freeTokens_.back();
   freeTokens_.pop_back();
   return token;
@@ -548,12 +560,12 @@ void PhysicsWorld::MetPlain(uint32_t slot, uint32_t token, Chunk& c, uint32_t i)
   bool goesOn = false;
   const SpillTable& last = spills_[(step_ - 1) & 1];
   if (last.step == step_ - 1 && last.count > 0) {
-    goesOn = last.places[SpillAt(last, o.id, o.serial, token)].id != 0;
+    goesOn = last.places[SpillAt(last, o.id, o.serial, token)].step == last.step;
   }
   if (free) {
     *free = Record{token, now};
   } else {
-    AddSpill(spills_[step_ & 1], Spill{o.id, o.serial, token});
+    AddSpill(spills_[step_ & 1], Spill{o.id, o.serial, token, step_});
   }
   if (!goesOn) {
     SphereCollider* self = owners_[slot];
@@ -632,7 +644,6 @@ const std::vector<TriggerPair>& PhysicsWorld::DetectEnters() {
   freeTokens_.insert(freeTokens_.end(), leftTokens_.begin(), leftTokens_.end());
   leftTokens_.clear();
   SpillTable& spill = spills_[step_ & 1];
-  if (spill.count > 0) std::fill(spill.places.begin(), spill.places.end(), Spill{});
   spill.count = 0;
   spill.step = step_;
   if (!bodies_.empty()) {

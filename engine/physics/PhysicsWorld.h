@@ -126,10 +126,12 @@ class PhysicsWorld {
     uint32_t mask = 0;
   };
   // Body contacts of plain colliders that found their records full, for the
-  // step in `step`; id 0 is a free place.
+  // step in `step`; a place of another step is free, so a new step starts
+  // without clearing.
   struct Spill {
     uint64_t id = 0;
     uint32_t serial = 0, token = 0;
+    uint64_t step = 0;  // steps count from 1
   };
   struct SpillTable {
     std::vector<Spill> places;
@@ -172,6 +174,8 @@ class PhysicsWorld {
   bool Continues(uint32_t bodySlot, uint64_t other, uint32_t otherSerial, uint32_t ownSerial) const;
   static size_t SpillAt(const SpillTable& table, uint64_t id, uint32_t serial, uint32_t token);
   void AddSpill(SpillTable& table, const Spill& spill);
+  // At least `size` places (a power of two), this step's spills kept.
+  static void GrowSpills(SpillTable& table, size_t size);
   // A token for a new body: one freed before the last step, or a new one.
   uint32_t TakeToken();
   static void Deliver(SphereCollider& receiver, SphereCollider& other);
