@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"
@@ -13,11 +14,45 @@ namespace zk {
 namespace {
 // Steps between exact recounts of the largest plain radius.
 constexpr uint64_t kShrinkEvery = 64;
+
+// Four lanes at once where the target has vectors (scalar code elsewhere):
+// the same operations in the same order as the scalar test, so the same bits.
+using F4 = float __attribute__((vector_size(16)));
+using I4 = int32_t __attribute__((vector_size(16)));
+
+F4 Load4(const float* from) {
+  F4 v;
+  std::memcpy(&v, from, sizeof(v));
+  return v;
+}
+
+// Bit i set where sphere i of the four overlaps the one at q with radius qr.
+uint32_t Overlaps4(const float* x, const float* y, const float* z, const float* r, const vec3& q, float qr) {
+  const F4 dx = Load4(x) - q.x;
+  const F4 dy = Load4(y) - q.y;
+  const F4 dz = Load4(z) - q.z;
+  const F4 rr = Load4(r) + qr;
+  const I4 in = dx * dx + dy * dy + dz * dz < rr * rr;
+  const I4 bits = in & I4{1, 2, 4, 8};
+  return static_cast<uint32_t>(bits[0] | bits[1] | bits[2] | bits[3]);
+}
 }  // namespace
 
 uint32_t PhysicsWorld::Bucket(int32_t cx, int32_t cz, uint32_t mask) {
   const auto h = static_cast<uint32_t>(cx) * 73856093u ^ static_cast<uint32_t>(cz) * 19349663u;
   return h & mask;
+}
+
+uint32_t PhysicsWorld::PlainBucket(int32_t cx, int32_t cz) const {
+  const BlockGrid& g = grid_;
+  return ((static_cast<uint32_t>(cz) & g.zMask) << g.widthShift) | (static_cast<uint32_t>(cx) & g.xMask);
+}
+
+int32_t PhysicsWorld::CellOf(float v) const {
+  // Far past any field, and NaN, land in the outermost cells: never a cast out of range.
+  constexpr float kFar = 1e9f;
+  const float cell = std::floor(v * (1.0f / cellSize));
+  return static_cast<int32_t>(cell > -kFar ? (cell < kFar ? cell : kFar) : -kFar);
 }
 
 PhysicsWorld::PhysicsWorld() {
@@ -38,21 +73,25 @@ void PhysicsWorld::Add(SphereCollider* collider) {
   // Its transform tells the world when its colliders' values go stale.
   static_assert(kNone == Transform::kNoCollider);
   Transform& t = collider->transform();
-  shapes_.push_back(Shape{&t, collider->radius, collider->center, t.colliderSlot_});
+  const bool body = collider->hasBody();
+  shapes_.push_back(Shape{&t, collider->radius, collider->center});
+  if (body) shapes_.back().bucket = kNone;
+  links_.push_back(Link{t.colliderSlot_});
   t.colliderSlot_ = slot;
 
-  const bool body = collider->hasBody();
   proxies_.push_back(Proxy{0, 0, 0, 0, 0, 0, collider->enableSerial_, body ? 1u : 0u, collider->id_});
   bodyAt_.push_back(kNone);
+  tokens_.push_back(0);
   for (auto& tables : tables_) tables.push_back(Table{});
   if (body) {
     bodyAt_[slot] = static_cast<uint32_t>(bodies_.size());
     bodies_.push_back(slot);
+    tokens_[slot] = TakeToken();
   } else {
     ++plainCount_;
     ReserveChunks(plainCount_);
     // Rehashed as the world grows, with a bucket or two per plain collider.
-    if (plainCount_ > grid_.head.size()) Rehash(std::max(256u, std::bit_ceil(static_cast<uint32_t>(plainCount_) * 2)));
+    if (plainCount_ > 2 * grid_.head.size()) Rehash(std::max(256u, std::bit_ceil(static_cast<uint32_t>(plainCount_))));
   }
   Refresh(slot);
 }
@@ -61,19 +100,20 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
   if (collider->slot_ < 0) return;
   const auto slot = static_cast<uint32_t>(collider->slot_);
   // Off its transform's list.
-  for (uint32_t* at = &shapes_[slot].transform->colliderSlot_; *at != kNone; at = &shapes_[*at].nextOnTransform) {
+  for (uint32_t* at = &shapes_[slot].transform->colliderSlot_; *at != kNone; at = &links_[*at].nextOnTransform) {
     if (*at == slot) {
-      *at = shapes_[slot].nextOnTransform;
+      *at = links_[slot].nextOnTransform;
       break;
     }
   }
 
-  if (shapes_[slot].dirtyAt != kNone) dirty_[shapes_[slot].dirtyAt] = kNone;
+  if (links_[slot].dirtyAt != kNone) dirty_[links_[slot].dirtyAt] = kNone;
   if (proxies_[slot].body) {
     const uint32_t at = bodyAt_[slot];
     bodies_[at] = bodies_.back();
     bodyAt_[bodies_[at]] = at;
     bodies_.pop_back();
+    leftTokens_.push_back(tokens_[slot]);
   } else {
     Take(slot);
     --plainCount_;
@@ -84,7 +124,7 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
   if (slot != last) {
     SphereCollider* moved = owners_[last];
     // What linked to the last slot links to its new one.
-    for (uint32_t* at = &shapes_[last].transform->colliderSlot_; *at != kNone; at = &shapes_[*at].nextOnTransform) {
+    for (uint32_t* at = &shapes_[last].transform->colliderSlot_; *at != kNone; at = &links_[*at].nextOnTransform) {
       if (*at == last) {
         *at = slot;
         break;
@@ -94,16 +134,21 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
     moved->slot_ = static_cast<int32_t>(slot);
     shapes_[slot] = shapes_[last];
     proxies_[slot] = proxies_[last];
-    if (shapes_[slot].dirtyAt != kNone) dirty_[shapes_[slot].dirtyAt] = slot;
+    links_[slot] = links_[last];
+    if (links_[slot].dirtyAt != kNone) dirty_[links_[slot].dirtyAt] = slot;
     bodyAt_[slot] = bodyAt_[last];
     if (bodyAt_[slot] != kNone) bodies_[bodyAt_[slot]] = slot;
     for (auto& tables : tables_) tables[slot] = tables[last];
-    if (shapes_[slot].at != kNone) grid_.entries[shapes_[slot].at].slot = slot;
+    tokens_[slot] = tokens_[last];
+    const uint32_t at = shapes_[slot].at;
+    if (at != kNone) grid_.chunks[at / kChunk].slot[at % kChunk] = slot;
   }
   owners_.pop_back();
   shapes_.pop_back();
+  links_.pop_back();
   proxies_.pop_back();
   bodyAt_.pop_back();
+  tokens_.pop_back();
   for (auto& tables : tables_) tables.pop_back();
   collider->slot_ = -1;
 }
@@ -118,13 +163,13 @@ void PhysicsWorld::Reshaped(SphereCollider& collider) {
 }
 
 void PhysicsWorld::Moved(uint32_t first) {
-  for (uint32_t slot = first; slot != kNone; slot = shapes_[slot].nextOnTransform) MarkDirty(slot);
+  for (uint32_t slot = first; slot != kNone; slot = links_[slot].nextOnTransform) MarkDirty(slot);
 }
 
 void PhysicsWorld::MarkDirty(uint32_t slot) {
-  Shape& shape = shapes_[slot];
-  if (shape.dirtyAt != kNone) return;
-  shape.dirtyAt = static_cast<uint32_t>(dirty_.size());
+  Link& link = links_[slot];
+  if (link.dirtyAt != kNone) return;
+  link.dirtyAt = static_cast<uint32_t>(dirty_.size());
   dirty_.push_back(slot);
 }
 
@@ -134,15 +179,12 @@ uint32_t PhysicsWorld::NewChunk() {
   BlockGrid& g = grid_;
   if (g.freeChunk != kNone) {
     const uint32_t c = g.freeChunk;
-    g.freeChunk = g.next[c];
+    g.freeChunk = g.chunks[c].next;
     return c;
   }
   // Within the room ReserveChunks made: no allocation.
-  const auto c = static_cast<uint32_t>(g.count.size());
-  g.count.push_back(0);
-  g.next.push_back(kNone);
-  g.entries.resize(g.entries.size() + kChunk);
-  return c;
+  g.chunks.emplace_back();
+  return static_cast<uint32_t>(g.chunks.size() - 1);
 }
 
 void PhysicsWorld::ReserveChunks(size_t plain) {
@@ -150,27 +192,30 @@ void PhysicsWorld::ReserveChunks(size_t plain) {
   // more than one chunk per collider plus one per kChunk of them.
   const size_t chunks = plain + plain / kChunk + 1;
   BlockGrid& g = grid_;
-  if (chunks <= g.count.capacity()) return;
-  const size_t room = std::max(chunks, 2 * g.count.capacity());
-  g.count.reserve(room);
-  g.next.reserve(room);
-  g.entries.reserve(room * kChunk);
+  if (chunks <= g.chunks.capacity()) return;
+  g.chunks.reserve(std::max(chunks, 2 * g.chunks.capacity()));
 }
 
-void PhysicsWorld::Insert(uint32_t slot, const Entry& entry) {
+void PhysicsWorld::Insert(uint32_t slot, uint32_t bucket, const vec3& p, float r, const Record* records) {
   BlockGrid& g = grid_;
-  const uint32_t b = Bucket(entry.cx, entry.cz, g.mask);
-  uint32_t c = g.head[b];
-  if (c == kNone || g.count[c] == kChunk) {
+  uint32_t c = g.head[bucket];
+  if (c == kNone || g.chunks[c].count == kChunk) {
     const uint32_t fresh = NewChunk();
-    g.next[fresh] = c;
-    g.count[fresh] = 0;
-    g.head[b] = fresh;
+    g.chunks[fresh].next = c;
+    g.chunks[fresh].count = 0;
+    g.head[bucket] = fresh;
     c = fresh;
   }
-  const uint32_t at = c * kChunk + g.count[c]++;
-  g.entries[at] = entry;
-  shapes_[slot].at = at;
+  Chunk& k = g.chunks[c];
+  const uint32_t i = k.count++;
+  k.x[i] = p.x;
+  k.y[i] = p.y;
+  k.z[i] = p.z;
+  k.r[i] = r;
+  k.slot[i] = slot;
+  for (uint32_t n = 0; n < kRecords; ++n) k.records[i][n] = records ? records[n] : Record{};
+  shapes_[slot].at = c * kChunk + i;
+  shapes_[slot].bucket = bucket;
 }
 
 void PhysicsWorld::Take(uint32_t slot) {
@@ -178,67 +223,95 @@ void PhysicsWorld::Take(uint32_t slot) {
   const uint32_t at = shapes_[slot].at;
   if (at == kNone) return;
   shapes_[slot].at = kNone;
-  const Entry& e = g.entries[at];
-  const uint32_t b = Bucket(e.cx, e.cz, g.mask);
-  // The last entry of the bucket's first chunk fills the hole.
+  // The last collider of the bucket's first chunk fills the hole.
+  const uint32_t b = shapes_[slot].bucket;
   const uint32_t c = g.head[b];
-  const uint32_t last = c * kChunk + --g.count[c];
-  if (last != at) {
-    g.entries[at] = g.entries[last];
-    shapes_[g.entries[at].slot].at = at;
+  Chunk& first = g.chunks[c];
+  const uint32_t last = --first.count;
+  if (c * kChunk + last != at) {
+    Chunk& k = g.chunks[at / kChunk];
+    const uint32_t i = at % kChunk;
+    k.x[i] = first.x[last];
+    k.y[i] = first.y[last];
+    k.z[i] = first.z[last];
+    k.r[i] = first.r[last];
+    k.slot[i] = first.slot[last];
+    std::copy_n(first.records[last], kRecords, k.records[i]);
+    shapes_[k.slot[i]].at = at;
   }
-  if (g.count[c] == 0) {
-    g.head[b] = g.next[c];
-    g.next[c] = g.freeChunk;
+  if (first.count == 0) {
+    g.head[b] = first.next;
+    first.next = g.freeChunk;
     g.freeChunk = c;
   }
 }
 
-void PhysicsWorld::Place(uint32_t slot, const Entry& entry) {
-  BlockGrid& g = grid_;
+void PhysicsWorld::Place(uint32_t slot, const vec3& p, float r, int32_t cx, int32_t cz) {
+  const uint32_t bucket = PlainBucket(cx >> kPlainShift, cz >> kPlainShift);
   const uint32_t at = shapes_[slot].at;
-  if (at != kNone) {
-    Entry& e = g.entries[at];
-    if ((e.cx == entry.cx && e.cz == entry.cz) || Bucket(e.cx, e.cz, g.mask) == Bucket(entry.cx, entry.cz, g.mask)) {
-      e = entry;  // same bucket: written in place
-      return;
-    }
-    Take(slot);
+  if (at == kNone) {
+    Insert(slot, bucket, p, r, nullptr);
+    return;
   }
-  Insert(slot, entry);
+  Chunk& k = grid_.chunks[at / kChunk];
+  const uint32_t i = at % kChunk;
+  if (shapes_[slot].bucket == bucket) {
+    // Same bucket: written in place.
+    k.x[i] = p.x;
+    k.y[i] = p.y;
+    k.z[i] = p.z;
+    k.r[i] = r;
+    return;
+  }
+  // The records go along: the bodies that met it still did.
+  Record records[kRecords];
+  std::copy_n(k.records[i], kRecords, records);
+  Take(slot);
+  Insert(slot, bucket, p, r, records);
 }
 
 void PhysicsWorld::Rehash(uint32_t buckets) {
   BlockGrid& g = grid_;
+  // As square as a power of two allows.
+  const auto bits = static_cast<uint32_t>(std::countr_zero(buckets));
+  g.widthShift = (bits + 1) / 2;
+  g.xMask = (1u << g.widthShift) - 1;
+  g.zMask = (1u << (bits - g.widthShift)) - 1;
   g.head.assign(buckets, kNone);
-  g.mask = buckets - 1;
-  g.entries.clear();
-  g.next.clear();
-  g.count.clear();
+  std::vector<Chunk> old;
+  old.swap(g.chunks);
   g.freeChunk = kNone;
-  for (Shape& shape : shapes_) shape.at = kNone;
-  // Read again: a collider that is not dirty reads as it did.
+  ReserveChunks(plainCount_);
+  // Spills are few: a crowd of bodies on one collider two steps running.
+  for (SpillTable& table : spills_) GrowSpills(table, std::max<size_t>(64, std::bit_ceil(plainCount_ / 4)));
+  // Each one again with the values and records the world holds: a dirty one
+  // is placed anew when read.
   for (uint32_t s = 0; s < owners_.size(); ++s) {
-    if (!proxies_[s].body && shapes_[s].dirtyAt == kNone) Refresh(s);  // a dirty one is placed when read
+    Shape& shape = shapes_[s];
+    if (shape.at == kNone) continue;
+    const Chunk& k = old[shape.at / kChunk];
+    const uint32_t i = shape.at % kChunk;
+    const vec3 p(k.x[i], k.y[i], k.z[i]);
+    shape.at = kNone;
+    Insert(s, PlainBucket(CellOf(p.x) >> kPlainShift, CellOf(p.z) >> kPlainShift), p, k.r[i], k.records[i]);
   }
 }
 
 // --- reading colliders -------------------------------------------------------------
 
 void PhysicsWorld::Refresh(uint32_t slot) {
-  const Shape& shape = shapes_[slot];
+  Shape& shape = shapes_[slot];
   const Transform& t = *shape.transform;
   // Both kept, so any later change of them reaches this collider.
   const vec3 position = t.position();
   const vec3 s = glm::abs(t.lossyScale());
   const vec3& offset = shape.center;
   const vec3 p = offset == vec3(0.0f) ? position : t.TransformPoint(offset);
-  const float inv = 1.0f / cellSize;
   const float r = shape.radius * std::max({s.x, s.y, s.z});
-  const auto cx = static_cast<int32_t>(std::floor(p.x * inv));
-  const auto cz = static_cast<int32_t>(std::floor(p.z * inv));
-  Proxy& proxy = proxies_[slot];
-  if (proxy.body) {
+  const int32_t cx = CellOf(p.x);
+  const int32_t cz = CellOf(p.z);
+  if (shape.bucket == kNone) {
+    Proxy& proxy = proxies_[slot];
     proxy.x = p.x;
     proxy.y = p.y;
     proxy.z = p.z;
@@ -248,14 +321,25 @@ void PhysicsWorld::Refresh(uint32_t slot) {
     return;
   }
   maxRadius_ = std::max(maxRadius_, r);
-  Place(slot, Entry{p.x, p.y, p.z, r, cx >> kPlainShift, cz >> kPlainShift, proxy.id, slot, proxy.serial});
+  const uint32_t at = shape.at;
+  if (at != kNone && shape.bucket == PlainBucket(cx >> kPlainShift, cz >> kPlainShift)) {
+    // Same bucket: written in place.
+    Chunk& k = grid_.chunks[at / kChunk];
+    const uint32_t i = at % kChunk;
+    k.x[i] = p.x;
+    k.y[i] = p.y;
+    k.z[i] = p.z;
+    k.r[i] = r;
+    return;
+  }
+  Place(slot, p, r, cx, cz);
 }
 
 void PhysicsWorld::RefreshDirty() {
   // A refresh never dirties another collider: reading only keeps values.
   // Records, transforms and grid entries lie all over: each record is asked
   // for well ahead, then what it points to (both lines of the transform's
-  // world values, the entry and the proxy) a few colliders ahead.
+  // world values, and the chunk or the proxy) a few colliders ahead.
   constexpr size_t kAhead = 8;
   const size_t n = dirty_.size();
   for (size_t i = 0; i < n; ++i) {
@@ -266,12 +350,15 @@ void PhysicsWorld::RefreshDirty() {
       const char* t = reinterpret_cast<const char*>(shape.transform);
       __builtin_prefetch(t);
       __builtin_prefetch(t + 64);
-      __builtin_prefetch(&proxies_[ahead]);
-      if (shape.at != kNone) __builtin_prefetch(&grid_.entries[shape.at], 1);
+      if (shape.bucket == kNone) {
+        __builtin_prefetch(&proxies_[ahead], 1);
+      } else if (shape.at != kNone) {
+        __builtin_prefetch(&grid_.chunks[shape.at / kChunk].x[shape.at % kChunk], 1);
+      }
     }
     const uint32_t slot = dirty_[i];
     if (slot == kNone) continue;
-    shapes_[slot].dirtyAt = kNone;
+    links_[slot].dirtyAt = kNone;
     Refresh(slot);
   }
   dirty_.clear();
@@ -280,7 +367,7 @@ void PhysicsWorld::RefreshDirty() {
 void PhysicsWorld::ShrinkMaxRadius() {
   float largest = 0.0f;
   for (const Shape& shape : shapes_) {
-    if (shape.at != kNone) largest = std::max(largest, grid_.entries[shape.at].r);
+    if (shape.at != kNone) largest = std::max(largest, grid_.chunks[shape.at / kChunk].r[shape.at % kChunk]);
   }
   maxRadius_ = largest;
 }
@@ -308,58 +395,79 @@ void PhysicsWorld::BuildBodyGrid() {
 template <typename Visit>
 void PhysicsWorld::CellsInReach(const Proxy& q, float reach, int shift, Visit&& visit) const {
   const float edge = cellSize * static_cast<float>(1 << shift);
-  const float inv = 1.0f / cellSize;
   // Cells wholly outside the disc of `reach` are skipped; the slack keeps any
   // cell a rounding error could matter for. A coarse cell holds every fine
   // cell it covers: the candidates are a superset, the sphere test decides.
   const float slack = 1e-3f * (reach + edge) + 1e-4f;
   const float wide = reach + slack;
-  const int32_t z0 = static_cast<int32_t>(std::floor((q.z - wide) * inv)) >> shift;
-  const int32_t z1 = static_cast<int32_t>(std::floor((q.z + wide) * inv)) >> shift;
+  const int32_t z0 = CellOf(q.z - wide) >> shift;
+  const int32_t z1 = CellOf(q.z + wide) >> shift;
   for (int32_t cz = z0; cz <= z1; ++cz) {
     const float low = static_cast<float>(cz) * edge;
     const float dz = std::max({0.0f, low - q.z, q.z - (low + edge)}) - slack;
     const float half = (dz <= 0.0f ? wide : std::sqrt(std::max(0.0f, wide * wide - dz * dz))) + slack;
-    const int32_t x0 = static_cast<int32_t>(std::floor((q.x - half) * inv)) >> shift;
-    const int32_t x1 = static_cast<int32_t>(std::floor((q.x + half) * inv)) >> shift;
-    for (int32_t cx = x0; cx <= x1; ++cx) visit(cx, cz);
+    visit(cz, CellOf(q.x - half) >> shift, CellOf(q.x + half) >> shift);
   }
 }
 
-void PhysicsWorld::QueryPlain(const Proxy& q, float reach) {
+template <typename Visit>
+void PhysicsWorld::BucketsInReach(const Proxy& q, float reach, Visit&& visit) const {
   const BlockGrid& g = grid_;
-  CellsInReach(q, reach, kPlainShift, [&](int32_t cx, int32_t cz) {
-    for (uint32_t c = g.head[Bucket(cx, cz, g.mask)]; c != kNone; c = g.next[c]) {
-      const Entry* e = g.entries.data() + c * kChunk;
-      const uint32_t n = g.count[c];
-      for (uint32_t i = 0; i < n; ++i) {
-        const Entry& o = e[i];
-        if (o.cx != cx || o.cz != cz) continue;  // another cell in this bucket
-        const float dx = o.x - q.x;
-        const float dy = o.y - q.y;
-        const float dz = o.z - q.z;
-        const float rr = o.r + q.r;
-        if (dx * dx + dy * dy + dz * dz < rr * rr) found_.push_back({o.id, o.serial, o.slot, false});
-      }
+  const int64_t width = g.xMask + 1;
+  const int64_t height = g.zMask + 1;
+  // A reach past the grid's height meets every bucket; so does a row past its
+  // width every bucket of the row. Each is visited once: the sphere test
+  // sorts out the cells that share it.
+  const float edge = cellSize * static_cast<float>(1 << kPlainShift);
+  const float wide = reach + 1e-3f * (reach + edge) + 1e-4f;  // as CellsInReach
+  const int64_t rows = (CellOf(q.z + wide) >> kPlainShift) - static_cast<int64_t>(CellOf(q.z - wide) >> kPlainShift) + 1;
+  if (rows >= height) {
+    for (uint32_t b = 0; b < g.head.size(); ++b) visit(b);
+    return;
+  }
+  CellsInReach(q, reach, kPlainShift, [&](int32_t cz, int32_t x0, int32_t x1) {
+    const uint32_t row = (static_cast<uint32_t>(cz) & g.zMask) << g.widthShift;
+    if (static_cast<int64_t>(x1) - x0 + 1 >= width) {
+      for (uint32_t cx = 0; cx <= g.xMask; ++cx) visit(row | cx);
+      return;
+    }
+    for (int32_t cx = x0; cx <= x1; ++cx) visit(row | (static_cast<uint32_t>(cx) & g.xMask));
+  });
+}
+
+template <typename Visit>
+void PhysicsWorld::WalkPlain(const Proxy& q, float reach, Visit&& visit) {
+  BlockGrid& g = grid_;
+  BucketsInReach(q, reach, [&](uint32_t b) {
+    for (uint32_t c = g.head[b]; c != kNone; c = g.chunks[c].next) {
+      Chunk& k = g.chunks[c];
+      // Four at a time; lanes past the count hold old values.
+      const vec3 at(q.x, q.y, q.z);
+      uint32_t hits = Overlaps4(k.x, k.y, k.z, k.r, at, q.r);
+      if (k.count > 4) hits |= Overlaps4(k.x + 4, k.y + 4, k.z + 4, k.r + 4, at, q.r) << 4;
+      hits &= (1u << k.count) - 1;
+      for (; hits != 0; hits &= hits - 1) visit(k, static_cast<uint32_t>(std::countr_zero(hits)));
     }
   });
 }
 
 void PhysicsWorld::QueryBodies(const Proxy& q, uint32_t slot) {
   const SortedGrid& grid = bodyGrid_;
-  CellsInReach(q, 2.0f * q.r, kBodyShift, [&](int32_t cx, int32_t cz) {
-    const uint32_t b = Bucket(cx, cz, grid.mask);
-    for (uint32_t k = grid.start[b]; k < grid.start[b + 1]; ++k) {
-      const uint32_t s = grid.cells[k];
-      const Proxy& o = proxies_[s];
-      if ((o.cx >> kBodyShift) != cx || (o.cz >> kBodyShift) != cz) continue;
-      // A body meets a body only from the larger of the two (ties: the lower slot).
-      if (s == slot || o.r > q.r || (o.r == q.r && s < slot)) continue;
-      const float dx = o.x - q.x;
-      const float dy = o.y - q.y;
-      const float dz = o.z - q.z;
-      const float rr = o.r + q.r;
-      if (dx * dx + dy * dy + dz * dz < rr * rr) found_.push_back({o.id, o.serial, s, true});
+  CellsInReach(q, 2.0f * q.r, kBodyShift, [&](int32_t cz, int32_t x0, int32_t x1) {
+    for (int32_t cx = x0; cx <= x1; ++cx) {
+      const uint32_t b = Bucket(cx, cz, grid.mask);
+      for (uint32_t k = grid.start[b]; k < grid.start[b + 1]; ++k) {
+        const uint32_t s = grid.cells[k];
+        const Proxy& o = proxies_[s];
+        if ((o.cx >> kBodyShift) != cx || (o.cz >> kBodyShift) != cz) continue;
+        // A body meets a body only from the larger of the two (ties: the lower slot).
+        if (s == slot || o.r > q.r || (o.r == q.r && s < slot)) continue;
+        const float dx = o.x - q.x;
+        const float dy = o.y - q.y;
+        const float dz = o.z - q.z;
+        const float rr = o.r + q.r;
+        if (dx * dx + dy * dy + dz * dz < rr * rr) found_.push_back({o.id, o.serial, s});
+      }
     }
   });
 }
@@ -392,16 +500,105 @@ bool PhysicsWorld::Continues(uint32_t bodySlot, uint64_t other, uint32_t otherSe
   return c.other == other && c.otherSerial == otherSerial;
 }
 
+size_t PhysicsWorld::SpillAt(const SpillTable& table, uint64_t id, uint32_t serial, uint32_t token) {
+  const size_t mask = table.places.size() - 1;
+  const uint64_t key = (id * 0x9E3779B97F4A7C15ull) ^ (static_cast<uint64_t>(serial) << 32 | token) * 0xC2B2AE3D27D4EB4Full;
+  size_t i = static_cast<size_t>(key >> 32) & mask;
+  while (true) {
+    const Spill& p = table.places[i];
+    if (p.step != table.step || (p.id == id && p.serial == serial && p.token == token)) return i;
+    i = (i + 1) & mask;
+  }
+}
+
+void PhysicsWorld::GrowSpills(SpillTable& table, size_t size) {
+  if (table.places.size() >= size) return;
+  std::vector<Spill> old(size);
+  old.swap(table.places);
+  for (const Spill& p : old) {
+    if (p.step == table.step) table.places[SpillAt(table, p.id, p.serial, p.token)] = p;
+  }
+}
+
+void PhysicsWorld::AddSpill(SpillTable& table, const Spill& spill) {
+  // Sized with the grid; grown here only past that.
+  if (2 * (table.count + 1) > table.places.size()) GrowSpills(table, std::max<size_t>(64, 2 * table.places.size()));
+  Spill& place = table.places[SpillAt(table, spill.id, spill.serial, spill.token)];
+  if (place.step != table.step) ++table.count;
+  place = spill;
+}
+
+uint32_t PhysicsWorld::TakeToken() {
+  if (freeTokens_.empty()) {
+    // Room for every token there is, so freeing one never allocates in a step.
+    if (freeTokens_.capacity() < nextToken_) {
+      freeTokens_.reserve(2 * nextToken_);
+      leftTokens_.reserve(2 * nextToken_);
+    }
+    return nextToken_++;
+  }
+  const uint32_t token = freeTokens_.back();
+  freeTokens_.pop_back();
+  return token;
+}
+
+void PhysicsWorld::MetPlain(uint32_t slot, uint32_t token, Chunk& c, uint32_t i) {
+  const auto now = static_cast<uint32_t>(step_);
+  const uint32_t before = now - 1;
+  Record* records = c.records[i];
+  Record* free = nullptr;
+  for (uint32_t n = 0; n < kRecords; ++n) {
+    Record& r = records[n];
+    // One of neither step is free; one of the step before may still be read this step.
+    if (r.token == 0 || (r.step != before && r.step != now)) {
+      free = &r;
+      break;
+    }
+  }
+  const uint32_t other = c.slot[i];
+  const Proxy& o = proxies_[other];
+  bool goesOn = false;
+  const SpillTable& last = spills_[(step_ - 1) & 1];
+  if (last.step == step_ - 1 && last.count > 0) {
+    goesOn = last.places[SpillAt(last, o.id, o.serial, token)].step == last.step;
+  }
+  if (free) {
+    *free = Record{token, now};
+  } else {
+    AddSpill(spills_[step_ & 1], Spill{o.id, o.serial, token, step_});
+  }
+  if (!goesOn) {
+    SphereCollider* self = owners_[slot];
+    SphereCollider* plain = owners_[other];
+    enters_.push_back(proxies_[slot].id < o.id ? TriggerPair{self, plain} : TriggerPair{plain, self});
+  }
+}
+
 void PhysicsWorld::QueryBody(uint32_t slot) {
   const Proxy q = proxies_[slot];
   found_.clear();
   // Plain colliders are no larger than maxRadius_; bodies met from this one
   // are no larger than itself.
-  const float plainReach = q.r + maxRadius_;
-  if (plainCount_ > 0) QueryPlain(q, plainReach);
+  if (plainCount_ > 0) {
+    // The continuation test is on the collider's own records, in the walk:
+    // a record of this body from the step before goes on as this step's.
+    const uint32_t token = tokens_[slot];
+    const auto now = static_cast<uint32_t>(step_);
+    const Record before{token, now - 1};
+    WalkPlain(q, q.r + maxRadius_, [&](Chunk& c, uint32_t i) {
+      Record* records = c.records[i];
+      for (uint32_t n = 0; n < kRecords; ++n) {
+        if (records[n].token == before.token && records[n].step == before.step) {
+          records[n].step = now;
+          return;
+        }
+      }
+      MetPlain(slot, token, c, i);
+    });
+  }
   QueryBodies(q, slot);
 
-  // Each body keeps the contacts its own query found, as a small hash table
+  // Each body keeps the bodies its own query found, as a small hash table
   // in this step's buffer. A pair of two bodies may have been found from the
   // other side last step (sizes and slots move), so both are asked.
   std::vector<Contact>& buffer = contacts_[step_ & 1];
@@ -426,7 +623,7 @@ void PhysicsWorld::QueryBody(uint32_t slot) {
       const Contact& c = last[SlotIn(last, lastSize, f.id)];
       goesOn = c.other == f.id && c.otherSerial == f.serial;
     }
-    if (!goesOn && f.body) goesOn = Continues(f.slot, q.id, q.serial, f.serial);
+    if (!goesOn) goesOn = Continues(f.slot, q.id, q.serial, f.serial);
     if (!goesOn) {
       SphereCollider* self = owners_[slot];
       SphereCollider* o = owners_[f.slot];
@@ -442,11 +639,18 @@ const std::vector<TriggerPair>& PhysicsWorld::DetectEnters() {
   RefreshDirty();
   if (step_ % kShrinkEvery == 0) ShrinkMaxRadius();
   used_[step_ & 1] = 0;
+  // Tokens of bodies gone before the last step are free: no record of this
+  // step's start names them.
+  freeTokens_.insert(freeTokens_.end(), leftTokens_.begin(), leftTokens_.end());
+  leftTokens_.clear();
+  SpillTable& spill = spills_[step_ & 1];
+  spill.count = 0;
+  spill.step = step_;
   if (!bodies_.empty()) {
     BuildBodyGrid();
     // A contact goes on when last step held the same pair with the same
-    // enable serials; the tables keep ids only, never pointers of colliders
-    // that may be gone.
+    // enable serials; the records keep ids and tokens only, never pointers
+    // of colliders that may be gone.
     for (uint32_t body : bodies_) QueryBody(body);
   }
   // Enters go out in the order of their collider ids.
@@ -482,38 +686,40 @@ void PhysicsWorld::Deliver(SphereCollider& receiver, SphereCollider& other) {
 void PhysicsWorld::OverlapSphere(const vec3& center, float radius, std::vector<SphereCollider*>& out) {
   RefreshDirty();
   const auto n = static_cast<uint32_t>(owners_.size());
-  auto overlaps = [&](const auto& o) {
-    const float dx = o.x - center.x;
-    const float dy = o.y - center.y;
-    const float dz = o.z - center.z;
-    const float rr = o.r + radius;
-    return dx * dx + dy * dy + dz * dz < rr * rr;
-  };
   const Proxy q{center.x, center.y, center.z, radius, 0, 0, 0, 0, 0};
   const float reach = radius + maxRadius_;
   const float cells = 2.0f * reach / (cellSize * static_cast<float>(1 << kPlainShift)) + 1.0f;
+  auto overlaps = [&](float x, float y, float z, float r) {
+    const float dx = x - center.x;
+    const float dy = y - center.y;
+    const float dz = z - center.z;
+    const float rr = r + radius;
+    return dx * dx + dy * dy + dz * dz < rr * rr;
+  };
   if (!(cells * cells * 4.0f < static_cast<float>(n))) {
     // Reaching most of the world: the dense arrays in order are quicker.
     for (uint32_t s = 0; s < n; ++s) {
       const uint32_t at = shapes_[s].at;
-      if (at != kNone ? overlaps(grid_.entries[at]) : overlaps(proxies_[s])) out.push_back(owners_[s]);
+      bool hit = false;
+      if (at != kNone) {
+        const Chunk& k = grid_.chunks[at / kChunk];
+        const uint32_t i = at % kChunk;
+        hit = overlaps(k.x[i], k.y[i], k.z[i], k.r[i]);
+      } else {
+        const Proxy& p = proxies_[s];
+        hit = overlaps(p.x, p.y, p.z, p.r);
+      }
+      if (hit) out.push_back(owners_[s]);
     }
     return;
   }
   overlap_.clear();
-  const BlockGrid& g = grid_;
-  CellsInReach(q, reach, kPlainShift, [&](int32_t cx, int32_t cz) {
-    for (uint32_t c = g.head[Bucket(cx, cz, g.mask)]; c != kNone; c = g.next[c]) {
-      const Entry* e = g.entries.data() + c * kChunk;
-      for (uint32_t i = 0; i < g.count[c]; ++i) {
-        const Entry& o = e[i];
-        if (o.cx == cx && o.cz == cz && overlaps(o)) overlap_.push_back(o.slot);
-      }
-    }
-  });
+  if (plainCount_ > 0) WalkPlain(q, reach, [&](const Chunk& c, uint32_t i) { overlap_.push_back(c.slot[i]); });
   for (uint32_t s : bodies_) {
-    if (overlaps(proxies_[s])) overlap_.push_back(s);
+    const Proxy& p = proxies_[s];
+    if (overlaps(p.x, p.y, p.z, p.r)) overlap_.push_back(s);
   }
+  // The world's order: by slot.
   std::sort(overlap_.begin(), overlap_.end());
   for (uint32_t s : overlap_) out.push_back(owners_[s]);
 }

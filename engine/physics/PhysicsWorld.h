@@ -3,11 +3,12 @@
 // shape in dense arrays; a collider whose transform or shape changes is put on
 // a dirty list and read again at the next step, so still colliders cost
 // nothing per step. A body's centre, radius and cell are kept by slot; those
-// of a collider without a body live in a hashed uniform grid on the play
-// field (x, z), each cell's together, written in place while they stay in
-// their bucket. Each body collider queries the cells its sphere can reach.
-// Pairs that overlap now but did not on the last step send OnTriggerEnter to
-// the components of both objects, in the order of their collider ids.
+// of a collider without a body live in a uniform grid on the play field
+// (x, z) that wraps around, in chunks per bucket, written in place while they
+// stay in their bucket; the slot keeps the world's order. Each body collider
+// queries the cells its sphere can reach. Pairs that overlap now but did not
+// on the last step send OnTriggerEnter to the components of both objects, in
+// the order of their collider ids.
 #include <cstdint>
 #include <vector>
 
@@ -55,7 +56,7 @@ class PhysicsWorld {
   void MarkDirty(uint32_t slot);
 
   // What a pair is made from: no collider is read while querying. The
-  // centre, radius and cell are a body's; a plain collider's are in its Entry.
+  // centre, radius and cell are a body's; a plain collider's are in its chunk.
   struct Proxy {
     float x, y, z, r;
     int32_t cx, cz;  // cell of cellSize
@@ -75,38 +76,48 @@ class PhysicsWorld {
     uint32_t offset = 0, size = 0;
     uint32_t serial = 0;
   };
-  // A candidate of the body being queried, from the grid and proxies alone.
+  // A body found by the body being queried, from the body grid and proxies alone.
   struct Found {
     uint64_t id;
     uint32_t serial;
     uint32_t slot;
-    bool body;
   };
 
-  // Plain cells are 2^kPlainShift fine cells wide: about a head's reach, and
-  // a sensor's disc covers few of them. Bodies have their own grid of
-  // 2^kBodyShift-wide cells, built each step: they are few and they all move.
-  static constexpr int kPlainShift = 2;
+  // Plain cells are 2^kPlainShift fine cells wide; a head's query covers few
+  // of them. Bodies have their own grid of 2^kBodyShift-wide cells, built
+  // each step: they are few and they all move.
+  static constexpr int kPlainShift = 3;
   static constexpr int kBodyShift = 3;
-  static constexpr uint32_t kChunk = 8;
-
-  // A plain collider's values, in the grid; cx, cz: its plain cell.
-  struct Entry {
-    float x, y, z, r;
-    int32_t cx, cz;
-    uint64_t id;
-    uint32_t slot, serial;
+  static constexpr uint32_t kChunk = 8;  // two runs of four lanes
+  // A plain collider remembers the bodies that met it on the last step and
+  // on this one, so a body's walk decides continuation where it finds the
+  // collider. A record is a body's token and the step it met the collider.
+  static constexpr uint32_t kRecords = 3;
+  struct Record {
+    uint32_t token = 0;  // 0: none
+    uint32_t step = 0;
   };
-  // Plain colliders copied into chunks of kChunk per bucket, so a cell's
-  // colliders lie together for the queries; one that stays in its bucket is
-  // written in place, one that leaves it moves to another chunk.
+  // kChunk plain colliders of one bucket, field by field, so the walk tests
+  // a whole chunk at once; the records follow, read only on a hit.
+  struct alignas(64) Chunk {
+    float x[kChunk] = {}, y[kChunk] = {}, z[kChunk] = {}, r[kChunk] = {};
+    uint32_t slot[kChunk] = {};
+    uint32_t count = 0;
+    uint32_t next = kNone;  // the next chunk of its bucket (or of the free ones)
+    Record records[kChunk][kRecords] = {};
+  };
+  // Plain colliders by bucket. Buckets wrap around the field: a bucket is
+  // (cx mod width, cz mod height), so cells near each other lie near each
+  // other and a field smaller than the grid never shares a bucket. A
+  // bucket's first chunk is the only one that may not be full. One that
+  // stays in its bucket is written in place, one that leaves it moves to
+  // another chunk with its records.
   struct BlockGrid {
-    std::vector<uint32_t> head;   // per bucket, its first chunk (the only one not full), or kNone
-    std::vector<Entry> entries;   // kChunk per chunk
-    std::vector<uint32_t> next;   // per chunk, the next one of its bucket (or of the free ones)
-    std::vector<uint32_t> count;  // per chunk
+    std::vector<uint32_t> head;  // per bucket, its first chunk, or kNone
+    std::vector<Chunk> chunks;
     uint32_t freeChunk = kNone;
-    uint32_t mask = 0;
+    uint32_t widthShift = 0;
+    uint32_t xMask = 0, zMask = 0;
   };
   // Bodies sorted by bucket each step.
   struct SortedGrid {
@@ -114,13 +125,29 @@ class PhysicsWorld {
     std::vector<uint32_t> cells;  // slots
     uint32_t mask = 0;
   };
+  // Body contacts of plain colliders that found their records full, for the
+  // step in `step`; a place of another step is free, so a new step starts
+  // without clearing.
+  struct Spill {
+    uint64_t id = 0;
+    uint32_t serial = 0, token = 0;
+    uint64_t step = 0;  // steps count from 1
+  };
+  struct SpillTable {
+    std::vector<Spill> places;
+    size_t count = 0;
+    uint64_t step = ~0ull;
+  };
 
   static uint32_t Bucket(int32_t cx, int32_t cz, uint32_t mask);
+  uint32_t PlainBucket(int32_t cx, int32_t cz) const;
+  // The cell of a world coordinate; any float (NaN too) gives some cell.
+  int32_t CellOf(float v) const;
   void Refresh(uint32_t slot);
   void RefreshDirty();
   // Puts the plain collider's new values into the grid.
-  void Place(uint32_t slot, const Entry& entry);
-  void Insert(uint32_t slot, const Entry& entry);
+  void Place(uint32_t slot, const vec3& p, float r, int32_t cx, int32_t cz);
+  void Insert(uint32_t slot, uint32_t bucket, const vec3& p, float r, const Record* records);
   void Take(uint32_t slot);
   uint32_t NewChunk();
   // Room for the chunks `plain` colliders can take, so placing never allocates.
@@ -129,34 +156,60 @@ class PhysicsWorld {
   void BuildBodyGrid();
   void ShrinkMaxRadius();
   void QueryBody(uint32_t slot);
-  // Candidates within `reach` of q's centre on the field, row by row over the disc.
-  void QueryPlain(const Proxy& q, float reach);
+  // The plain collider at chunk c, lane i, met body `slot` on this step, and
+  // its records hold no meeting of the two on the step before.
+  void MetPlain(uint32_t slot, uint32_t token, Chunk& c, uint32_t i);
   void QueryBodies(const Proxy& q, uint32_t slot);
   template <typename Visit>
   void CellsInReach(const Proxy& q, float reach, int shift, Visit&& visit) const;
+  // Each plain bucket that may hold a collider within `reach` of q, once.
+  template <typename Visit>
+  void BucketsInReach(const Proxy& q, float reach, Visit&& visit) const;
+  // Calls visit(chunk, lane) for each plain collider overlapping the sphere.
+  template <typename Visit>
+  void WalkPlain(const Proxy& q, float reach, Visit&& visit);
   // The body's table of the step before, if it held the same enable serial then.
   const Contact* LastContacts(uint32_t bodySlot, uint32_t ownSerial, uint32_t& size) const;
   // Whether the body's table of the step before holds `other` with the same serials.
   bool Continues(uint32_t bodySlot, uint64_t other, uint32_t otherSerial, uint32_t ownSerial) const;
+  static size_t SpillAt(const SpillTable& table, uint64_t id, uint32_t serial, uint32_t token);
+  void AddSpill(SpillTable& table, const Spill& spill);
+  // At least `size` places (a power of two), this step's spills kept.
+  static void GrowSpills(SpillTable& table, size_t size);
+  // A token for a new body: one freed before the last step, or a new one.
+  uint32_t TakeToken();
   static void Deliver(SphereCollider& receiver, SphereCollider& other);
 
   uint64_t nextId_ = 1;
   // What a collider's world values are made from, kept here so a refresh
-  // reads only the transform, and where the collider is on the dirty list
-  // and (plain) in the grid: one record for all a refresh needs.
+  // reads only the transform, and where the collider is in the grid: one
+  // record for all a refresh needs.
   struct Shape {
     Transform* transform;
     float radius;
     vec3 center;
+    uint32_t at = kNone;  // chunk * kChunk + lane in grid_
+    uint32_t bucket = 0;  // its bucket there; kNone for a body
+  };
+  // What a move touches, apart and small: a transform's move marks its
+  // colliders without reading their shapes.
+  struct Link {
     uint32_t nextOnTransform = kNone;  // the transform's next collider
-    uint32_t dirtyAt = kNone;  // place in dirty_
-    uint32_t at = kNone;       // place in grid_.entries
+    uint32_t dirtyAt = kNone;          // place in dirty_
   };
   // Dense, by slot.
   std::vector<SphereCollider*> owners_;
   std::vector<Shape> shapes_;
+  std::vector<Link> links_;
   std::vector<Proxy> proxies_;
   std::vector<uint32_t> bodyAt_;     // place in bodies_, or kNone
+  // A body's token names it in plain colliders' records. A token comes back
+  // only once a step has passed since its body left, so no record of the old
+  // body is read as the new one's.
+  std::vector<uint32_t> tokens_;
+  std::vector<uint32_t> freeTokens_, leftTokens_;
+  uint32_t nextToken_ = 1;
+  SpillTable spills_[2];  // by step & 1
   std::vector<Table> tables_[2];     // a body's contacts, in buffer step & 1
   std::vector<uint32_t> dirty_;      // slots; kNone where one left the world
   std::vector<uint32_t> bodies_;     // slots of the colliders with a body
@@ -167,7 +220,7 @@ class PhysicsWorld {
   // one. Each buffer only grows; used_ is this step's part of it.
   std::vector<Contact> contacts_[2];
   size_t used_[2] = {0, 0};
-  std::vector<Found> found_;  // the current body's candidates
+  std::vector<Found> found_;  // the bodies the current body met
   std::vector<uint32_t> overlap_;
   uint64_t step_ = 0;
   std::vector<TriggerPair> enters_;

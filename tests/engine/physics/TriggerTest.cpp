@@ -279,5 +279,75 @@ TEST(TriggerBroadphase, StaysExactThroughChurnAndAnswersOverlapQueries) {
   EXPECT_GT(queried, 300u);
 }
 
+
+// A crowd in one cell, more bodies on each collider than it keeps records
+// for, colliders taken out of a chunk's middle, one crossing many cells
+// within reach, the grid growing under live contacts and a body's place
+// taken by a new one between steps: enters still match every pair's test
+// at each step.
+TEST(TriggerBroadphase, ContactsSurviveTheGridsOwnMoves) {
+  Scene scene(5);
+  Random& random = scene.random();
+  std::vector<SphereCollider*> colliders;
+  auto make = [&](vec3 p, float radius, bool body) {
+    SceneObject* o = scene.CreateObject("c");
+    if (body) o->AddComponent<Rigidbody>();
+    o->transform().SetPosition(p);
+    auto* c = o->AddComponent<SphereCollider>();
+    c->radius = radius;
+    colliders.push_back(c);
+    return c;
+  };
+  std::vector<SphereCollider*> plains, bodies;
+  for (int i = 0; i < 20; ++i) plains.push_back(make({random.Range(1.0f, 7.0f), 0, random.Range(1.0f, 7.0f)}, 0.5f, false));
+  for (int i = 0; i < 6; ++i) bodies.push_back(make({4.0f + static_cast<float>(i) * 0.1f, 0, 4.0f}, 30.0f, true));
+
+  std::set<IdPair> previous;
+  auto step = [&](const std::string& what) {
+    std::set<IdPair> now = OverlappingPairs(colliders);
+    const std::vector<IdPair> found = Enters(scene);
+    EXPECT_EQ(found, NewPairs(now, previous)) << what;
+    previous = std::move(now);
+    return found.size();
+  };
+  EXPECT_EQ(step("all meet"), 20u * 6u + 15u);
+  EXPECT_EQ(step("all stay"), 0u);
+  for (int i = 0; i < 3; ++i) bodies[i]->transform().SetPosition({200.0f, 0, 0});
+  step("three bodies leave");
+  for (int i = 0; i < 3; ++i) bodies[i]->transform().SetPosition({4.0f, 0, 4.0f});
+  EXPECT_GE(step("and come back"), 3u * 20u);
+
+  // Out of the middle of the cell's chunks, and the world's order kept.
+  plains[5]->SetEnabled(false);
+  plains[12]->SetEnabled(false);
+  EXPECT_EQ(step("two taken out"), 0u);
+  std::vector<SphereCollider*> out, expected;
+  for (SphereCollider* c : colliders) {
+    if (c->enabled() && glm::length(c->worldCenter() - vec3(4, 0, 4)) < c->worldRadius() + 3.0f) expected.push_back(c);
+  }
+  std::vector<SphereCollider*> all;
+  scene.physics().OverlapSphere(vec3(0.0f), 1e6f, all);
+  std::erase_if(all, [&](SphereCollider* c) { return std::find(expected.begin(), expected.end(), c) == expected.end(); });
+  scene.physics().OverlapSphere({4, 0, 4}, 3.0f, out);
+  EXPECT_EQ(out, all);
+  EXPECT_EQ(out.size(), expected.size());
+
+  // Across many cells, never out of the bodies' reach.
+  for (float x : {-12.0f, -2.0f, 9.0f, 20.0f, 9.0f, -12.0f}) {
+    plains[7]->transform().SetPosition({x, 0, x});
+    EXPECT_EQ(step("crossing cells"), 0u);
+  }
+  // The grid grows under the live contacts.
+  for (int i = 0; i < 3000; ++i) make({1000.0f + static_cast<float>(i % 60) * 3.0f, 0, static_cast<float>(i / 60) * 3.0f}, 0.5f, false);
+  EXPECT_EQ(step("grid grown"), 0u);
+  // A body leaves and a new one takes its place before the next step: the
+  // new one meets everything anew.
+  bodies[0]->SetEnabled(false);
+  make({4.0f, 0, 4.0f}, 30.0f, true);
+  EXPECT_GE(step("a new body in the old one's place"), 18u);
+  bodies[0]->SetEnabled(true);
+  EXPECT_GE(step("the old one back"), 18u);
+}
+
 }  // namespace
 }  // namespace zk::test
