@@ -88,6 +88,10 @@ void BuildPageFullscreen(Scene& scene, GameManager& game) {
   full->onClick.AddListener([&scene] {
     if (FullscreenSwitch* f = scene.platform().fullscreen) f->Toggle();
   });
+  // REPLAYS, beside it, moves along to clear the wider button.
+  if (SceneObject* replays = menu->FindChild("ReplaysButton")) {
+    if (UIRect* r = replays->GetComponent<UIRect>()) r->offset.x = 236.0f;
+  }
   if (SceneObject* tray = menu->FindChild("GearTray")) tray->SetAsLastSibling();
 }
 

@@ -47,7 +47,7 @@ void PlaceScreensForPhones(Scene& scene, GameManager& game) {
   // smaller on a phone, to fit its shorter screen; their buttons still take a finger.
   for (const char* name : {"WheelPanel", "DailyPanel", "AchievementsScreen", "LeaderboardScreen", "skinsCanvas",
                            "maskCanvas", "colorCanvas", "faceShopCanvas", "snakeLooknFellBoard",
-                           "scoreboardCanvas_Duel"}) {
+                           "scoreboardCanvas_Duel", "ReplaysScreen"}) {
     SceneObject* o = UIEventSystem::FindIncludingInactive(scene, name);
     Canvas* c = o ? o->GetComponent<Canvas>() : nullptr;
     if (c) {
@@ -87,15 +87,27 @@ void PlaceScreensForPhones(Scene& scene, GameManager& game) {
     Compact(colours, "transparencyValueHolder", {0.0f, 0.0f}, {650.0f, 580.0f}, {90.0f, 40.0f});
     Compact(colours, "TransparencyLabel", {0.0f, 0.0f}, {750.0f, 580.0f}, {300.0f, 40.0f});
   }
+  // The replays' rows: their buttons, grown to a finger's size, kept apart.
+  if (SceneObject* replays = UIEventSystem::FindIncludingInactive(scene, "ReplaysScreen")) {
+    SceneObject* panel = replays->FindChild("Panel");
+    for (size_t i = 0; panel && i < panel->childCount(); ++i) {
+      SceneObject* row = panel->GetChild(i);
+      if (row->name() != "Row") continue;
+      Compact(row, "Line", {0.0f, 0.5f}, {20.0f, 0.0f}, {640.0f, 40.0f});
+      Compact(row, "ReplayPlay", {1.0f, 0.5f}, {-226.0f, 0.0f}, {120.0f, 56.0f});
+      Compact(row, "ReplayStar", {1.0f, 0.5f}, {-132.0f, 0.0f}, {84.0f, 56.0f});
+    }
+  }
   // In a match, BOOST low in its corner, under the LEADERS board at its tallest.
   if (SceneObject* boost = game.SpeedBtn.get()) {
     if (UIRect* r = boost->GetComponent<UIRect>()) r->PinCompact({1.0f, 1.0f}, {-60.0f, -30.0f}, r->size);
   }
 
-  // The middle: the title, DUEL, then the name and PLAY.
+  // The middle: the title, DUEL and REPLAYS side by side, then the name and PLAY.
   Compact(menu, "TitleSpot", {0.0f, 0.0f}, {350.0f, 4.0f}, {440.0f, 92.0f});
   Compact(menu, "TitleSpot/Title", {0.5f, 0.0f}, {0.0f, 4.0f}, {440.0f, 88.0f});
-  Compact(menu, "DuelButton", {0.0f, 0.0f}, {450.0f, 100.0f}, {240.0f, kButtonHeight});
+  Compact(menu, "DuelButton", {0.0f, 0.0f}, {365.0f, 100.0f}, {200.0f, kButtonHeight});
+  Compact(menu, "ReplaysButton", {0.0f, 0.0f}, {575.0f, 100.0f}, {200.0f, kButtonHeight});
   Compact(menu, "PlayCard", {0.0f, 0.0f}, {355.0f, 172.0f}, {430.0f, 240.0f});
   Compact(menu, "PlayCard/NameLabel", {0.5f, 0.0f}, {0.0f, 8.0f}, {400.0f, 30.0f});
   Compact(menu, "PlayCard/nameField", {0.5f, 0.0f}, {0.0f, 42.0f}, {380.0f, kButtonHeight});

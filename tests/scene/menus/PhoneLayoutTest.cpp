@@ -14,7 +14,9 @@
 #include "engine/ui/LayoutAudit.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/replay/ReplaysScreen.h"
 #include "scene/SceneBuilder.h"
 #include "tests/scene/ThroughLoading.h"
 
@@ -73,6 +75,28 @@ TEST_F(PhoneLayoutTest, TheMenuOnAPhoneHasFingerSizeTargetsAndNothingOverAnythin
     EXPECT_TRUE(a.compact);
     EXPECT_GT(a.targets.size(), 15u) << "the menu's buttons were found";
     EXPECT_GE(SmallestTargetCss(a), Canvas::kMinTouchCss - 0.5f);
+    EXPECT_TRUE(a.issues.empty()) << Issues(a);
+  }
+}
+
+TEST_F(PhoneLayoutTest, TheReplaysListFullOnAPhoneAndADesktop) {
+  ReplaysScreen* list = ReplaysScreen::instance.get();
+  ASSERT_NE(list, nullptr);
+  list->Open();
+  // A full page, each row's words as long as they come.
+  for (size_t r = 0; r < list->rows.size(); ++r) {
+    list->rows[r]->SetActive(true);
+    list->lines[r]->text = "28 Dec 23:59  arena  59:59  length 123456  99 kills  best #10";
+  }
+  list->pageText->text = "4 of 4";
+  for (const Size& size : {kPhone, kWidePhone, kDesktop}) {
+    SCOPED_TRACE(size.name);
+    Resize(scene, size);
+    const LayoutAudit a = AuditLayout(scene);
+    EXPECT_GE(a.targets.size(), 3u + 3u * list->rows.size()) << "the list's buttons were found";
+    if (a.compact) {
+      EXPECT_GE(SmallestTargetCss(a), Canvas::kMinTouchCss - 0.5f);
+    }
     EXPECT_TRUE(a.issues.empty()) << Issues(a);
   }
 }
