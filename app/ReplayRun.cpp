@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
+#include "app/ReplayControls.h"
 #include "app/ReplayWindow.h"
 #include "app/Window.h"
 #include "app/render/FrameShots.h"
+#include "app/render/UITextCache.h"
 #include "scene/SceneConfig.h"
 #include "engine/core/Log.h"
 #include "game/replay/ReplayLibrary.h"
@@ -61,14 +63,17 @@ int RunReplay(const AppOptions& options, const SceneConfig& config, uint64_t sce
   ReplayRun run(config, replay);
   // A screenshot's time counts from the match's start.
   std::optional<FrameShots> shots;
+  UITextCache texts;
   if (options.screenshot) {
     run.player().RunTo(replay.header.matchStartFrame);
     WorldRenderer::Style style;
     style.floor = config.backgroundColor;
     shots.emplace(style, options.screenshot, run.scene().time().time + options.screenshotAt, false);
     // The picture shows the viewer's timeline too, as a window would at 1×.
-    shots->SetOverlay([&replay, &run](SDL_Renderer* renderer, int w, int h) {
-      DrawReplayControls(renderer, w, h, replay.header, run.player().frame(), 1, false, false);
+    shots->SetOverlay([&replay, &run, &texts](SDL_Renderer* renderer, int w, int h) {
+      ReplayControlsState shown;
+      shown.frame = run.player().frame();
+      DrawReplayControls(renderer, texts, w, h, 1.0f, replay.header, shown);
     });
     run.scene().SetDrawHook([&shots, &run] { shots->AfterFrame(run.scene()); });
   }

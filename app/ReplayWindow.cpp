@@ -10,14 +10,17 @@
 
 #include "app/App.h"
 #include "app/FramePacer.h"
+#include "app/ReplayControls.h"
 #include "app/ReplayRun.h"
 #include "app/SingletonShelf.h"
 #include "app/Window.h"
 #include "app/render/UIRenderer.h"
+#include "app/render/UITextCache.h"
 #include "app/render/WorldRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/flow/GameManager.h"
 #include "game/snakes/Snake.h"
 #include "game/snakes/SnakeHead.h"
 #include "scene/SceneConfig.h"
@@ -28,8 +31,6 @@ namespace {
 constexpr std::array<double, 5> kSpeeds{0.5, 1.0, 2.0, 4.0, 8.0};
 constexpr uint64_t kSeekFrames = 600;  // 10 s at 60 frames a second
 constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr int kTimelineHeight = 14;
-constexpr int kTapBand = 48;  // the timeline takes presses this far above the bottom
 
 struct Viewer {
   const SceneConfig& config;
@@ -37,7 +38,9 @@ struct Viewer {
   std::unique_ptr<ReplayRun> run;
   size_t speed = 1;
   bool paused = false;
-  bool followLeader = false;
+  ReplayCamera camera = ReplayCamera::You;
+  // The killer's name, once a pass of the run has seen the death: a seek back still knows whom to follow.
+  std::string killerName;
 
   const ReplayHeader& header() const { return replay.header; }
   // Back to the recording's start when behind, then as fast as it goes up to `frame`.
@@ -61,46 +64,21 @@ struct Viewer {
   }
 };
 
-void Fill(SDL_Renderer* r, int x, int y, int w, int h, SDL_Color c) {
-  const SDL_Rect rect{x, y, w, h};
-  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRect(r, &rect);
-}
-
 }  // namespace
 
-void DrawReplayControls(SDL_Renderer* r, int w, int h, const ReplayHeader& hd, uint64_t frame, size_t speed,
-                        bool paused, bool followLeader) {
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  const double span = static_cast<double>(std::max<uint64_t>(1, hd.frameCount - hd.matchStartFrame));
-  const auto x = [&](uint64_t f) {
-    const uint64_t from = std::max(f, hd.matchStartFrame) - hd.matchStartFrame;
-    return static_cast<int>(static_cast<double>(w) * static_cast<double>(from) / span);
-  };
-  const int top = h - kTimelineHeight;
-  Fill(r, 0, top, w, kTimelineHeight, {20, 24, 48, 220});
-  for (size_t i = 0; i + 1 < hd.topFrames.size(); i += 2) {
-    Fill(r, x(hd.topFrames[i]), top, std::max(1, x(hd.topFrames[i + 1]) - x(hd.topFrames[i])), kTimelineHeight,
-         {60, 200, 110, 160});
-  }
-  Fill(r, 0, top + kTimelineHeight / 2 - 2, x(frame), 4, {92, 200, 255, 255});
-  for (const uint64_t k : hd.killFrames) Fill(r, x(k) - 2, top - 8, 4, kTimelineHeight + 8, {255, 205, 60, 255});
-  Fill(r, x(hd.matchEndFrame) - 3, top - 12, 6, kTimelineHeight + 12, {255, 80, 80, 255});
-  // The speeds, the chosen one lit, and a paused sign.
-  for (size_t i = 0; i < kSpeeds.size(); ++i) {
-    const SDL_Color c = i == speed ? SDL_Color{255, 255, 255, 240} : SDL_Color{255, 255, 255, 70};
-    Fill(r, 12 + static_cast<int>(i) * 22, top - 40, 16, 10 + static_cast<int>(i) * 4, c);
-  }
-  if (paused) {
-    Fill(r, w / 2 - 22, h / 2 - 30, 14, 60, {255, 255, 255, 200});
-    Fill(r, w / 2 + 8, h / 2 - 30, 14, 60, {255, 255, 255, 200});
-  }
-  // The camera's choice at the top right: one block for you, two for the leader.
-  Fill(r, w - 40, 16, 20, 20, {255, 255, 255, 200});
-  if (followLeader) Fill(r, w - 66, 16, 20, 20, {255, 205, 60, 220});
+namespace {
+
+// The window's pixels per point (a high-DPI screen's), 1 when unknown.
+float PixelRatioOf(const Window& window) {
+  int w = 0, h = 0, ww = 0, wh = 0;
+  window.OutputSize(w, h);
+  window.WindowSize(ww, wh);
+  return ww > 0 && w > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f;
 }
 
-namespace {
+ReplayCamera NextCamera(ReplayCamera c) {
+  return static_cast<ReplayCamera>((static_cast<size_t>(c) + 1) % ReplayControls::kCameraCount);
+}
 
 // The leader's head, for the camera that follows it.
 const SnakeHead* LeaderHead(Scene& scene, std::vector<Snake*>& snakes) {
@@ -113,18 +91,38 @@ const SnakeHead* LeaderHead(Scene& scene, std::vector<Snake*>& snakes) {
   return best ? best->snakeHead.get() : nullptr;
 }
 
+// The head of the snake that killed the player, while it lives: the one the
+// match names once the death is played, before that the one of the name an
+// earlier pass learned (`name` is kept up to date).
+const SnakeHead* KillerHead(Scene& scene, std::vector<Snake*>& snakes, std::string& name) {
+  const GameManager* game = GameManager::instance.get();
+  if (const Snake* killer = game ? game->playerKiller.get() : nullptr) {
+    name = killer->snakeName;
+    return !killer->dieing ? killer->snakeHead.get() : nullptr;
+  }
+  if (name.empty()) return nullptr;
+  snakes.clear();
+  scene.FindObjectsOfType(snakes);
+  for (const Snake* s : snakes) {
+    if (!s->dieing && !s->isPlayer && s->snakeHead && s->snakeName == name) return s->snakeHead.get();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int WatchReplay(Window& window, const SceneConfig& config, const ReplayFile& replay, const std::string& name,
                 bool& quit) {
-  Viewer viewer{config, replay, nullptr};
+  Viewer viewer{config, replay, nullptr, 1, false, ReplayCamera::You, {}};
   viewer.SeekTo(replay.header.matchStartFrame);
   WorldRenderer world;
   WorldRenderer::Style style;
   style.floor = config.backgroundColor;
   UIRenderer ui;
+  UITextCache controlTexts;
   std::vector<Snake*> snakes;
   bool draw = false;
+  bool open = true;
   auto hook = [&] {
     if (!draw) return;
     Scene& scene = viewer.run->scene();
@@ -137,19 +135,24 @@ int WatchReplay(Window& window, const SceneConfig& config, const ReplayFile& rep
     const vec3 cameraAt = camera ? camera->transform().position() : vec3{};
     const vec2 canvasSize = Canvas::ScreenSizeOf(scene);
     const vec2 size{static_cast<float>(w), static_cast<float>(h)};
+    // Learned whichever camera is on, so that KILLER lights as soon as the death is played.
+    const SnakeHead* killer = KillerHead(scene, snakes, viewer.killerName);
     if (camera) {
       camera->screenSize = size;
-      const SnakeHead* leader = viewer.followLeader ? LeaderHead(scene, snakes) : nullptr;
-      if (leader) {
-        const vec3 p = leader->transform().position();
+      const SnakeHead* followed = viewer.camera == ReplayCamera::Leader   ? LeaderHead(scene, snakes)
+                                  : viewer.camera == ReplayCamera::Killer ? killer
+                                                                          : nullptr;
+      if (followed) {
+        const vec3 p = followed->transform().position();
         camera->transform().SetPosition({p.x, cameraAt.y, p.z});
       }
     }
     Canvas::SetScreenSize(scene, size);
     world.Draw(scene, window.renderer(), style);
     ui.Draw(scene, window.renderer(), w, h);
-    DrawReplayControls(window.renderer(), w, h, viewer.header(), viewer.run->player().frame(), viewer.speed,
-                       viewer.paused, viewer.followLeader);
+    ReplayControlsState shown{viewer.run->player().frame(), viewer.speed, viewer.paused, viewer.camera,
+                              !viewer.killerName.empty()};
+    DrawReplayControls(window.renderer(), controlTexts, w, h, PixelRatioOf(window), viewer.header(), shown);
     window.Present();
     if (camera) {
       camera->screenSize = cameraSize;
@@ -159,21 +162,23 @@ int WatchReplay(Window& window, const SceneConfig& config, const ReplayFile& rep
   };
   auto press = [&](float px, float py) {
     int w = 0, h = 0;
-    window.WindowSize(w, h);
+    window.OutputSize(w, h);
     if (w <= 0 || h <= 0) return;
-    if (py >= static_cast<float>(h - kTapBand)) {
-      viewer.SeekToShare(static_cast<double>(px) / w);
-    } else if (py >= static_cast<float>(h - kTapBand - 60) && px < 130.0f) {
-      viewer.speed = std::min(kSpeeds.size() - 1, static_cast<size_t>(std::max(0.0f, px - 12.0f) / 22.0f));
-    } else if (px > static_cast<float>(w - 90) && py < 60.0f) {
-      viewer.followLeader = !viewer.followLeader;
-    } else {
-      viewer.paused = !viewer.paused;
+    // The pointer comes in the window's points; the controls are laid out in its pixels.
+    const float ratio = PixelRatioOf(window);
+    const ReplayControls controls = LayOutReplayControls(w, h, ratio);
+    const ReplayPress p = ReplayPressAt(controls, w, px * ratio, py * ratio);
+    switch (p.kind) {
+      case ReplayPress::Kind::Back: open = false; break;
+      case ReplayPress::Kind::Speed: viewer.speed = std::min(p.index, kSpeeds.size() - 1); break;
+      case ReplayPress::Kind::Pause: viewer.paused = !viewer.paused; break;
+      case ReplayPress::Kind::Camera: viewer.camera = static_cast<ReplayCamera>(p.index); break;
+      case ReplayPress::Kind::Seek: viewer.SeekToShare(p.share); break;
+      case ReplayPress::Kind::None: break;
     }
   };
   double owed = 0.0;  // recorded seconds due on the screen
   double last = FramePacer::Now();
-  bool open = true;
   while (open) {
     const bool alive = window.PumpEvents([&](const SDL_Event& e) {
       if (e.type == SDL_KEYDOWN && !e.key.repeat) {
@@ -183,13 +188,13 @@ int WatchReplay(Window& window, const SceneConfig& config, const ReplayFile& rep
         if (key == SDLK_SPACE || key == SDLK_p) viewer.paused = !viewer.paused;
         if (key == SDLK_RIGHT) viewer.SeekBy(static_cast<int64_t>(kSeekFrames));
         if (key == SDLK_LEFT) viewer.SeekBy(-static_cast<int64_t>(kSeekFrames));
-        if (key == SDLK_f) viewer.followLeader = !viewer.followLeader;
+        if (key == SDLK_f) viewer.camera = NextCamera(viewer.camera);
       }
       if (e.type == SDL_CONTROLLERBUTTONDOWN) {
         switch (e.cbutton.button) {
           case SDL_CONTROLLER_BUTTON_B: open = false; break;
           case SDL_CONTROLLER_BUTTON_A: viewer.paused = !viewer.paused; break;
-          case SDL_CONTROLLER_BUTTON_Y: viewer.followLeader = !viewer.followLeader; break;
+          case SDL_CONTROLLER_BUTTON_Y: viewer.camera = NextCamera(viewer.camera); break;
           case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: viewer.SeekBy(static_cast<int64_t>(kSeekFrames)); break;
           case SDL_CONTROLLER_BUTTON_DPAD_LEFT: viewer.SeekBy(-static_cast<int64_t>(kSeekFrames)); break;
           case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: viewer.speed = viewer.speed > 0 ? viewer.speed - 1 : 0; break;

@@ -158,6 +158,7 @@ void GameManager::OnGameStarted() {
 
 void GameManager::AddPlayer() {
   isPlayerActive = true;
+  playerKiller = nullptr;
   Population* population = Population::instance.get();
   Snake* record = PlayerRecord();
   if (population) population->ResetPlayerRank();

@@ -99,6 +99,8 @@ class GameManager : public Component {
   // Statistics of the running match (the stats manager stores them).
   Ref<PlayerStatsManager> _statsManager;
   int32_t PlayerKills = 0;
+  // The snake the player's last death was on (the replay viewer's camera follows it); none before one.
+  Ref<Snake> playerKiller;
   int64_t SurvivalTimeTicks = 0;
   int64_t TopOneTimeTicks = 0;
   int64_t TopOneStartTime = 0;  // local clock ticks

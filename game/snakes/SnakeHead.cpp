@@ -91,8 +91,9 @@ void SnakeHead::SnakeContact(Snake& self, SceneObject& other) {
   } else {
     self.DeathRoutine();
   }
+  Snake* owner = other.root().GetComponent<Snake>();
+  if (self.isPlayer && self.dieing && owner && game && !game->playerKiller) game->playerKiller = owner;
   // Whoever touched the player's snake counts as the player's kill.
-  const Snake* owner = other.root().GetComponent<Snake>();
   if (owner && owner->isPlayer) {
     if (AchievementManager* achievements = AchievementManager::_instance.get()) achievements->EnemySnakeKillCounter();
     if (game) ++game->PlayerKills;

@@ -102,6 +102,8 @@ TEST(SnakeContact, HeadOnTheBiggerDiesWhicheverContactComesFirst) {
       EXPECT_EQ(a.dieing, c.firstDies);
       EXPECT_EQ(b.dieing, c.secondDies);
       EXPECT_EQ(world.game->PlayerKills, c.kills);
+      // The snake the player died on is the match's killer; a rival's death names none.
+      EXPECT_EQ(world.game->playerKiller.get(), c.firstIsPlayer && c.firstDies ? &b : nullptr);
     }
   }
 }
@@ -116,6 +118,7 @@ TEST(SnakeContact, AHeadOnABodyDiesAndOnlyTouchingThePlayerCountsAKill) {
     EXPECT_TRUE(rival.dieing);
     EXPECT_FALSE(player.dieing);
     EXPECT_EQ(world.game->PlayerKills, 1);
+    EXPECT_EQ(world.game->playerKiller.get(), nullptr);
   }
   {
     ContactWorld world;
@@ -127,6 +130,7 @@ TEST(SnakeContact, AHeadOnABodyDiesAndOnlyTouchingThePlayerCountsAKill) {
     EXPECT_FALSE(rival.dieing);
     EXPECT_EQ(world.game->PlayerKills, 0);
     EXPECT_EQ(world.game->lastSnakePoints, 321);
+    EXPECT_EQ(world.game->playerKiller.get(), &rival);
   }
 }
 
