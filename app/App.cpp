@@ -8,6 +8,7 @@
 
 #include "app/Autopilot.h"
 #include "app/HeadlessRunner.h"
+#include "app/HeadlessWatch.h"
 #include "app/ReplayRun.h"
 #include "app/ReplayWindow.h"
 #include "app/ScriptDriver.h"
@@ -168,6 +169,56 @@ int RunApp(const AppOptions& options) {
     });
   }
 
+  // WATCH and a REPLAYS row's PLAY: a window shows the viewer between two
+  // frames; headless, a script's `watch` draws it.
+  struct Watch final : ReplayService {
+    bool asked = false;
+    std::optional<std::filesystem::path> file;  // from REPLAYS; none: the last match
+    void WatchLastMatch() override {
+      asked = true;
+      file.reset();
+    }
+    void WatchFile(const std::filesystem::path& f) override {
+      asked = true;
+      file = f;
+    }
+  } watch;
+  scene.platform().replays = &watch;
+  // The replay asked for, checked; null (logged) when it does not play.
+  const auto asked = [&](ReplayFile& listed, std::string& name) -> const ReplayFile* {
+    name = "of the last match";
+    if (!watch.file) return recorder.LastMatch();
+    name = watch.file->string();
+    std::string error;
+    if (!LoadReplay(*watch.file, listed, error)) {
+      Log::Error("The replay {} does not play: {}", name, error);
+      return nullptr;
+    }
+    if (const std::string why = WhyNotPlayable(listed.header, sceneHash); !why.empty()) {
+      Log::Error("The replay {} does not play: {}", name, why);
+      return nullptr;
+    }
+    return &listed;
+  };
+  if (script) {
+    script->SetWatcher([&](Scene& s, const WatchShot& shot, std::string& error) {
+      if (!watch.asked) {
+        error = "no replay asked for (WATCH on the result screen or a REPLAYS row's PLAY first)";
+        return false;
+      }
+      ReplayFile listed;
+      std::string name;
+      const ReplayFile* replay = asked(listed, name);
+      if (!replay) {
+        error = "the replay " + name + " does not play (see the log)";
+        return false;
+      }
+      const bool ok = ShootReplayViewer(config, *replay, shot, error);
+      UseFrameClock(&s.time(), setup.clockStart);
+      return ok;
+    });
+  }
+
   // The game saves as it goes; the flush at quit catches what is left.
   if (headless) {
     if (shots.active()) scene.SetDrawHook([&shots, &scene] { shots.AfterFrame(scene); });
@@ -214,38 +265,13 @@ int RunApp(const AppOptions& options) {
   // Only a window plays sound: headless runs never open a sound device.
   std::unique_ptr<MusicPlayer> music = MusicPlayer::Open();
   if (music) scene.AddFrameListener([&music, &scene](double) { music->Follow(scene); });
-  // WATCH on the result screen: the match plays back in this window between two
-  // frames, the game waiting; its singletons are put aside meanwhile.
-  struct Watch final : ReplayService {
-    bool asked = false;
-    std::optional<std::filesystem::path> file;  // from REPLAYS; none: the last match
-    void WatchLastMatch() override { asked = true; }
-    void WatchFile(const std::filesystem::path& f) override {
-      asked = true;
-      file = f;
-    }
-  } watch;
-  scene.platform().replays = &watch;
   const auto betweenFrames = [&]() {
     if (!watch.asked) return false;
     watch.asked = false;
     ReplayFile listed;
-    const ReplayFile* replay = nullptr;
-    std::string name = "of the last match";
-    if (watch.file) {
-      name = watch.file->string();
-      std::string error;
-      if (!LoadReplay(*watch.file, listed, error)) {
-        Log::Error("The replay {} does not play: {}", name, error);
-      } else if (const std::string why = WhyNotPlayable(listed.header, sceneHash); !why.empty()) {
-        Log::Error("The replay {} does not play: {}", name, why);
-      } else {
-        replay = &listed;
-      }
-      watch.file.reset();
-    } else {
-      replay = recorder.LastMatch();
-    }
+    std::string name;
+    const ReplayFile* replay = asked(listed, name);
+    watch.file.reset();
     if (!replay) return true;
     bool quit = false;
     {

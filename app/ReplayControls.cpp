@@ -65,21 +65,23 @@ void Button(SDL_Renderer* r, UITextCache& texts, std::string_view text, int pixe
 
 }  // namespace
 
-ReplayControls LayOutReplayControls(int w, int h, float pixelRatio) {
+ReplayControls LayOutReplayControls(int, int h, float pixelRatio) {
   ReplayControls c;
   c.scale = std::isfinite(pixelRatio) && pixelRatio >= 1.0f ? std::min(pixelRatio, 8.0f) : 1.0f;
   const auto px = [&](int css) { return static_cast<int>(std::lround(static_cast<float>(css) * c.scale)); };
   const int height = px(kButtonHeight);
   c.timelineTop = h - px(kTimelineHeight);
   c.tapTop = h - px(kTapBand);
-  c.back = {px(kEdge), px(kEdge), px(kBackWidth), height};
-  int x = w - px(kEdge);
-  for (size_t i = ReplayControls::kCameraCount; i-- > 0;) {
-    x -= px(kCameraWidth);
-    c.cameras[i] = {x, px(kEdge), px(kCameraWidth), height};
-    x -= px(kGap);
-  }
+  // Two rows at the bottom left, over the match's own stick: the replayed
+  // match's board, length and buttons along the top stay in sight.
   const int row = c.tapTop - px(kGap) - height;
+  const int upper = row - px(kGap) - height;
+  int x = px(kEdge);
+  for (SDL_Rect& camera : c.cameras) {
+    camera = {x, upper, px(kCameraWidth), height};
+    x += px(kCameraWidth) + px(kGap);
+  }
+  c.back = {x + px(kGap), upper, px(kBackWidth), height};
   x = px(kEdge);
   for (SDL_Rect& s : c.speeds) {
     s = {x, row, px(kSpeedWidth), height};

@@ -1,7 +1,7 @@
 #pragma once
-// The replay viewer's controls, laid out for the screen they are drawn on:
-// BACK at the top left, the camera's choice (YOU, LEADER, KILLER) at the top
-// right, the speeds and PAUSE/PLAY at the bottom left over the timeline. Every
+// The replay viewer's controls, laid out for the screen they are drawn on, at
+// the bottom left over the timeline: the speeds and PAUSE/PLAY, above them the
+// camera's choice (YOU, LEADER, KILLER) and BACK. Every
 // button is at least a finger (44 CSS pixels) on its short side and its label
 // at least 12 CSS pixels high, so the same layout serves a phone and a desktop.
 #include <SDL.h>
@@ -29,7 +29,8 @@ struct ReplayControls {
   float scale = 1.0f;   // screen pixels per CSS pixel
 };
 
-// `pixelRatio` is screen pixels per CSS pixel (a point); a broken one reads as 1.
+// `pixelRatio` is screen pixels per CSS pixel (a point); a broken one reads as 1. The
+// controls keep to the left: the width is taken for a screen a phone wide or more.
 ReplayControls LayOutReplayControls(int width, int height, float pixelRatio);
 
 // What a press at (x, y), in screen pixels, does.

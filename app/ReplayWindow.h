@@ -5,7 +5,7 @@
 // picture), seeking (the arrows or the d-pad 10 s; a press on the timeline at
 // the bottom: back is a fast re-run from the start), the camera on your
 // snake, the leader or the snake that killed you (F or the north button turn
-// through them; YOU, LEADER, KILLER at the top right). The timeline marks
+// through them; YOU, LEADER, KILLER over the speeds). The timeline marks
 // each kill (gold), the death (red) and the times on top (green). BACK,
 // Escape, the east button or closing the window leaves.
 #include <string>

@@ -1,5 +1,6 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -187,6 +188,24 @@ std::optional<ScriptDriver> ScriptDriver::Parse(const std::string& text, const s
       if (last == std::string_view::npos) return fail("'screenshot' needs a file name");
       c.op = Op::Screenshot;
       c.name = rest.substr(0, last + 1);
+    } else if (verb == "watch") {
+      static constexpr std::string_view kSpeeds[] = {"½", "1", "2", "4", "8"};
+      static constexpr std::string_view kCameras[] = {"you", "leader", "killer"};
+      const std::string_view speed = NextWord(rest), camera = NextWord(rest), at = NextWord(rest);
+      const size_t last = rest.find_last_not_of(kSpaces);
+      const auto* sp = std::find(std::begin(kSpeeds), std::end(kSpeeds), speed == "0.5" ? "½" : speed);
+      const auto* cam = std::find(std::begin(kCameras), std::end(kCameras), camera);
+      const std::optional<double> seconds = ParseNumber(at);
+      if (sp == std::end(kSpeeds) || cam == std::end(kCameras) || (!seconds && at != "kill" && at != "death") ||
+          (seconds && !(*seconds >= 0.0)) || last == std::string_view::npos) {
+        return fail("'watch' takes a speed (0.5 1 2 4 8), you|leader|killer, seconds|kill|death and a file name");
+      }
+      c.op = Op::Watch;
+      c.watch.file = std::string(rest.substr(0, last + 1));
+      c.watch.speed = static_cast<size_t>(sp - std::begin(kSpeeds));
+      c.watch.camera = static_cast<ReplayCamera>(cam - std::begin(kCameras));
+      c.watch.at = seconds ? WatchShot::At::Seconds : at == "kill" ? WatchShot::At::Kill : WatchShot::At::Death;
+      c.watch.seconds = seconds.value_or(0.0);
     } else if (verb == "dump") {
       const std::string_view detail = NextWord(rest);
       if (!rest.empty() || (!detail.empty() && detail != "pellets" && detail != "player" && detail != "layout")) {
@@ -309,6 +328,14 @@ bool ScriptDriver::Execute(Scene& scene, const Command& c) {
       std::string why = "drawing is not available in this run";
       if (!shoot_ || !shoot_(scene, c.name, why)) {
         error_ = Where(c) + "screenshot: " + why;
+        return false;
+      }
+      return true;
+    }
+    case Op::Watch: {
+      std::string why = "no replay viewer in this run";
+      if (!watch_ || !watch_(scene, c.watch, why)) {
+        error_ = Where(c) + "watch: " + why;
         return false;
       }
       return true;

@@ -13,6 +13,8 @@
 //                                     every pellet, or with the player's pieces
 //   screenshot FILE                   the frame as the camera sees it, as PNG (the rest of the line)
 //   screen W H                        the screen is W x H pixels from here on (320x240 to 4096x4096), as a phone's would be
+//   watch SPEED CAMERA AT FILE        the replay viewer WATCH or a REPLAYS row asked for, as PNG: SPEED ½ 1 2 4 8,
+//                                     CAMERA you|leader|killer, AT seconds into the match, kill (the first) or death
 //   quit
 //
 // Blank lines and lines starting with # are skipped.
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "app/HeadlessRunner.h"
+#include "app/HeadlessWatch.h"
 #include "engine/ui/UIEventSystem.h"
 
 namespace zk {
@@ -36,7 +39,7 @@ inline constexpr size_t kMaxScriptBytes = 4u << 20;
 
 class ScriptDriver : public HeadlessDriver {
  public:
-  enum class Op { Wait, Frames, Call, Click, Axis, PrefInt, PrefFloat, PrefText, PrefDel, Dump, Screenshot, Screen, Quit };
+  enum class Op { Wait, Frames, Call, Click, Axis, PrefInt, PrefFloat, PrefText, PrefDel, Dump, Screenshot, Screen, Watch, Quit };
   struct Command {
     Op op;
     int line = 0;
@@ -45,6 +48,7 @@ class ScriptDriver : public HeadlessDriver {
     int64_t frames = 0;
     int32_t intValue = 0;
     float floatValue = 0.0f;
+    WatchShot watch;
   };
 
   // Reads and checks the whole script; on failure `error` says
@@ -63,6 +67,9 @@ class ScriptDriver : public HeadlessDriver {
   // Draws the frame into a file; false with the reason in `error`.
   using Screenshooter = std::function<bool(Scene&, const std::filesystem::path&, std::string& error)>;
   void SetScreenshooter(Screenshooter shoot) { shoot_ = std::move(shoot); }
+  // Draws the replay viewer into a file; false with the reason in `error`.
+  using Watcher = std::function<bool(Scene&, const WatchShot&, std::string& error)>;
+  void SetWatcher(Watcher watch) { watch_ = std::move(watch); }
 
  private:
   ScriptDriver(std::string file, std::vector<Command> commands);
@@ -78,6 +85,7 @@ class ScriptDriver : public HeadlessDriver {
   std::string error_;
   std::ostream* out_ = nullptr;
   Screenshooter shoot_;
+  Watcher watch_;
   UIEventSystem ui_;
 };
 
