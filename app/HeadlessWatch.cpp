@@ -60,6 +60,10 @@ bool ShootReplayViewer(const SceneConfig& config, const ReplayFile& replay, cons
     if (const Snake* killer = game ? game->playerKiller.get() : nullptr) killerName = killer->snakeName;
     pass.reset();
     SingletonShelf::Clear();
+    if (shot.camera == ReplayCamera::Killer && killerName.empty()) {
+      error = "the match names no killer to follow (the player died on no snake)";
+      return false;
+    }
   }
   auto run = std::make_unique<ReplayRun>(config, replay);
   run->player().RunTo(frame);

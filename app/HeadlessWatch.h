@@ -22,7 +22,8 @@ struct WatchShot {
   double seconds = 0.0;
 };
 
-// False with the reason in `error` (no such moment, the replay went astray, the picture not written).
+// False with the reason in `error` (no such moment, no killer to follow, the replay went astray, the
+// picture not written).
 bool ShootReplayViewer(const SceneConfig& config, const ReplayFile& replay, const WatchShot& shot, std::string& error);
 
 }  // namespace zk

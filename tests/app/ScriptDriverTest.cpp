@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "PngPixels.h"
 #include "ZembrakProcess.h"
+#include "app/ReplayControls.h"
 #include "app/ScriptDriver.h"
 #include "scene/SceneConfig.h"
 
@@ -41,6 +43,9 @@ TEST(ScriptDriverParse, ErrorsNameTheLine) {
       {"screenshot   ", "1: 'screenshot' needs a file name"},
       {"screen 9000 390", "1: 'screen' takes a width and a height in pixels, 320x240 to 4096x4096"},
       {"click  \t", "1: 'click' needs the name of a UI object"},
+      {"watch 3 you kill a.png", "1: 'watch' takes a speed (0.5 1 2 4 8), you|leader|killer, seconds|kill|death and a file name"},
+      {"watch 4 killer -1 a.png", "1: 'watch' takes a speed (0.5 1 2 4 8), you|leader|killer, seconds|kill|death and a file name"},
+      {"watch 4 killer kill", "1: 'watch' takes a speed (0.5 1 2 4 8), you|leader|killer, seconds|kill|death and a file name"},
       {"screen 844", "1: 'screen' takes a width and a height in pixels, 320x240 to 4096x4096"},
       {"screen 100 100", "1: 'screen' takes a width and a height in pixels, 320x240 to 4096x4096"},
       // Stored changed (U+FFFD) once; now refused where it was written.
@@ -188,6 +193,43 @@ TEST_F(ScriptRunTest, AMatchIsLeftByClickingTheResultScreensButtons) {
   EXPECT_EQ(dumps[1]["player"]["active"], true) << "the replay started a match";
   EXPECT_EQ(dumps[2]["screens"].get<std::vector<std::string>>(),
             (std::vector<std::string>{"mainMenuCanvas", "snakeLooknFellBoard", "CoinObject"}));
+}
+
+// WATCH headless: the viewer drawn at the death with the camera on the killer,
+// lit as the choice; the result screen and the coins as they were after.
+TEST_F(ScriptRunTest, WatchDrawsTheViewerOnTheKillerAndLeavesTheResultAsItWas) {
+  const std::string arena = TinyArena();
+  const std::string shot = (DataDir().parent_path() / "zembrak-watch-killer.png").string();
+  testing::ProcessResult early = RunScript(UntilArena() + "watch 4 you 5 " + shot + "\n", {"--scene-data", arena});
+  EXPECT_EQ(early.exitCode, kExitScript);
+  EXPECT_NE(early.err.find("watch: no replay asked for"), std::string::npos) << early.err;
+  remove_all(DataDir());
+
+  testing::ProcessResult r = RunScript(
+      "pref set int Tutorial 1\npref set int GDPR_Window 1\n" + UntilArena() +
+          "wait 1\ncall GameManager.OnPlayButton\naxis Horizontal 1\nwait 60\ndump\n"
+          "click WatchButton\n"
+          "watch 4 killer death " + shot + "\n"
+          "wait 0.5\ndump\n",
+      {"--scene-data", arena});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto dumps = r.JsonLinesWith("screens");
+  ASSERT_EQ(dumps.size(), 2u) << r.out;
+  EXPECT_EQ(dumps[0]["screens"], dumps[1]["screens"]);
+  EXPECT_EQ(dumps[0]["screens"].get<std::vector<std::string>>(), (std::vector<std::string>{"gameOverCanvas", "CoinObject"}));
+  EXPECT_EQ(dumps[0]["coins"], dumps[1]["coins"]);
+  EXPECT_EQ(dumps[0]["PlayerKills"], dumps[1]["PlayerKills"]);
+  const testing::PngPixels png(shot);
+  ASSERT_FALSE(png.empty());
+  const ReplayControls c = LayOutReplayControls(png.width(), png.height(), 1.0f);
+  const auto lit = [&](const SDL_Rect& b) {
+    const uint8_t* p = png.at(b.x + 3, b.y + 3);
+    return p[0] > 200 && p[1] > 160 && p[2] < 120;  // the choice's gold
+  };
+  EXPECT_TRUE(lit(c.cameras[static_cast<size_t>(ReplayCamera::Killer)])) << "the killer was known and followed";
+  EXPECT_FALSE(lit(c.cameras[static_cast<size_t>(ReplayCamera::You)]));
+  EXPECT_TRUE(lit(c.speeds[3])) << "4x";
+  std::filesystem::remove(shot);
 }
 
 // The progression screens as a player meets them, by clicks from the menu:
