@@ -57,12 +57,12 @@ target_link_libraries(zembrak_scene PUBLIC zembrak_game)
 target_compile_definitions(zembrak_scene PUBLIC ZEMBRAK_DATA_DIR="/assets")
 
 # The window's drawing and input as on the desktop; not the desktop's main
-# loop, command line, headless runner, script driver, autopilot, screenshots
+# loop, command line, headless runner and its viewer pictures, script driver, autopilot, screenshots
 # (SDL2_image) or music thread, nor the icon files.
 file(GLOB_RECURSE app_web_sources CONFIGURE_DEPENDS app/*.cpp)
 list(FILTER app_web_sources EXCLUDE REGEX ".*/app/web/.*")
 list(FILTER app_web_sources EXCLUDE REGEX
-     ".*/app/(main|App|DataPaths|IconFiles|WindowRunner|HeadlessRunner|ScriptDriver|Autopilot|render/FrameShots|render/Offscreen|render/PngFile|audio/MusicPlayer)\\.cpp$")
+     ".*/app/(main|App|DataPaths|IconFiles|WindowRunner|HeadlessRunner|HeadlessWatch|ScriptDriver|Autopilot|render/FrameShots|render/Offscreen|render/PngFile|audio/MusicPlayer)\\.cpp$")
 file(GLOB web_sources CONFIGURE_DEPENDS app/web/*.cpp)
 add_executable(zembrak ${app_web_sources} ${web_sources})
 # EM_ASM's JavaScript names its arguments $0, $1...
