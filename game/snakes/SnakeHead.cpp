@@ -92,7 +92,7 @@ void SnakeHead::SnakeContact(Snake& self, SceneObject& other) {
     self.DeathRoutine();
   }
   Snake* owner = other.root().GetComponent<Snake>();
-  if (self.isPlayer && self.dieing && owner && game && !game->playerKiller) game->playerKiller = owner;
+  if (self.isPlayer && self.dieing && owner && game) game->playerKiller = owner;  // the snake it died on
   // Whoever touched the player's snake counts as the player's kill.
   if (owner && owner->isPlayer) {
     if (AchievementManager* achievements = AchievementManager::_instance.get()) achievements->EnemySnakeKillCounter();
