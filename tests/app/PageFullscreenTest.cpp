@@ -12,6 +12,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutAudit.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/flow/PrefKeys.h"
 #include "scene/SceneBuilder.h"
@@ -96,6 +98,16 @@ TEST_F(PageFullscreenTest, WithoutAWayToQuitTheMenuOffersFullscreenInstead) {
     ASSERT_TRUE(test::StartToTheMenu(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath()))));
     for (const char* quit : {"MenuQuitButton", "QuitDialog", "QuitButton"}) {
       EXPECT_EQ(UIEventSystem::FindIncludingInactive(scene, quit) != nullptr, !page) << quit;
+    }
+    // Whichever stands there, nothing on the menu lies over it, on a desktop or a phone.
+    for (const float ratio : {1.0f, 3.0f}) {
+      Canvas::SetScreenSize(scene, ratio > 1.0f ? vec2{2532.0f, 1170.0f} : vec2{1280.0f, 720.0f});
+      DisplayMetrics display;
+      display.pixelRatio = ratio;
+      Canvas::SetDisplay(scene, display);
+      scene.Tick(1.0 / 60.0);
+      const LayoutAudit audit = AuditLayout(scene);
+      for (const LayoutAudit::Issue& i : audit.issues) ADD_FAILURE() << ratio << "x: " << i.kind << " " << i.name << " " << i.other;
     }
     SceneObject* full = UIEventSystem::FindIncludingInactive(scene, "MenuFullscreenButton");
     ASSERT_EQ(full != nullptr, page);
