@@ -1,8 +1,9 @@
 #include "game/replay/FrameStream.h"
 
-#include <bit>
 #include <cmath>
 #include <fmt/format.h>
+
+#include "engine/core/BitCast.h"
 
 namespace zk {
 namespace {
@@ -31,14 +32,14 @@ void Varint(std::vector<uint8_t>& out, uint64_t v) {
 uint64_t ZigZag(int64_t v) { return (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63); }
 int64_t UnZigZag(uint64_t v) { return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1); }
 void F32(std::vector<uint8_t>& out, float f) {
-  const uint32_t bits = std::bit_cast<uint32_t>(f);
+  const uint32_t bits = BitCast<uint32_t>(f);
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(bits >> (8 * i)));
 }
 void Text(std::vector<uint8_t>& out, std::string_view t) {
   Varint(out, t.size());
   out.insert(out.end(), t.begin(), t.end());
 }
-bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool Same(float a, float b) { return BitCast<uint32_t>(a) == BitCast<uint32_t>(b); }
 bool Same(vec2 a, vec2 b) { return Same(a.x, b.x) && Same(a.y, b.y); }
 
 // An axis: 0, 1 and -1 (the keys) in two bits, anything else as its bits.
@@ -74,7 +75,7 @@ class Cursor {
       if (!U8(byte)) return false;
       bits |= static_cast<uint32_t>(byte) << (8 * i);
     }
-    f = std::bit_cast<float>(bits);
+    f = BitCast<float>(bits);
     return std::isfinite(f);
   }
   bool Text(std::string& t) {
@@ -129,7 +130,7 @@ void FrameWriter::CloseRun() {
 void FrameWriter::Frame(const FrameInput& in) {
   ++frames_;
   uint8_t flags = 0;
-  const bool deltaChanged = std::bit_cast<uint64_t>(in.delta) != std::bit_cast<uint64_t>(last_.delta);
+  const bool deltaChanged = BitCast<uint64_t>(in.delta) != BitCast<uint64_t>(last_.delta);
   if (deltaChanged) flags |= kDelta;
   if (!Same(in.horizontal, last_.horizontal) || !Same(in.vertical, last_.vertical)) flags |= kAxes;
   if (!in.pointers.empty()) flags |= kPointers;
@@ -150,7 +151,7 @@ void FrameWriter::Frame(const FrameInput& in) {
       Varint(bytes_, static_cast<uint64_t>(micros));
     } else {
       bytes_.push_back(1);
-      const uint64_t bits = std::bit_cast<uint64_t>(in.delta);
+      const uint64_t bits = BitCast<uint64_t>(in.delta);
       for (int i = 0; i < 8; ++i) bytes_.push_back(static_cast<uint8_t>(bits >> (8 * i)));
     }
   }
@@ -158,8 +159,8 @@ void FrameWriter::Frame(const FrameInput& in) {
     const uint8_t h = AxisCode(in.horizontal), v = AxisCode(in.vertical);
     bytes_.push_back(static_cast<uint8_t>(h | (v << 2)));
     // A stick's value moves a little from frame to frame: its bits beside the last ones' are short.
-    if (h == 3) Varint(bytes_, std::bit_cast<uint32_t>(in.horizontal) ^ std::bit_cast<uint32_t>(last_.horizontal));
-    if (v == 3) Varint(bytes_, std::bit_cast<uint32_t>(in.vertical) ^ std::bit_cast<uint32_t>(last_.vertical));
+    if (h == 3) Varint(bytes_, BitCast<uint32_t>(in.horizontal) ^ BitCast<uint32_t>(last_.horizontal));
+    if (v == 3) Varint(bytes_, BitCast<uint32_t>(in.vertical) ^ BitCast<uint32_t>(last_.vertical));
   }
   if (flags & kScreen) {
     F32(bytes_, in.cameraScreen.x);
@@ -245,7 +246,7 @@ bool FrameReader::Next(FrameInput& in, std::string& error) {
         if (!c.U8(byte)) return damaged("its delta");
         bits |= static_cast<uint64_t>(byte) << (8 * i);
       }
-      in.delta = std::bit_cast<double>(bits);
+      in.delta = BitCast<double>(bits);
       if (!std::isfinite(in.delta) || in.delta < 0.0) return damaged("its delta");
     }
   }
@@ -259,7 +260,7 @@ bool FrameReader::Next(FrameInput& in, std::string& error) {
       if (code != 3) return true;
       uint64_t x = 0;
       if (!c.Varint(x) || x > 0xffffffffu) return false;
-      value = std::bit_cast<float>(static_cast<uint32_t>(x) ^ std::bit_cast<uint32_t>(value));
+      value = BitCast<float>(static_cast<uint32_t>(x) ^ BitCast<uint32_t>(value));
       return std::isfinite(value) && value >= -1.0f && value <= 1.0f;
     };
     if (!axis(codes & 3, in.horizontal) || !axis(codes >> 2, in.vertical)) return damaged("its axes");

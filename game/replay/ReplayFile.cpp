@@ -1,8 +1,9 @@
 #include "game/replay/ReplayFile.h"
 
-#include <bit>
 #include <cstring>
 #include <fmt/format.h>
+
+#include "engine/core/BitCast.h"
 
 namespace zk {
 namespace {
@@ -111,7 +112,7 @@ std::string EncodeReplay(const ReplayFile& replay) {
   out.U32(static_cast<uint32_t>(h.points));
   out.U32(static_cast<uint32_t>(h.kills));
   out.U32(static_cast<uint32_t>(h.bestRank));
-  out.U64(std::bit_cast<uint64_t>(h.seconds));
+  out.U64(BitCast<uint64_t>(h.seconds));
   for (const std::vector<uint64_t>* marks : {&h.killFrames, &h.topFrames}) {
     out.U32(static_cast<uint32_t>(marks->size()));
     for (const uint64_t f : *marks) out.U64(f);
@@ -184,7 +185,7 @@ bool DecodeReplay(std::string_view bytes, ReplayFile& out, std::string& error) {
   h.points = static_cast<int32_t>(points);
   h.kills = static_cast<int32_t>(kills);
   h.bestRank = static_cast<int32_t>(rank);
-  h.seconds = std::bit_cast<double>(seconds);
+  h.seconds = BitCast<double>(seconds);
   out.stream.assign(bytes.begin() + static_cast<std::ptrdiff_t>(streamAt),
                     bytes.begin() + static_cast<std::ptrdiff_t>(streamAt + streamSize));
   return true;

@@ -1,7 +1,6 @@
 #include "game/replay/StateChecksum.h"
 
-#include <bit>
-
+#include "engine/core/BitCast.h"
 #include "engine/scene/Scene.h"
 #include "game/flow/GameManager.h"
 #include "game/food/FoodManager.h"
@@ -19,7 +18,7 @@ struct Mix {
       h *= 0x100000001b3ull;
     }
   }
-  void AddFloat(float f) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(f))); }
+  void AddFloat(float f) { Add(static_cast<uint64_t>(BitCast<uint32_t>(f))); }
 };
 
 }  // namespace
@@ -28,7 +27,7 @@ uint64_t StateChecksum::Of(Scene& scene) {
   Mix mix;
   mix.Add(static_cast<uint64_t>(scene.time().frameCount));
   mix.Add(static_cast<uint64_t>(scene.time().fixedStepCount));
-  mix.Add(std::bit_cast<uint64_t>(scene.time().time));
+  mix.Add(BitCast<uint64_t>(scene.time().time));
   mix.Add(scene.random().Peek());
   snakes_.clear();
   scene.FindObjectsOfType(snakes_);

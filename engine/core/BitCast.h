@@ -1,0 +1,16 @@
+#pragma once
+// std::bit_cast, for the standard libraries that lack it (the page's).
+#include <cstring>
+#include <type_traits>
+
+namespace zk {
+
+template <class To, class From>
+To BitCast(const From& from) {
+  static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> && std::is_trivially_copyable_v<From>);
+  To to;
+  std::memcpy(&to, &from, sizeof(To));
+  return to;
+}
+
+}  // namespace zk
