@@ -260,6 +260,7 @@ void Start() {
   scene.platform().links = &g.links;
   scene.platform().notifications = g.notifications.get();
   scene.platform().canQuit = false;
+  scene.platform().canWatchReplays = false;
   if (zk_js_page_can_fullscreen() != 0) {
     g.fullscreen = std::make_unique<PageFullscreen>(
         PageFullscreen::Page{[] { return zk_js_page_is_fullscreen() != 0; },

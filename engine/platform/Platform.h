@@ -21,6 +21,8 @@ struct Platform {
   FullscreenSwitch* fullscreen = nullptr;
   // False where the game cannot close itself (a browser page: the player closes the tab).
   bool canQuit = true;
+  // False where no match is recorded (a browser page): no WATCH, no REPLAYS.
+  bool canWatchReplays = true;
   ReplayService* replays = nullptr;  // only a window plays a match back
 };
 

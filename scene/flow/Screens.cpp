@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -108,7 +109,8 @@ void BuildResultScreen(Scene& scene, SceneObject* result, GameManager& game) {
   again->GetComponent<Button>()->defaultSelected = true;  // Enter plays again
   Caption(Pinned(scene, "Label", again, {0.5f, 0.5f}, {}, {180.0f, 70.0f}), "REPLAY", 34, Color::white);
 
-  // The match just played, again from its start.
+  // The match just played, again from its start (where matches are recorded).
+  if (!scene.platform().canWatchReplays) return;
   panel->AddComponent<ReplayButtons>();
   SceneObject* watch = ResultButton(scene, "WatchButton", panel, {-205.0f, 22.0f}, {120.0f, 48.0f}, kSlate,
                                     "ReplayButtons.Watch");

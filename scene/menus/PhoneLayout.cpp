@@ -106,8 +106,12 @@ void PlaceScreensForPhones(Scene& scene, GameManager& game) {
   // The middle: the title, DUEL and REPLAYS side by side, then the name and PLAY.
   Compact(menu, "TitleSpot", {0.0f, 0.0f}, {350.0f, 4.0f}, {440.0f, 92.0f});
   Compact(menu, "TitleSpot/Title", {0.5f, 0.0f}, {0.0f, 4.0f}, {440.0f, 88.0f});
-  Compact(menu, "DuelButton", {0.0f, 0.0f}, {365.0f, 100.0f}, {200.0f, kButtonHeight});
-  Compact(menu, "ReplaysButton", {0.0f, 0.0f}, {575.0f, 100.0f}, {200.0f, kButtonHeight});
+  if (menu->FindChild("ReplaysButton")) {
+    Compact(menu, "DuelButton", {0.0f, 0.0f}, {365.0f, 100.0f}, {200.0f, kButtonHeight});
+    Compact(menu, "ReplaysButton", {0.0f, 0.0f}, {575.0f, 100.0f}, {200.0f, kButtonHeight});
+  } else {
+    Compact(menu, "DuelButton", {0.0f, 0.0f}, {470.0f, 100.0f}, {200.0f, kButtonHeight});
+  }
   Compact(menu, "PlayCard", {0.0f, 0.0f}, {355.0f, 172.0f}, {430.0f, 240.0f});
   Compact(menu, "PlayCard/NameLabel", {0.5f, 0.0f}, {0.0f, 8.0f}, {400.0f, 30.0f});
   Compact(menu, "PlayCard/nameField", {0.5f, 0.0f}, {0.0f, 42.0f}, {380.0f, kButtonHeight});

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <string>
 
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -57,7 +58,8 @@ void BuildReplaysScreen(Scene& scene, GameManager& game) {
     remove->GetComponent<Button>()->onClick.AddOperation("ReplaysScreen.Delete", arg);
   }
   // Its way in: beside the menu's QUIT, under the statistics card.
-  if (SceneObject* menu = game.mainMenuCanvas.get()) {
+  SceneObject* menu = game.mainMenuCanvas.get();
+  if (menu && scene.platform().canWatchReplays) {
     LabelledButton(scene, "ReplaysButton", menu, {0.0f, 0.0f}, {184.0f, 440.0f}, {150.0f, 52.0f}, kSlate,
                    "ReplaysScreen.Open", "REPLAYS", 24);
   }

@@ -23,7 +23,6 @@ const tour = [
   { name: 'daily', open: 'DailyButton', back: 'CloseDailyButton' },
   { name: 'achievements', open: 'AchievementsButton', back: 'AchievementsBackButton' },
   { name: 'leaderboard', open: 'LeaderboardButton', back: 'LeaderboardBackButton' },
-  { name: 'replays', open: 'ReplaysButton', back: 'ReplaysBack' },
   { name: 'a match', open: 'PlayButton', back: 'inGameJoystickHomeButton', wait: 4000 },
   { name: 'a duel', open: 'DuelButton', wait: 7000 },
 ];

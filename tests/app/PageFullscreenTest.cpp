@@ -93,11 +93,13 @@ TEST_F(PageFullscreenTest, WithoutAWayToQuitTheMenuOffersFullscreenInstead) {
     FakePage fake;
     if (page) {
       scene.platform().canQuit = false;
+      scene.platform().canWatchReplays = false;
       scene.platform().fullscreen = &fake.switcher;
     }
     ASSERT_TRUE(test::StartToTheMenu(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath()))));
-    for (const char* quit : {"MenuQuitButton", "QuitDialog", "QuitButton"}) {
-      EXPECT_EQ(UIEventSystem::FindIncludingInactive(scene, quit) != nullptr, !page) << quit;
+    // Nor WATCH or REPLAYS, which would do nothing where no match is recorded.
+    for (const char* gone : {"MenuQuitButton", "QuitDialog", "QuitButton", "ReplaysButton", "WatchButton"}) {
+      EXPECT_EQ(UIEventSystem::FindIncludingInactive(scene, gone) != nullptr, !page) << gone;
     }
     // Whichever stands there, nothing on the menu lies over it, on a desktop or a phone.
     for (const float ratio : {1.0f, 3.0f}) {
