@@ -335,6 +335,68 @@ void PhysicsWorld::Refresh(uint32_t slot) {
   Place(slot, p, r, cx, cz);
 }
 
+void PhysicsWorld::MoveTo(Transform& transform, const vec3& world) {
+  const uint32_t first = transform.colliderSlot_;
+  // The colliders are told here, with the values, not through the change.
+  transform.colliderSlot_ = kNone;
+  transform.SetPosition(world);
+  transform.colliderSlot_ = first;
+  if (first == kNone) return;
+  // As a refresh would read it: under a moved root, back through its arithmetic.
+  const vec3 p = transform.position();
+  for (uint32_t slot = first; slot != kNone; slot = links_[slot].nextOnTransform) {
+    // A waiting one reads the transform anyway; an offset one turns with it.
+    if (links_[slot].dirtyAt != kNone) continue;
+    if (shapes_[slot].center != vec3(0.0f)) {
+      MarkDirty(slot);
+      continue;
+    }
+    SetCenter(slot, p);
+  }
+}
+
+void PhysicsWorld::PrefetchMove(const Transform& transform) const {
+  const uint32_t slot = transform.colliderSlot_;
+  if (slot == kNone) return;
+  __builtin_prefetch(&links_[slot]);
+  const Shape& shape = shapes_[slot];
+  __builtin_prefetch(&shape);
+  if (shape.bucket == kNone) {
+    __builtin_prefetch(&proxies_[slot], 1);
+  } else if (shape.at != kNone) {
+    __builtin_prefetch(&grid_.chunks[shape.at / kChunk].x[shape.at % kChunk], 1);
+  }
+}
+
+void PhysicsWorld::SetCenter(uint32_t slot, const vec3& p) {
+  const Shape& shape = shapes_[slot];
+  const int32_t cx = CellOf(p.x);
+  const int32_t cz = CellOf(p.z);
+  if (shape.bucket == kNone) {
+    Proxy& proxy = proxies_[slot];
+    proxy.x = p.x;
+    proxy.y = p.y;
+    proxy.z = p.z;
+    proxy.cx = cx;
+    proxy.cz = cz;
+    return;
+  }
+  const uint32_t at = shape.at;
+  if (at == kNone) {
+    MarkDirty(slot);
+    return;
+  }
+  Chunk& k = grid_.chunks[at / kChunk];
+  const uint32_t i = at % kChunk;
+  if (shape.bucket == PlainBucket(cx >> kPlainShift, cz >> kPlainShift)) {
+    k.x[i] = p.x;
+    k.y[i] = p.y;
+    k.z[i] = p.z;
+    return;
+  }
+  Place(slot, p, k.r[i], cx, cz);
+}
+
 void PhysicsWorld::RefreshDirty() {
   // A refresh never dirties another collider: reading only keeps values.
   // Records, transforms and grid entries lie all over: each record is asked

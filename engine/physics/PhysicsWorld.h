@@ -35,6 +35,14 @@ class PhysicsWorld {
   // with its transform before the next step or query.
   void Reshaped(SphereCollider& collider);
 
+  // Moves the transform to a world position and hands its colliders their
+  // new centres at once, in place, so the next step or query need not read
+  // the transform again. A collider off its object's centre, or one already
+  // waiting for a refresh, is refreshed as after any move.
+  void MoveTo(Transform& transform, const vec3& world);
+  // Asks for what MoveTo will touch for this transform's colliders.
+  void PrefetchMove(const Transform& transform) const;
+
   // Finds this step's new overlaps and sends their enters.
   void Step();
   // Finds this step's new overlaps without sending anything (benchmarks, tests).
@@ -144,6 +152,8 @@ class PhysicsWorld {
   // The cell of a world coordinate; any float (NaN too) gives some cell.
   int32_t CellOf(float v) const;
   void Refresh(uint32_t slot);
+  // A collider at its object's centre moved to p, its radius as it was.
+  void SetCenter(uint32_t slot, const vec3& p);
   void RefreshDirty();
   // Puts the plain collider's new values into the grid.
   void Place(uint32_t slot, const vec3& p, float r, int32_t cx, int32_t cz);

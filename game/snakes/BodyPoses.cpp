@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/snakes/Piece.h"
@@ -109,7 +110,7 @@ void BodyPoses::Left(size_t i, const Piece& piece, bool alive) {
   flags_[i] = kLeads;
 }
 
-bool BodyPoses::Follow(const Transform* head, float t, bool scale, const vec3& pieceScale) {
+bool BodyPoses::Follow(PhysicsWorld& world, const Transform* head, float t, bool scale, const vec3& pieceScale) {
   vec3 ahead(0.0f);
   float aheadYaw = 0.0f;
   bool leads = head != nullptr;
@@ -134,11 +135,13 @@ bool BodyPoses::Follow(const Transform* head, float t, bool scale, const vec3& p
       __builtin_prefetch(later, 1);
       __builtin_prefetch(later + 64, 1);
     }
+    // Its collider's place in the world, once the transform has come in.
+    if (i + 4 < n && transform[i + 4]) world.PrefetchMove(*transform[i + 4]);
     if (Transform* own = transform[i]) {
       if (scale) own->SetLocalScale(pieceScale);
       if (leads) {
         const vec3 a = position[i];
-        own->SetPosition({a.x + (ahead.x - a.x) * t, 0.0f, a.z + (ahead.z - a.z) * t});
+        world.MoveTo(*own, {a.x + (ahead.x - a.x) * t, 0.0f, a.z + (ahead.z - a.z) * t});
         own->SetYaw(yaw[i] + (aheadYaw - yaw[i]) * turn);
         // As the transform reads them back: under a moved root the position
         // comes back through the root's arithmetic, and the yaw wrapped.
