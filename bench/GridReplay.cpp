@@ -42,7 +42,13 @@ class GridReplay : public Replay {
       Slot& slot = slots_[s.key];
       // As the tree side: only what moved is touched.
       if (!slot.seen || s.x != slot.x || s.y != slot.y || s.z != slot.z || s.r != slot.r) {
-        slot.object->transform().SetPosition({s.x, s.y, s.z});
+        // Plain colliders move as the game's pieces do, their centres handed
+        // to the world; bodies as the heads, through their transforms.
+        if (s.body) {
+          slot.object->transform().SetPosition({s.x, s.y, s.z});
+        } else {
+          scene_.physics().MoveTo(slot.object->transform(), {s.x, s.y, s.z});
+        }
         slot.collider->radius = s.r;
         slot.x = s.x;
         slot.y = s.y;
