@@ -36,11 +36,12 @@ class PhysicsWorld {
   // with its transform before the next step or query.
   void Reshaped(SphereCollider& collider);
 
-  // Moves the transform to a world position and hands its colliders their
-  // new centres at once, in place, so the next step or query need not read
-  // the transform again. A collider off its object's centre, or one already
+  // Gives the transform a local scale (if any), a world position and a yaw
+  // (if any), in that order, and hands its colliders their new centres and
+  // radii at once, in place, so the next step or query need not read the
+  // transform again. A collider off its object's centre, or one already
   // waiting for a refresh, is refreshed as after any move.
-  void MoveTo(Transform& transform, const vec3& world);
+  void MoveTo(Transform& transform, const vec3& world, const float* yaw = nullptr, const vec3* localScale = nullptr);
   // Asks for what MoveTo will touch for this transform's colliders.
   void PrefetchMove(const Transform& transform) const;
 
@@ -153,8 +154,8 @@ class PhysicsWorld {
   // The cell of a world coordinate; any float (NaN too) gives some cell.
   int32_t CellOf(float v) const;
   void Refresh(uint32_t slot);
-  // A collider at its object's centre moved to p, its radius as it was.
-  void SetCenter(uint32_t slot, const vec3& p);
+  // A collider at its object's centre moved to p, with a new world radius if given.
+  void SetCenter(uint32_t slot, const vec3& p, const float* radius);
   void RefreshDirty();
   // Puts the plain collider's new values into the grid.
   void Place(uint32_t slot, const vec3& p, float r, int32_t cx, int32_t cz);

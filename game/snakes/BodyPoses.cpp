@@ -138,15 +138,17 @@ bool BodyPoses::Follow(PhysicsWorld& world, const Transform* head, float t, bool
     // Its collider's place in the world, once the transform has come in.
     if (i + 4 < n && transform[i + 4]) world.PrefetchMove(*transform[i + 4]);
     if (Transform* own = transform[i]) {
-      if (scale) own->SetLocalScale(pieceScale);
       if (leads) {
         const vec3 a = position[i];
-        world.MoveTo(*own, {a.x + (ahead.x - a.x) * t, 0.0f, a.z + (ahead.z - a.z) * t});
-        own->SetYaw(yaw[i] + (aheadYaw - yaw[i]) * turn);
+        const float newYaw = yaw[i] + (aheadYaw - yaw[i]) * turn;
+        world.MoveTo(*own, {a.x + (ahead.x - a.x) * t, 0.0f, a.z + (ahead.z - a.z) * t}, &newYaw,
+                     scale ? &pieceScale : nullptr);
         // As the transform reads them back: under a moved root the position
         // comes back through the root's arithmetic, and the yaw wrapped.
         position[i] = own->position();
         yaw[i] = own->eulerAngles().y;
+      } else if (scale) {
+        own->SetLocalScale(pieceScale);
       }
     }
     leads = (flags[i] & kLeads) != 0;

@@ -350,8 +350,9 @@ TEST(TriggerBroadphase, ContactsSurviveTheGridsOwnMoves) {
 }
 
 
-// Colliders moved through the world, which writes their centres in place:
-// under roots that are turned, scaled and moved between steps, some off
+// Colliders moved, turned and scaled through the world, which writes their
+// centres and radii in place: under roots that are turned, scaled and moved
+// between steps, some off
 // their object's centre, some scaled just before the move, two on one
 // object, crossing buckets, switched off and on, and some moved again the
 // plain way after. Enters and overlap queries still match every pair's test.
@@ -393,7 +394,11 @@ TEST(TriggerBroadphase, MovesWithTheirCentresToldMatchEveryPairsTest) {
       const vec2 jump = random.insideUnitCircle() * (roll == 0 ? 40.0f : 1.5f);
       if (roll == 1) o->transform().SetLocalScale(vec3(random.Range(0.5f, 2.0f)));
       if (roll == 2) o->GetComponent<SphereCollider>()->SetEnabled(!o->GetComponent<SphereCollider>()->enabled());
-      world.MoveTo(o->transform(), step == 0 ? vec3(jump.x * 20.0f, 0.0f, jump.y * 20.0f) : from + vec3(jump.x, 0.0f, jump.y));
+      const vec3 to = step == 0 ? vec3(jump.x * 20.0f, 0.0f, jump.y * 20.0f) : from + vec3(jump.x, 0.0f, jump.y);
+      // Turned and scaled in the same move, as a growing body's pieces are.
+      const float yaw = random.Range(0.0f, 360.0f);
+      const vec3 scale(random.Range(0.5f, 2.0f));
+      world.MoveTo(o->transform(), to, roll >= 4 ? &yaw : nullptr, roll >= 5 ? &scale : nullptr);
       if (roll == 3) o->transform().SetPosition(from);
     }
     std::set<IdPair> now = OverlappingPairs(colliders);
