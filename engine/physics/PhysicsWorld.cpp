@@ -365,12 +365,17 @@ void PhysicsWorld::MoveTo(Transform& transform, const vec3& world, const float* 
   }
 }
 
-void PhysicsWorld::PrefetchMove(const Transform& transform) const {
+void PhysicsWorld::PrefetchMoveRecord(const Transform& transform) const {
   const uint32_t slot = transform.colliderSlot_;
   if (slot == kNone) return;
   __builtin_prefetch(&links_[slot]);
+  __builtin_prefetch(&shapes_[slot]);
+}
+
+void PhysicsWorld::PrefetchMove(const Transform& transform) const {
+  const uint32_t slot = transform.colliderSlot_;
+  if (slot == kNone) return;
   const Shape& shape = shapes_[slot];
-  __builtin_prefetch(&shape);
   if (shape.bucket == kNone) {
     __builtin_prefetch(&proxies_[slot], 1);
   } else if (shape.at != kNone) {

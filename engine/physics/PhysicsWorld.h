@@ -42,7 +42,9 @@ class PhysicsWorld {
   // transform again. A collider off its object's centre, or one already
   // waiting for a refresh, is refreshed as after any move.
   void MoveTo(Transform& transform, const vec3& world, const float* yaw = nullptr, const vec3* localScale = nullptr);
-  // Asks for what MoveTo will touch for this transform's colliders.
+  // Ask for what MoveTo will touch for this transform's first collider: its
+  // record (the transform already in), then its grid entry (the record in).
+  void PrefetchMoveRecord(const Transform& transform) const;
   void PrefetchMove(const Transform& transform) const;
 
   // Finds this step's new overlaps and sends their enters.

@@ -129,13 +129,14 @@ bool BodyPoses::Follow(PhysicsWorld& world, const Transform* head, float t, bool
   Transform* const* transform = transform_.data();
   const uint8_t* flags = flags_.data();
   for (size_t i = 0; i < n; ++i) {
-    // Each write waits on its transform's memory: ask for one a few ahead.
-    if (i + 8 < n && transform[i + 8]) {
-      const char* later = reinterpret_cast<const char*>(transform[i + 8]);
+    // Each write waits on its transform's memory, then on its collider's
+    // record and grid entry: each asked for once the one before has come in.
+    if (i + 16 < n && transform[i + 16]) {
+      const char* later = reinterpret_cast<const char*>(transform[i + 16]);
       __builtin_prefetch(later, 1);
       __builtin_prefetch(later + 64, 1);
     }
-    // Its collider's place in the world, once the transform has come in.
+    if (i + 8 < n && transform[i + 8]) world.PrefetchMoveRecord(*transform[i + 8]);
     if (i + 4 < n && transform[i + 4]) world.PrefetchMove(*transform[i + 4]);
     if (Transform* own = transform[i]) {
       if (leads) {
