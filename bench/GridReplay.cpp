@@ -22,6 +22,7 @@ class GridReplay : public Replay {
       Slot& slot = slots_[k];
       slot.object = object;
       slot.collider = object->AddComponent<SphereCollider>();
+      if (body[k] != 1) slot.collider->radius = 1.0f;
       slot.collider->SetEnabled(false);
     }
   }
@@ -42,8 +43,16 @@ class GridReplay : public Replay {
       Slot& slot = slots_[s.key];
       // As the tree side: only what moved is touched.
       if (!slot.seen || s.x != slot.x || s.y != slot.y || s.z != slot.z || s.r != slot.r) {
-        slot.object->transform().SetPosition({s.x, s.y, s.z});
-        slot.collider->radius = s.r;
+        // Plain colliders move as the game's pieces do, their centres handed
+        // to the world; bodies as the heads, through their transforms.
+        // Their radius is their scale's, as a growing body's pieces have it.
+        if (s.body) {
+          slot.object->transform().SetPosition({s.x, s.y, s.z});
+          slot.collider->radius = s.r;
+        } else {
+          const vec3 scale(s.r);
+          scene_.physics().MoveTo(slot.object->transform(), {s.x, s.y, s.z}, nullptr, &scale);
+        }
         slot.x = s.x;
         slot.y = s.y;
         slot.z = s.z;

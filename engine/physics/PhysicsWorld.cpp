@@ -335,6 +335,87 @@ void PhysicsWorld::Refresh(uint32_t slot) {
   Place(slot, p, r, cx, cz);
 }
 
+void PhysicsWorld::MoveTo(Transform& transform, const vec3& world, const float* yaw, const vec3* localScale) {
+  const uint32_t first = transform.colliderSlot_;
+  // The colliders are told here, with the values, not through the changes.
+  transform.colliderSlot_ = kNone;
+  const bool rescaled = localScale && std::memcmp(&transform.localScale(), localScale, sizeof(vec3)) != 0;
+  if (localScale) transform.SetLocalScale(*localScale);
+  transform.SetPosition(world);
+  if (yaw) transform.SetYaw(*yaw);
+  transform.colliderSlot_ = first;
+  if (first == kNone) return;
+  // As a refresh would read them: under a moved root, back through its arithmetic.
+  const vec3 p = transform.position();
+  float largest = 0.0f;
+  if (rescaled) {
+    const vec3 s = glm::abs(transform.lossyScale());
+    largest = std::max({s.x, s.y, s.z});
+  }
+  for (uint32_t slot = first; slot != kNone; slot = links_[slot].nextOnTransform) {
+    // A waiting one reads the transform anyway; an offset one turns with it.
+    if (links_[slot].dirtyAt != kNone) continue;
+    const Shape& shape = shapes_[slot];
+    if (shape.center != vec3(0.0f)) {
+      MarkDirty(slot);
+      continue;
+    }
+    const float r = shape.radius * largest;
+    SetCenter(slot, p, rescaled ? &r : nullptr);
+  }
+}
+
+void PhysicsWorld::PrefetchMoveRecord(const Transform& transform) const {
+  const uint32_t slot = transform.colliderSlot_;
+  if (slot == kNone) return;
+  __builtin_prefetch(&links_[slot]);
+  __builtin_prefetch(&shapes_[slot]);
+}
+
+void PhysicsWorld::PrefetchMove(const Transform& transform) const {
+  const uint32_t slot = transform.colliderSlot_;
+  if (slot == kNone) return;
+  const Shape& shape = shapes_[slot];
+  if (shape.bucket == kNone) {
+    __builtin_prefetch(&proxies_[slot], 1);
+  } else if (shape.at != kNone) {
+    __builtin_prefetch(&grid_.chunks[shape.at / kChunk].x[shape.at % kChunk], 1);
+  }
+}
+
+void PhysicsWorld::SetCenter(uint32_t slot, const vec3& p, const float* radius) {
+  const Shape& shape = shapes_[slot];
+  const int32_t cx = CellOf(p.x);
+  const int32_t cz = CellOf(p.z);
+  if (shape.bucket == kNone) {
+    Proxy& proxy = proxies_[slot];
+    proxy.x = p.x;
+    proxy.y = p.y;
+    proxy.z = p.z;
+    if (radius) proxy.r = *radius;
+    proxy.cx = cx;
+    proxy.cz = cz;
+    return;
+  }
+  const uint32_t at = shape.at;
+  if (at == kNone) {
+    MarkDirty(slot);
+    return;
+  }
+  Chunk& k = grid_.chunks[at / kChunk];
+  const uint32_t i = at % kChunk;
+  const float r = radius ? *radius : k.r[i];
+  if (radius) maxRadius_ = std::max(maxRadius_, r);
+  if (shape.bucket == PlainBucket(cx >> kPlainShift, cz >> kPlainShift)) {
+    k.x[i] = p.x;
+    k.y[i] = p.y;
+    k.z[i] = p.z;
+    k.r[i] = r;
+    return;
+  }
+  Place(slot, p, r, cx, cz);
+}
+
 void PhysicsWorld::RefreshDirty() {
   // A refresh never dirties another collider: reading only keeps values.
   // Records, transforms and grid entries lie all over: each record is asked

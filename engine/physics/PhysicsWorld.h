@@ -2,7 +2,8 @@
 // The trigger step. The world keeps every collider's flags, enable serial and
 // shape in dense arrays; a collider whose transform or shape changes is put on
 // a dirty list and read again at the next step, so still colliders cost
-// nothing per step. A body's centre, radius and cell are kept by slot; those
+// nothing per step; one moved through MoveTo takes its new centre at once,
+// with no second read of its transform. A body's centre, radius and cell are kept by slot; those
 // of a collider without a body live in a uniform grid on the play field
 // (x, z) that wraps around, in chunks per bucket, written in place while they
 // stay in their bucket; the slot keeps the world's order. Each body collider
@@ -34,6 +35,17 @@ class PhysicsWorld {
   // Its radius or centre was written: the world takes the new values, read
   // with its transform before the next step or query.
   void Reshaped(SphereCollider& collider);
+
+  // Gives the transform a local scale (if any), a world position and a yaw
+  // (if any), in that order, and hands its colliders their new centres and
+  // radii at once, in place, so the next step or query need not read the
+  // transform again. A collider off its object's centre, or one already
+  // waiting for a refresh, is refreshed as after any move.
+  void MoveTo(Transform& transform, const vec3& world, const float* yaw = nullptr, const vec3* localScale = nullptr);
+  // Ask for what MoveTo will touch for this transform's first collider: its
+  // record (the transform already in), then its grid entry (the record in).
+  void PrefetchMoveRecord(const Transform& transform) const;
+  void PrefetchMove(const Transform& transform) const;
 
   // Finds this step's new overlaps and sends their enters.
   void Step();
@@ -144,6 +156,8 @@ class PhysicsWorld {
   // The cell of a world coordinate; any float (NaN too) gives some cell.
   int32_t CellOf(float v) const;
   void Refresh(uint32_t slot);
+  // A collider at its object's centre moved to p, with a new world radius if given.
+  void SetCenter(uint32_t slot, const vec3& p, const float* radius);
   void RefreshDirty();
   // Puts the plain collider's new values into the grid.
   void Place(uint32_t slot, const vec3& p, float r, int32_t cx, int32_t cz);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/snakes/Piece.h"
@@ -109,7 +110,7 @@ void BodyPoses::Left(size_t i, const Piece& piece, bool alive) {
   flags_[i] = kLeads;
 }
 
-bool BodyPoses::Follow(const Transform* head, float t, bool scale, const vec3& pieceScale) {
+bool BodyPoses::Follow(PhysicsWorld& world, const Transform* head, float t, bool scale, const vec3& pieceScale) {
   vec3 ahead(0.0f);
   float aheadYaw = 0.0f;
   bool leads = head != nullptr;
@@ -128,22 +129,27 @@ bool BodyPoses::Follow(const Transform* head, float t, bool scale, const vec3& p
   Transform* const* transform = transform_.data();
   const uint8_t* flags = flags_.data();
   for (size_t i = 0; i < n; ++i) {
-    // Each write waits on its transform's memory: ask for one a few ahead.
-    if (i + 8 < n && transform[i + 8]) {
-      const char* later = reinterpret_cast<const char*>(transform[i + 8]);
+    // Each write waits on its transform's memory, then on its collider's
+    // record and grid entry: each asked for once the one before has come in.
+    if (i + 16 < n && transform[i + 16]) {
+      const char* later = reinterpret_cast<const char*>(transform[i + 16]);
       __builtin_prefetch(later, 1);
       __builtin_prefetch(later + 64, 1);
     }
+    if (i + 8 < n && transform[i + 8]) world.PrefetchMoveRecord(*transform[i + 8]);
+    if (i + 4 < n && transform[i + 4]) world.PrefetchMove(*transform[i + 4]);
     if (Transform* own = transform[i]) {
-      if (scale) own->SetLocalScale(pieceScale);
       if (leads) {
         const vec3 a = position[i];
-        own->SetPosition({a.x + (ahead.x - a.x) * t, 0.0f, a.z + (ahead.z - a.z) * t});
-        own->SetYaw(yaw[i] + (aheadYaw - yaw[i]) * turn);
+        const float newYaw = yaw[i] + (aheadYaw - yaw[i]) * turn;
+        world.MoveTo(*own, {a.x + (ahead.x - a.x) * t, 0.0f, a.z + (ahead.z - a.z) * t}, &newYaw,
+                     scale ? &pieceScale : nullptr);
         // As the transform reads them back: under a moved root the position
         // comes back through the root's arithmetic, and the yaw wrapped.
         position[i] = own->position();
         yaw[i] = own->eulerAngles().y;
+      } else if (scale) {
+        own->SetLocalScale(pieceScale);
       }
     }
     leads = (flags[i] & kLeads) != 0;

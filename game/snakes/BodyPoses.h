@@ -2,8 +2,9 @@
 // The body's pieces as dense data, owned by their snake: each piece's world
 // position and yaw as its transform reads them back, in the order of the
 // snake's list. The frame's follow pass reads and writes these arrays alone
-// and hands each new pose to the piece's transform (and so to its collider);
-// the pieces' scattered objects are never read for the rule itself.
+// and hands each new pose to the piece's transform, and its centre straight
+// to the piece's collider in the physics world; the pieces' scattered objects
+// are never read for the rule itself.
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace zk {
 
 class Piece;
+class PhysicsWorld;
 class Transform;
 
 class BodyPoses {
@@ -37,7 +39,7 @@ class BodyPoses {
   // towards the head (none: destroyed), by the share t; with `scale`, each
   // also takes that scale. False, with nothing done, when the head or a piece
   // is turned off the flat arena: the caller then moves the pieces one by one.
-  bool Follow(const Transform* head, float t, bool scale, const vec3& pieceScale);
+  bool Follow(PhysicsWorld& world, const Transform* head, float t, bool scale, const vec3& pieceScale);
 
  private:
   static constexpr uint8_t kLeads = 1;  // alive: the piece behind may follow it

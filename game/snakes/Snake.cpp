@@ -180,7 +180,7 @@ void Snake::Update() {
   const float t = ShareForFrame(GetSnakePieceMoveLerp(), time().deltaTime, kFollowFrameRate);
   SnakeHead* head = snakeHead.get();
   poses_.Sync(snakePieces, transform());
-  if (!poses_.Follow(head ? &head->transform() : nullptr, t, scale, pieceScale)) {
+  if (!poses_.Follow(scene().physics(), head ? &head->transform() : nullptr, t, scale, pieceScale)) {
     MovePiecesOneByOne(t, scale, pieceScale);
     poses_.Clear();  // read again from the transforms next frame
   }

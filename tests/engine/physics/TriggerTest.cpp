@@ -349,5 +349,88 @@ TEST(TriggerBroadphase, ContactsSurviveTheGridsOwnMoves) {
   EXPECT_GE(step("the old one back"), 18u);
 }
 
+
+// Colliders moved, turned and scaled through the world, which writes their
+// centres and radii in place: under roots that are turned, scaled and moved
+// between steps, some off
+// their object's centre, some scaled just before the move, two on one
+// object, crossing buckets, switched off and on, and some moved again the
+// plain way after. Enters and overlap queries still match every pair's test.
+TEST(TriggerBroadphase, MovesWithTheirCentresToldMatchEveryPairsTest) {
+  Scene scene(13);
+  Random& random = scene.random();
+  PhysicsWorld& world = scene.physics();
+  std::vector<SceneObject*> roots;
+  for (int r = 0; r < 3; ++r) {
+    roots.push_back(scene.CreateObject("root"));
+    roots.back()->transform().SetPosition({17.3f * static_cast<float>(r), 0.0f, -4.1f});
+    roots.back()->transform().SetYaw(33.0f * static_cast<float>(r));
+    roots.back()->transform().SetLocalScale(vec3(1.0f + 0.25f * static_cast<float>(r)));
+  }
+  std::vector<SphereCollider*> colliders;
+  std::vector<SceneObject*> movers;
+  for (int i = 0; i < 400; ++i) {
+    SceneObject* o = scene.CreateObject("c", roots[static_cast<size_t>(i % 3)]);
+    const bool body = i % 10 == 0;
+    if (body) o->AddComponent<Rigidbody>();
+    for (int k = 0; k < (i % 9 == 0 ? 2 : 1); ++k) {
+      auto* c = o->AddComponent<SphereCollider>();
+      c->radius = body ? random.Range(0.5f, 5.0f) : random.Range(0.1f, 1.0f);
+      if (i % 6 == 0) c->center = vec3(0.4f, 0.0f, -0.3f);
+      colliders.push_back(c);
+    }
+    movers.push_back(o);
+  }
+  std::set<IdPair> previous;
+  size_t enters = 0;
+  std::vector<SphereCollider*> out, expected;
+  for (int step = 0; step < 50; ++step) {
+    if (step % 10 == 5) roots[1]->transform().SetPosition({9.0f, 0.0f, static_cast<float>(step)});
+    for (SceneObject* o : movers) {
+      const int roll = random.Range(0, 12);
+      if (step > 0 && roll > 6) continue;
+      // Mostly small steps, some across the field.
+      const vec3 from = o->transform().position();
+      const vec2 jump = random.insideUnitCircle() * (roll == 0 ? 40.0f : 1.5f);
+      if (roll == 1) o->transform().SetLocalScale(vec3(random.Range(0.5f, 2.0f)));
+      if (roll == 2) o->GetComponent<SphereCollider>()->SetEnabled(!o->GetComponent<SphereCollider>()->enabled());
+      const vec3 to = step == 0 ? vec3(jump.x * 20.0f, 0.0f, jump.y * 20.0f) : from + vec3(jump.x, 0.0f, jump.y);
+      // Turned and scaled in the same move, as a growing body's pieces are.
+      const float yaw = random.Range(0.0f, 360.0f);
+      const vec3 scale(random.Range(0.5f, 2.0f));
+      world.MoveTo(o->transform(), to, roll >= 4 ? &yaw : nullptr, roll >= 5 ? &scale : nullptr);
+      if (roll == 3) o->transform().SetPosition(from);
+    }
+    std::set<IdPair> now = OverlappingPairs(colliders);
+    const std::vector<IdPair> found = Enters(scene);
+    ASSERT_EQ(found, NewPairs(now, previous)) << "step " << step;
+    enters += found.size();
+    previous = std::move(now);
+
+    // Moved after the step: a query reads the new centres.
+    for (int m = 0; m < 20; ++m) {
+      SceneObject* o = movers[static_cast<size_t>(random.Range(0, static_cast<int>(movers.size())))];
+      world.MoveTo(o->transform(), o->transform().position() + vec3(random.Range(-3.0f, 3.0f), 0.0f, 0.0f));
+    }
+    const vec2 q = random.insideUnitCircle() * 20.0f;
+    const vec3 at(q.x, 0.0f, q.y);
+    expected.clear();
+    for (SphereCollider* c : colliders) {
+      if (!c->enabled()) continue;
+      const vec3 d = c->worldCenter() - at;
+      const float rr = c->worldRadius() + 6.0f;
+      if (glm::dot(d, d) < rr * rr) expected.push_back(c);
+    }
+    std::vector<SphereCollider*> all;
+    world.OverlapSphere(vec3(0.0f), 1e6f, all);
+    std::erase_if(all, [&](SphereCollider* c) { return std::find(expected.begin(), expected.end(), c) == expected.end(); });
+    out.clear();
+    world.OverlapSphere(at, 6.0f, out);
+    ASSERT_EQ(out, all) << "step " << step;
+    ASSERT_EQ(out.size(), expected.size()) << "step " << step;
+  }
+  EXPECT_GT(enters, 300u);
+}
+
 }  // namespace
 }  // namespace zk::test

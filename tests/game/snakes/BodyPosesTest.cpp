@@ -60,7 +60,7 @@ TEST(BodyPoses, MovesTheBodyBitForBitAsPiecesMovedOneByOne) {
     dense.MoveHead(frame);
     single.MoveHead(frame);
     poses.Sync(dense.pieces, dense.root->transform());
-    ASSERT_TRUE(poses.Follow(&dense.head->transform(), t, frame % 7 == 0, vec3(1.25f)));
+    ASSERT_TRUE(poses.Follow(scene.physics(), &dense.head->transform(), t, frame % 7 == 0, vec3(1.25f)));
     for (const Ref<Piece>& p : single.pieces) {
       if (frame % 7 == 0) p->transform().SetLocalScale(vec3(1.25f));
       p->Move(t);
@@ -81,7 +81,7 @@ TEST(BodyPoses, FollowsWhatTheListAndTheRootSayNow) {
   Chain chain(scene, vec3(0.0f), 6);
   BodyPoses poses;
   poses.Sync(chain.pieces, chain.root->transform());
-  ASSERT_TRUE(poses.Follow(&chain.head->transform(), 0.3f, false, vec3(1.0f)));
+  ASSERT_TRUE(poses.Follow(scene.physics(), &chain.head->transform(), 0.3f, false, vec3(1.0f)));
 
   // Taken back by the factory: parked, it stays; the piece behind follows it there.
   Piece& parked = *chain.pieces[2];
@@ -94,7 +94,7 @@ TEST(BodyPoses, FollowsWhatTheListAndTheRootSayNow) {
   poses.Left(4, gone, false);
   const vec3 behindGone = chain.pieces[5]->transform().position();
   const float xBefore = chain.pieces[3]->transform().position().x;
-  ASSERT_TRUE(poses.Follow(&chain.head->transform(), 0.5f, false, vec3(1.0f)));
+  ASSERT_TRUE(poses.Follow(scene.physics(), &chain.head->transform(), 0.5f, false, vec3(1.0f)));
   EXPECT_EQ(parked.transform().position(), vec3(500.0f, 0.0f, 500.0f));
   EXPECT_GT(chain.pieces[3]->transform().position().x, xBefore + 100.0f);
   EXPECT_EQ(chain.pieces[5]->transform().position(), behindGone);
@@ -103,12 +103,12 @@ TEST(BodyPoses, FollowsWhatTheListAndTheRootSayNow) {
   Chain fresh(scene, vec3(0.0f), 3);
   BodyPoses other;
   other.Sync(fresh.pieces, fresh.root->transform());
-  ASSERT_TRUE(other.Follow(&fresh.head->transform(), 0.3f, false, vec3(1.0f)));
+  ASSERT_TRUE(other.Follow(scene.physics(), &fresh.head->transform(), 0.3f, false, vec3(1.0f)));
   fresh.root->transform().SetPosition({40.0f, 0.0f, 40.0f});
   fresh.head->transform().SetPosition({43.0f, 0.0f, 41.0f});
   const vec3 last = fresh.pieces[2]->transform().position();
   other.Sync(fresh.pieces, fresh.root->transform());
-  ASSERT_TRUE(other.Follow(&fresh.head->transform(), 0.0f, false, vec3(1.0f)));
+  ASSERT_TRUE(other.Follow(scene.physics(), &fresh.head->transform(), 0.0f, false, vec3(1.0f)));
   EXPECT_EQ(fresh.pieces[2]->transform().position(), last) << "a share of 0 leaves every piece where the root took it";
 
   // A new tail joins the list: read at the next sync, then moved with the rest.
@@ -118,7 +118,7 @@ TEST(BodyPoses, FollowsWhatTheListAndTheRootSayNow) {
   fresh.pieces.emplace_back(tail);
   other.Sync(fresh.pieces, fresh.root->transform());
   EXPECT_EQ(other.size(), 4u);
-  ASSERT_TRUE(other.Follow(&fresh.head->transform(), 0.5f, false, vec3(1.0f)));
+  ASSERT_TRUE(other.Follow(scene.physics(), &fresh.head->transform(), 0.5f, false, vec3(1.0f)));
   EXPECT_GT(tail->transform().position().x, 30.0f);
 }
 
@@ -129,14 +129,14 @@ TEST(BodyPoses, AHeadOrPieceOffTheFlatArenaIsLeftToTheOneByOneMove) {
   poses.Sync(chain.pieces, chain.root->transform());
   chain.head->transform().SetEulerAngles({10.0f, 30.0f, 0.0f});
   const vec3 before = chain.pieces[0]->transform().position();
-  EXPECT_FALSE(poses.Follow(&chain.head->transform(), 0.3f, false, vec3(1.0f)));
+  EXPECT_FALSE(poses.Follow(scene.physics(), &chain.head->transform(), 0.3f, false, vec3(1.0f)));
   EXPECT_EQ(chain.pieces[0]->transform().position(), before);
 
   chain.head->transform().SetYaw(30.0f);
   chain.pieces[1]->transform().SetEulerAngles({0.0f, 0.0f, 5.0f});
   poses.Clear();
   poses.Sync(chain.pieces, chain.root->transform());
-  EXPECT_FALSE(poses.Follow(&chain.head->transform(), 0.3f, false, vec3(1.0f)));
+  EXPECT_FALSE(poses.Follow(scene.physics(), &chain.head->transform(), 0.3f, false, vec3(1.0f)));
 }
 
 }  // namespace
