@@ -1,5 +1,7 @@
 #include "app/SingletonShelf.h"
 
+#include <tuple>
+
 #include "engine/platform/DailyRewardCalendar.h"
 #include "game/controls/CameraManager.h"
 #include "game/customization/ColorSelectionManager.h"
@@ -41,129 +43,67 @@
 
 namespace zk {
 
+namespace {
+
 // Every class with a static instance: one with a singleton not listed here would find a replay's (gone) after watching.
+auto Singletons() {
+  return std::tie(
+      MatchPause::instance,
+      GameManager::instance,
+      ImageSwitcher::instance,
+      SettingsManager::instance,
+      OpenLink::instance,
+      SliderAnimation::instance,
+      RateManager::instance,
+      MainMenuGUI::instance,
+      AudioScript::instance,
+      TextEffect::_instance,
+      AchievementManager::_instance,
+      FortuneWheel::GameController::instance,
+      DailyRewardsHandler::instance,
+      FoodManager::instance,
+      CameraManager::instance,
+      ReplayButtons::instance,
+      Population::instance,
+      MaskManager::instance,
+      MaskGUIScript::instance,
+      FaceSelection::instance,
+      SkinManager::instance,
+      LooknFeelDisplay::instance,
+      PlayerSelection::instance,
+      ColorSelectionManager::instance,
+      DebugLabel::instance,
+      ObjectInspector::instance,
+      LogViewer::instance,
+      DevTools::instance,
+      NotificationTestPanel::instance,
+      DemoScene::instance,
+      SnakeManager::instance,
+      Snake::player,
+      DailyRewardCalendar::instance,
+      MouseSteeringChoice::instance,
+      DailyCalendarView::instance,
+      ProgressionMenu::instance,
+      GamesServiceScreens::instance,
+      ReplaysScreen::instance);
+}
+
+template <class Tied>
+struct CopiesOf;
+template <class... R>
+struct CopiesOf<std::tuple<R&...>> {
+  using type = std::tuple<R...>;
+};
+
+}  // namespace
+
 struct SingletonShelf::Kept {
-  Ref<MatchPause> v0 = MatchPause::instance;
-  Ref<GameManager> v1 = GameManager::instance;
-  Ref<ImageSwitcher> v2 = ImageSwitcher::instance;
-  Ref<SettingsManager> v3 = SettingsManager::instance;
-  Ref<OpenLink> v4 = OpenLink::instance;
-  Ref<SliderAnimation> v5 = SliderAnimation::instance;
-  Ref<RateManager> v6 = RateManager::instance;
-  Ref<MainMenuGUI> v7 = MainMenuGUI::instance;
-  Ref<AudioScript> v8 = AudioScript::instance;
-  Ref<TextEffect> v9 = TextEffect::_instance;
-  Ref<AchievementManager> v10 = AchievementManager::_instance;
-  Ref<FortuneWheel::GameController> v11 = FortuneWheel::GameController::instance;
-  Ref<DailyRewardsHandler> v12 = DailyRewardsHandler::instance;
-  Ref<FoodManager> v13 = FoodManager::instance;
-  Ref<CameraManager> v14 = CameraManager::instance;
-  Ref<ReplayButtons> v15 = ReplayButtons::instance;
-  Ref<Population> v16 = Population::instance;
-  Ref<MaskManager> v17 = MaskManager::instance;
-  Ref<MaskGUIScript> v18 = MaskGUIScript::instance;
-  Ref<FaceSelection> v19 = FaceSelection::instance;
-  Ref<SkinManager> v20 = SkinManager::instance;
-  Ref<LooknFeelDisplay> v21 = LooknFeelDisplay::instance;
-  Ref<PlayerSelection> v22 = PlayerSelection::instance;
-  Ref<ColorSelectionManager> v23 = ColorSelectionManager::instance;
-  Ref<DebugLabel> v24 = DebugLabel::instance;
-  Ref<ObjectInspector> v25 = ObjectInspector::instance;
-  Ref<LogViewer> v26 = LogViewer::instance;
-  Ref<DevTools> v27 = DevTools::instance;
-  Ref<NotificationTestPanel> v28 = NotificationTestPanel::instance;
-  Ref<DemoScene> v29 = DemoScene::instance;
-  Ref<SnakeManager> v30 = SnakeManager::instance;
-  Ref<Snake> v31 = Snake::player;
-  Ref<DailyRewardCalendar> v32 = DailyRewardCalendar::instance;
-  Ref<MouseSteeringChoice> v33 = MouseSteeringChoice::instance;
-  Ref<DailyCalendarView> v34 = DailyCalendarView::instance;
-  Ref<ProgressionMenu> v35 = ProgressionMenu::instance;
-  Ref<GamesServiceScreens> v36 = GamesServiceScreens::instance;
-  Ref<ReplaysScreen> v37 = ReplaysScreen::instance;
+  CopiesOf<decltype(Singletons())>::type values = Singletons();
 
-  // A fresh process has none yet: the second scene must not find the first one's.
   static void Clear() {
-    MatchPause::instance = nullptr;
-    GameManager::instance = nullptr;
-    ImageSwitcher::instance = nullptr;
-    SettingsManager::instance = nullptr;
-    OpenLink::instance = nullptr;
-    SliderAnimation::instance = nullptr;
-    RateManager::instance = nullptr;
-    MainMenuGUI::instance = nullptr;
-    AudioScript::instance = nullptr;
-    TextEffect::_instance = nullptr;
-    AchievementManager::_instance = nullptr;
-    FortuneWheel::GameController::instance = nullptr;
-    DailyRewardsHandler::instance = nullptr;
-    FoodManager::instance = nullptr;
-    CameraManager::instance = nullptr;
-    ReplayButtons::instance = nullptr;
-    Population::instance = nullptr;
-    MaskManager::instance = nullptr;
-    MaskGUIScript::instance = nullptr;
-    FaceSelection::instance = nullptr;
-    SkinManager::instance = nullptr;
-    LooknFeelDisplay::instance = nullptr;
-    PlayerSelection::instance = nullptr;
-    ColorSelectionManager::instance = nullptr;
-    DebugLabel::instance = nullptr;
-    ObjectInspector::instance = nullptr;
-    LogViewer::instance = nullptr;
-    DevTools::instance = nullptr;
-    NotificationTestPanel::instance = nullptr;
-    DemoScene::instance = nullptr;
-    SnakeManager::instance = nullptr;
-    Snake::player = nullptr;
-    DailyRewardCalendar::instance = nullptr;
-    MouseSteeringChoice::instance = nullptr;
-    DailyCalendarView::instance = nullptr;
-    ProgressionMenu::instance = nullptr;
-    GamesServiceScreens::instance = nullptr;
-    ReplaysScreen::instance = nullptr;
+    std::apply([](auto&... singleton) { ((singleton = nullptr), ...); }, Singletons());
   }
-
-  void PutBack() {
-    MatchPause::instance = v0;
-    GameManager::instance = v1;
-    ImageSwitcher::instance = v2;
-    SettingsManager::instance = v3;
-    OpenLink::instance = v4;
-    SliderAnimation::instance = v5;
-    RateManager::instance = v6;
-    MainMenuGUI::instance = v7;
-    AudioScript::instance = v8;
-    TextEffect::_instance = v9;
-    AchievementManager::_instance = v10;
-    FortuneWheel::GameController::instance = v11;
-    DailyRewardsHandler::instance = v12;
-    FoodManager::instance = v13;
-    CameraManager::instance = v14;
-    ReplayButtons::instance = v15;
-    Population::instance = v16;
-    MaskManager::instance = v17;
-    MaskGUIScript::instance = v18;
-    FaceSelection::instance = v19;
-    SkinManager::instance = v20;
-    LooknFeelDisplay::instance = v21;
-    PlayerSelection::instance = v22;
-    ColorSelectionManager::instance = v23;
-    DebugLabel::instance = v24;
-    ObjectInspector::instance = v25;
-    LogViewer::instance = v26;
-    DevTools::instance = v27;
-    NotificationTestPanel::instance = v28;
-    DemoScene::instance = v29;
-    SnakeManager::instance = v30;
-    Snake::player = v31;
-    DailyRewardCalendar::instance = v32;
-    MouseSteeringChoice::instance = v33;
-    DailyCalendarView::instance = v34;
-    ProgressionMenu::instance = v35;
-    GamesServiceScreens::instance = v36;
-    ReplaysScreen::instance = v37;
-  }
+  void PutBack() { Singletons() = values; }
 };
 
 SingletonShelf::SingletonShelf() : kept_(std::make_unique<Kept>()) { Kept::Clear(); }

@@ -62,27 +62,14 @@ CLI::Validator SeedCheck() {
 }
 
 // A script or a replay is a regular file: a folder, a device or a FIFO is refused here.
-CLI::Validator ScriptFileCheck() {
+CLI::Validator RegularFileCheck(std::string kind) {
   return CLI::Validator(
-      [](std::string& file) -> std::string {
+      [kind](std::string& file) -> std::string {
         std::error_code ec;
         const fs::file_status status = fs::status(file, ec);
         if (file.empty()) return "the file name is empty";
         if (!fs::exists(status)) return "'" + file + "' does not exist";
-        if (fs::is_directory(status)) return "'" + file + "' is a folder, not a script";
-        if (!fs::is_regular_file(status)) return "'" + file + "' is not a regular file";
-        return {};
-      },
-      "");
-}
-
-CLI::Validator ReplayFileCheck() {
-  return CLI::Validator(
-      [](std::string& file) -> std::string {
-        std::error_code ec;
-        const fs::file_status status = fs::status(file, ec);
-        if (file.empty()) return "the file name is empty";
-        if (!fs::exists(status)) return "'" + file + "' does not exist";
+        if (fs::is_directory(status)) return "'" + file + "' is a folder, not a " + kind;
         if (!fs::is_regular_file(status)) return "'" + file + "' is not a regular file";
         return {};
       },
@@ -134,7 +121,7 @@ int main(int argc, char** argv) {
       cli.add_option("--script", script,
                      "Headless: run this script (commands: wait, frames, call, click, axis, pref, dump, screen, "
                      "screenshot, quit)")
-          ->type_name("FILE")->check(ScriptFileCheck());
+          ->type_name("FILE")->check(RegularFileCheck("script"));
   CLI::Option* autopilotOption =
       cli.add_flag("--autopilot", options.autopilot, "Headless: a simple bot plays match after match");
   scriptOption->excludes(autopilotOption);
@@ -173,7 +160,7 @@ int main(int argc, char** argv) {
   CLI::Option* replayOption =
       cli.add_option("--replay", replay,
                      "Play this recorded match (headless: re-run it and print its match line; nothing is saved)")
-          ->type_name("FILE")->check(ReplayFileCheck());
+          ->type_name("FILE")->check(RegularFileCheck("replay"));
   replayOption->excludes(scriptOption);
   replayOption->excludes(autopilotOption);
   cli.add_option("--scene-data", sceneData, "Scene data file")->envname("ZEMBRAK_SCENE_DATA")->capture_default_str();

@@ -36,6 +36,14 @@ uint32_t Overlaps4(const float* x, const float* y, const float* z, const float* 
   const I4 bits = in & I4{1, 2, 4, 8};
   return static_cast<uint32_t>(bits[0] | bits[1] | bits[2] | bits[3]);
 }
+// One sphere's lane of a chunk.
+template <class Chunk>
+void WriteLane(Chunk& k, uint32_t i, const vec3& p, float r) {
+  k.x[i] = p.x;
+  k.y[i] = p.y;
+  k.z[i] = p.z;
+  k.r[i] = r;
+}
 }  // namespace
 
 uint32_t PhysicsWorld::Bucket(int32_t cx, int32_t cz, uint32_t mask) {
@@ -208,10 +216,7 @@ void PhysicsWorld::Insert(uint32_t slot, uint32_t bucket, const vec3& p, float r
   }
   Chunk& k = g.chunks[c];
   const uint32_t i = k.count++;
-  k.x[i] = p.x;
-  k.y[i] = p.y;
-  k.z[i] = p.z;
-  k.r[i] = r;
+  WriteLane(k, i, p, r);
   k.slot[i] = slot;
   for (uint32_t n = 0; n < kRecords; ++n) k.records[i][n] = records ? records[n] : Record{};
   shapes_[slot].at = c * kChunk + i;
@@ -257,10 +262,7 @@ void PhysicsWorld::Place(uint32_t slot, const vec3& p, float r, int32_t cx, int3
   const uint32_t i = at % kChunk;
   if (shapes_[slot].bucket == bucket) {
     // Same bucket: written in place.
-    k.x[i] = p.x;
-    k.y[i] = p.y;
-    k.z[i] = p.z;
-    k.r[i] = r;
+    WriteLane(k, i, p, r);
     return;
   }
   // The records go along: the bodies that met it still did.
@@ -326,10 +328,7 @@ void PhysicsWorld::Refresh(uint32_t slot) {
     // Same bucket: written in place.
     Chunk& k = grid_.chunks[at / kChunk];
     const uint32_t i = at % kChunk;
-    k.x[i] = p.x;
-    k.y[i] = p.y;
-    k.z[i] = p.z;
-    k.r[i] = r;
+    WriteLane(k, i, p, r);
     return;
   }
   Place(slot, p, r, cx, cz);
@@ -407,10 +406,7 @@ void PhysicsWorld::SetCenter(uint32_t slot, const vec3& p, const float* radius) 
   const float r = radius ? *radius : k.r[i];
   if (radius) maxRadius_ = std::max(maxRadius_, r);
   if (shape.bucket == PlainBucket(cx >> kPlainShift, cz >> kPlainShift)) {
-    k.x[i] = p.x;
-    k.y[i] = p.y;
-    k.z[i] = p.z;
-    k.r[i] = r;
+    WriteLane(k, i, p, r);
     return;
   }
   Place(slot, p, r, cx, cz);

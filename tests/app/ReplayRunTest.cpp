@@ -67,7 +67,7 @@ TEST_F(ReplayRunTest, ADamagedCutOrForeignReplayIsRefusedWithItsReason) {
       {"flipped", {"--replay", WriteFile("flipped.zkr", flipped).string()}, "damaged"},
       {"cut", {"--replay", WriteFile("cut.zkr", good.substr(0, good.size() - 100)).string()}, "cut short"},
       {"other scene data", {"--replay", files.front().string(), "--scene-data", TinyArena()}, "other scene data"},
-      {"a folder", {"--replay", DataDir().string()}, "not a regular file"},
+      {"a folder", {"--replay", DataDir().string()}, "is a folder, not a replay"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--headless"};

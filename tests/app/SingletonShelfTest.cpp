@@ -40,9 +40,10 @@ TEST(SingletonShelfTest, ItKeepsEverySingletonOfTheGame) {
     }
   }
   ASSERT_GT(count, 30u);
-  // Each is taken ("Ref<T> vN = T::instance;") and put back ("T::instance = vN;").
-  EXPECT_EQ(Count(shelf, "  Ref<"), count);
-  EXPECT_EQ(Count(shelf, " = v"), count) << "the game has " << count << " singletons";
+  // Each is named once in the shelf's list (as T::instance, T::_instance or Snake::player).
+  const size_t named = Count(shelf, "::instance,") + Count(shelf, "::_instance,") + Count(shelf, "::player,") +
+                       Count(shelf, "::instance)") + Count(shelf, "::_instance)") + Count(shelf, "::player)");
+  EXPECT_EQ(named, count) << "the game has " << count << " singletons";
 }
 
 }  // namespace
