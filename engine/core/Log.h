@@ -4,6 +4,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,10 @@ void Format(LogLevel level, fmt::format_string<Args...> format, Args&&... args) 
       return;
     }
   }
-  Write(level, fmt::format(format, std::forward<Args>(args)...));
+  // Formatted in the buffer's own room (500 bytes): a line in play allocates nothing.
+  fmt::memory_buffer text;
+  fmt::format_to(std::back_inserter(text), format, std::forward<Args>(args)...);
+  Write(level, std::string_view(text.data(), text.size()));
 }
 template <typename... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

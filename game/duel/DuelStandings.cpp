@@ -93,10 +93,13 @@ void DuelStandings::Decide(DuelEnd end) {
   end_ = end;
   if (SceneObject* marker = playerMarker.get()) marker->SetActive(false);
   // Best first; on equal points the player first, as a tie at the end is the player's.
-  std::stable_sort(standings_.begin(), standings_.begin() + static_cast<std::ptrdiff_t>(count_),
-                   [](const Standing& a, const Standing& b) {
-                     return a.points != b.points ? a.points > b.points : a.isPlayer && !b.isPlayer;
-                   });
+  // An insertion sort: stable, and a handful of rows needs no buffer (std::stable_sort takes one).
+  const auto before = [](const Standing& a, const Standing& b) {
+    return a.points != b.points ? a.points > b.points : a.isPlayer && !b.isPlayer;
+  };
+  for (size_t i = 1; i < count_; ++i) {
+    for (size_t j = i; j > 0 && before(standings_[j], standings_[j - 1]); --j) std::swap(standings_[j], standings_[j - 1]);
+  }
   Fill();
 }
 
