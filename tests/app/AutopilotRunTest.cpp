@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ZembrakProcess.h"
 #include "scene/SceneConfig.h"
@@ -98,9 +99,19 @@ TEST_F(AutopilotRunTest, WalksEveryScreenFirstWithoutAFailedClick) {
 TEST_F(AutopilotRunTest, HoldsItsOwnInTheDuel) {
   int duels = 0, won = 0;
   double seconds = 0.0;
-  for (const char* seed : {"1", "2"}) {
-    testing::ProcessResult r =
-        Run({"--headless", "--autopilot", "--seconds", "600", "--seed", seed, "--data-dir", (DataDir() / seed).string()});
+  // Both ten-minute runs at once: they share nothing but the machine.
+  const std::vector<std::string> seeds = {"1", "2"};
+  std::vector<pid_t> runs;
+  for (const std::string& seed : seeds) {
+    std::string error;
+    runs.push_back(Spawn({"--headless", "--autopilot", "--seconds", "600", "--seed", seed, "--data-dir",
+                          (DataDir() / seed).string()},
+                         "seed" + seed, {}, {}, &error));
+    ASSERT_GT(runs.back(), 0) << error;
+  }
+  std::vector<testing::ProcessResult> results;
+  for (std::size_t i = 0; i < seeds.size(); ++i) results.push_back(Wait(runs[i], "seed" + seeds[i]));
+  for (const testing::ProcessResult& r : results) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     for (const auto& duel : r.JsonLinesWith("duel")) {
       ++duels;
