@@ -42,6 +42,7 @@ Session::Session(const SceneConfig& config, const SessionSetup& setup, Preferenc
   });
   scene.SetTap(tap);
   UseFrameClock(&scene.time(), setup.clockStart);
+  if (setup.prepare) setup.prepare(scene);
   RegisterScenes(scene, config);
   StartScenes(scene);
 }
