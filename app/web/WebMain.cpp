@@ -428,13 +428,15 @@ EMSCRIPTEN_KEEPALIVE void zk_web_page_hide() {
   using zk::game;
   if (!game || !game->scene) return;
   if (game->viewer) zk::CloseViewer(*game);
-  // A match still open is kept as it stands; its file goes back in the background, if there is time.
+  // A match still open is kept as it stands.
   game->recording->recorder().Finish();
-  zk::KeepReplays(*game);
   game->scene->Quit();
   game->store->Flush();
   game->data.Baseline();
   zk::WebData::PersistNow();
+  // Its file goes back in the background, if there is time. Only now: a write-back
+  // of the whole folder started before the quit's files were there would remove them.
+  zk::KeepReplays(*game);
 }
 
 // The field under a press at (x, y) in CSS pixels, if it takes typing, as
