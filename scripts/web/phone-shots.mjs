@@ -30,6 +30,7 @@ try {
   await tap(page, 'AcceptTermsButton', 8000);
   await sleep(800);
   for (const screen of tour) {
+    if (screen.before) await sleep(screen.before);
     if (screen.open && !(await tap(page, screen.open, 5000))) throw new Error(`${screen.open} never showed`);
     await sleep(screen.wait || 1200);
     await page.screenshot({ path: file(screen.name) });
