@@ -122,6 +122,9 @@ void ReplayViewer::Draw() {
   }
   Canvas::SetScreenSize(scene, size);
   world_.Draw(scene, window_.renderer(), style_);
+  // The match's own MENU, pause, BOOST and joystick would lie under the viewer's controls; its score and leaders show.
+  const GameManager* game = GameManager::instance.get();
+  ui_.LeaveOut(game ? game->InGameJoystickCanvas.get() : nullptr);
   ui_.Draw(scene, window_.renderer(), w, h);
   const ReplayControlsState shown{run_->player().frame(), speed_, paused_, camera_, !killerName_.empty()};
   DrawReplayControls(window_.renderer(), controlTexts_, w, h, PixelRatioOf(window_), header(), shown);
