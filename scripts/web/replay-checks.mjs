@@ -42,10 +42,15 @@ export async function replayChecks({ open, toMenu, playToResult, waitFor, waitFo
     if (!check(over !== null, 'replays: a match played to its end')) return;
 
     // WATCH plays the match from its start; Escape leaves the result screen as it was.
-    // The result panel comes in with a slide: WATCH is pressed once it has settled.
+    // The result panel comes in with a slide, an advert may come over it: WATCH is pressed once they are done.
     let playing = null;
     for (let i = 0; i < 3 && !playing; i++) {
       await sleep(600);
+      const advert = await rect(page, 'AdCloseButton');
+      if (advert) {
+        await page.mouse.click(center(advert).x, center(advert).y);
+        await sleep(300);
+      }
       if (!(await click('WatchButton'))) break;
       playing = await until(async () => {
         const v = await viewer(page);
@@ -53,7 +58,9 @@ export async function replayChecks({ open, toMenu, playToResult, waitFor, waitFo
       }, 2000, sleep);
     }
     check(playing, 'replays: WATCH on the result screen plays the match',
-      playing ? JSON.stringify(playing) : logs.filter((l) => /replay|watch/i.test(l)).slice(-4).join(' | '));
+      playing ? JSON.stringify(playing) : JSON.stringify({ watch: await rect(page, 'WatchButton'),
+        covered: ((await page.evaluate(() => JSON.parse(UTF8ToString(Module._zk_web_layout())))) || { issues: [] })
+          .issues.filter((x) => /Watch/.test(x.name)), logs: logs.filter((l) => /replay|watch|advert/i.test(l)).slice(-4) }));
     await page.keyboard.press('Escape');
     const back = await until(async () => ((await viewer(page)) === null ? 1 : null), 3000, sleep);
     const result = back && (await waitFor(page, (s) => s.screens.includes('gameOverCanvas'), 2000, 'the result'));
