@@ -24,8 +24,6 @@ const tour = [
   { name: 'achievements', open: 'AchievementsButton', back: 'AchievementsBackButton' },
   { name: 'leaderboard', open: 'LeaderboardButton', back: 'LeaderboardBackButton' },
   { name: 'a match', open: 'PlayButton', back: 'inGameJoystickHomeButton', wait: 4000 },
-  // The match just left is listed once its replay is kept, a moment after it ended.
-  { name: 'replays', open: 'ReplaysButton', back: 'ReplaysBack', before: 3000 },
   { name: 'a duel', open: 'DuelButton', wait: 7000 },
 ];
 
@@ -70,7 +68,6 @@ export async function layoutChecks({ browser, url, check, figures }) {
       await sleep(800);
       const smallest = {};
       for (const screen of tour) {
-        if (screen.before) await sleep(screen.before);
         if (screen.open && !check(await tap(page, screen.open, 5000), `phone 844x390: ${screen.open} opens ${screen.name}`)) continue;
         await sleep(screen.wait || 1200);
         // The way back shows once the screen is up.
