@@ -9,6 +9,7 @@
 #include "app/Autopilot.h"
 #include "app/HeadlessRunner.h"
 #include "app/HeadlessWatch.h"
+#include "app/Recording.h"
 #include "app/ReplayRun.h"
 #include "app/ReplayWindow.h"
 #include "app/ScriptDriver.h"
@@ -25,12 +26,10 @@
 #include "engine/core/SafeFile.h"
 #include "engine/data/SceneData.h"
 #include "engine/prefs/DataFolderLock.h"
-#include "engine/platform/ReplayService.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "game/flow/LocalClock.h"
 #include "game/replay/MatchRecorder.h"
-#include "game/replay/ReplayLibrary.h"
 
 namespace zk {
 namespace {
@@ -136,24 +135,8 @@ int RunApp(const AppOptions& options) {
   setup.openLinks = !headless;
   setup.clockStart = LocalClockTicks();
   // Every match is recorded from the run's first frame, the saved data as it was found.
-  ReplayHeader start;
-  start.sceneHash = sceneHash;
-  start.seed = seed;
-  start.clockStart = setup.clockStart;
-  start.headless = setup.headless;
-  start.adsNoFill = setup.adsNoFill;
-  start.adsWaitForClose = setup.adsWaitForClose;
-  start.gamesServiceFails = setup.gamesServiceFails;
-  start.store = store.Encode();
-  ReplayLibrary library(dataDir);
-  MatchRecorder recorder(std::move(start), [&library](ReplayFile&& replay) {
-    std::filesystem::path saved;
-    if (const std::string error = library.Save(replay, &saved); !error.empty()) {
-      Log::Error("The match's replay was not saved: {}", error);
-    } else {
-      Log::Info("Replay saved: {} ({} bytes of frames)", saved.string(), replay.stream.size());
-    }
-  });
+  Recording matches(RecordingStart(setup, sceneHash, store), dataDir, sceneHash);
+  MatchRecorder& recorder = matches.recorder();
   // The recorder sees the very first frame: it is set before the scene is built.
   Session session(config, setup, store, &recorder);
   Scene& scene = session.scene;
@@ -171,44 +154,15 @@ int RunApp(const AppOptions& options) {
 
   // WATCH and a REPLAYS row's PLAY: a window shows the viewer between two
   // frames; headless, a script's `watch` draws it.
-  struct Watch final : ReplayService {
-    bool asked = false;
-    std::optional<std::filesystem::path> file;  // from REPLAYS; none: the last match
-    void WatchLastMatch() override {
-      asked = true;
-      file.reset();
-    }
-    void WatchFile(const std::filesystem::path& f) override {
-      asked = true;
-      file = f;
-    }
-  } watch;
-  scene.platform().replays = &watch;
-  // The replay asked for, checked; null (logged) when it does not play.
-  const auto asked = [&](ReplayFile& listed, std::string& name) -> const ReplayFile* {
-    name = "of the last match";
-    if (!watch.file) return recorder.LastMatch();
-    name = watch.file->string();
-    std::string error;
-    if (!LoadReplay(*watch.file, listed, error)) {
-      Log::Error("The replay {} does not play: {}", name, error);
-      return nullptr;
-    }
-    if (const std::string why = WhyNotPlayable(listed.header, sceneHash); !why.empty()) {
-      Log::Error("The replay {} does not play: {}", name, why);
-      return nullptr;
-    }
-    return &listed;
-  };
+  scene.platform().replays = &matches;
   if (script) {
     script->SetWatcher([&](Scene& s, const WatchShot& shot, std::string& error) {
-      if (!watch.asked) {
+      if (!matches.asked()) {
         error = "no replay asked for (WATCH on the result screen or a REPLAYS row's PLAY first)";
         return false;
       }
-      ReplayFile listed;
       std::string name;
-      const ReplayFile* replay = asked(listed, name);
+      const ReplayFile* replay = matches.Asked(name);
       if (!replay) {
         error = "the replay " + name + " does not play (see the log)";
         return false;
@@ -266,12 +220,10 @@ int RunApp(const AppOptions& options) {
   std::unique_ptr<MusicPlayer> music = MusicPlayer::Open();
   if (music) scene.AddFrameListener([&music, &scene](double) { music->Follow(scene); });
   const auto betweenFrames = [&]() {
-    if (!watch.asked) return false;
-    watch.asked = false;
-    ReplayFile listed;
+    if (!matches.asked()) return false;
+    matches.TakeAsk();
     std::string name;
-    const ReplayFile* replay = asked(listed, name);
-    watch.file.reset();
+    const ReplayFile* replay = matches.Asked(name);
     if (!replay) return true;
     bool quit = false;
     {

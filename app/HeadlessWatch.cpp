@@ -93,6 +93,9 @@ bool ShootReplayViewer(const SceneConfig& config, const ReplayFile& replay, cons
   shots.SetOverlay([&](SDL_Renderer* renderer, int w, int height) {
     DrawReplayControls(renderer, texts, w, height, 1.0f, h, shown);
   });
+  // The viewer's controls stand where the match's own would: those are left out.
+  const GameManager* game = GameManager::instance.get();
+  shots.LeaveOut(game ? game->InGameJoystickCanvas.get() : nullptr);
   const bool ok = shots.Shoot(run->scene(), shot.file, error);
   run.reset();
   return ok;

@@ -12,6 +12,7 @@
 #include "app/render/UITextCache.h"
 #include "scene/SceneConfig.h"
 #include "engine/core/Log.h"
+#include "game/flow/GameManager.h"
 #include "game/replay/ReplayLibrary.h"
 
 namespace zk {
@@ -75,6 +76,9 @@ int RunReplay(const AppOptions& options, const SceneConfig& config, uint64_t sce
       shown.frame = run.player().frame();
       DrawReplayControls(renderer, texts, w, h, 1.0f, replay.header, shown);
     });
+    // As in the viewer, the match's own controls give way to the timeline.
+    const GameManager* game = GameManager::instance.get();
+    shots->LeaveOut(game ? game->InGameJoystickCanvas.get() : nullptr);
     run.scene().SetDrawHook([&shots, &run] { shots->AfterFrame(run.scene()); });
   }
   while (run.player().Step()) {

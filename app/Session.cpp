@@ -22,12 +22,22 @@ LocalGamesSettings GamesSettings(const SessionSetup& setup) {
   return settings;
 }
 
+LocalLinkOpener LinksFor(const SessionSetup& setup) {
+#ifdef __EMSCRIPTEN__
+  // The page opens links its own way (and has no processes to start).
+  (void)setup;
+  return LocalLinkOpener();
+#else
+  return setup.openLinks ? LocalLinkOpener::Desktop() : LocalLinkOpener();
+#endif
+}
+
 }  // namespace
 
 Session::Session(const SceneConfig& config, const SessionSetup& setup, PreferenceStore& store, FrameTap* tap)
     : ads(AdSettings(setup)),
       games(setup.serviceDir, GamesSettings(setup)),
-      links(setup.openLinks ? LocalLinkOpener::Desktop() : LocalLinkOpener()),
+      links(LinksFor(setup)),
       notifications(setup.serviceDir),
       scene(setup.seed) {
   scene.SetPrefs(&store);
@@ -42,6 +52,7 @@ Session::Session(const SceneConfig& config, const SessionSetup& setup, Preferenc
   });
   scene.SetTap(tap);
   UseFrameClock(&scene.time(), setup.clockStart);
+  if (setup.prepare) setup.prepare(scene);
   RegisterScenes(scene, config);
   StartScenes(scene);
 }

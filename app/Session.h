@@ -3,6 +3,7 @@
 // way for a run that is played and for the replay of one.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "engine/platform/LocalAdService.h"
 #include "engine/platform/LocalGamesService.h"
@@ -25,6 +26,8 @@ struct SessionSetup {
   std::filesystem::path serviceDir;
   bool openLinks = false;  // headless and replays only log the links they would open
   int64_t clockStart = 0;  // the device clock when the run started: the game's clock counts on from it
+  // Before the scenes are built: the platform's own parts (the page's links, its fullscreen, ...).
+  std::function<void(Scene&)> prepare;
 };
 
 class Session {

@@ -10,6 +10,8 @@
 
 namespace zk {
 
+class SceneObject;
+
 class FrameShots {
  public:
   FrameShots(WorldRenderer::Style style, std::optional<std::filesystem::path> file, double at, bool measure)
@@ -26,6 +28,8 @@ class FrameShots {
   double at() const { return at_; }
   // Drawn over every picture (see Offscreen::overlay).
   void SetOverlay(std::function<void(SDL_Renderer*, int, int)> overlay) { Target().overlay = std::move(overlay); }
+  // A canvas left out of every picture (see UIRenderer::LeaveOut).
+  void LeaveOut(const SceneObject* canvas) { Target().ui().LeaveOut(canvas); }
   // "Drawing: ..." with the frames measured, their mean and worst cost; empty when not measured.
   std::string CostLine() const;
 

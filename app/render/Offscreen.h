@@ -30,6 +30,7 @@ class Offscreen {
   // The last drawing, RGBA32 rows from the top; null before the first.
   const SDL_Surface* surface() const { return surface_; }
   const WorldRenderer& world() const { return world_; }
+  UIRenderer& ui() { return ui_; }
   double lastMilliseconds() const { return lastMs_; }
   double lastWorldMilliseconds() const { return lastWorldMs_; }  // of that, the world
 

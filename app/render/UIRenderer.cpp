@@ -106,6 +106,7 @@ void UIRenderer::Draw(Scene& scene, SDL_Renderer* renderer, int width, int heigh
                                static_cast<float>(height) / Canvas::kReferenceHeight));
   Canvas::Gather(scene, canvases_);
   for (Canvas* canvas : canvases_) {
+    if (&canvas->gameObject() == leftOut_) continue;
     minTouch_ = canvas->minTouchPixels();
     minText_ = canvas->minTextPixels();
     DrawObject(canvas->gameObject(), canvas->contentRect(), canvas->scaleFactor(), Look{});
@@ -140,7 +141,7 @@ void UIRenderer::DrawControls(Scene& scene, float scale) {
   const GameManager* game = GameManager::instance.get();
   const SceneObject* canvas = game ? game->InGameJoystickCanvas.get() : nullptr;
   const JoyStickManager* manager = canvas ? canvas->GetComponent<JoyStickManager>() : nullptr;
-  if (!manager || !canvas->activeInHierarchy()) return;
+  if (!manager || !canvas->activeInHierarchy() || canvas == leftOut_) return;
   for (const OnScreenJoystick* stick : {manager->leftJoyStick.get(), manager->rightJoyStick.get()}) {
     if (stick && stick->isActiveAndEnabled() && stick->visible()) DrawJoystick(*stick, scale);
   }

@@ -39,6 +39,9 @@ class UIRenderer {
   // loading screen, an advert): the world behind it need not be drawn.
   bool CoversScreen(Scene& scene);
   UITextCache& texts() { return texts_; }
+  // A canvas left out of the drawing, the on-screen joysticks with it when it
+  // holds them (a replayed match's own controls, under the viewer's); null: none.
+  void LeaveOut(const SceneObject* canvas) { leftOut_ = canvas; }
 
  private:
   struct Look {
@@ -54,6 +57,7 @@ class UIRenderer {
     vec2 centre{0.0f};
   };
 
+  const SceneObject* leftOut_ = nullptr;
   void DrawControls(Scene& scene, float scale);
   void DrawJoystick(const OnScreenJoystick& stick, float scale);
   void DrawObject(SceneObject& object, const ScreenRect& parent, float scale, Look look);

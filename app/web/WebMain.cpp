@@ -1,6 +1,8 @@
 // zembrak in a browser: the same scene, drawing and input as in a desktop
 // window, driven by the page's animation frames instead of a loop of our own.
 // The saved data lives in IndexedDB and is read in before the scene starts.
+// Every match is recorded as on the desktop, kept beside the saved data, and
+// shown by the same viewer, one animation frame at a time.
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -17,6 +19,10 @@
 
 #include "app/App.h"
 #include "app/PageFullscreen.h"
+#include "app/Recording.h"
+#include "app/ReplayViewer.h"
+#include "app/Session.h"
+#include "app/SingletonShelf.h"
 #include "app/Window.h"
 #include "app/WindowInput.h"
 #include "app/render/UIRenderer.h"
@@ -25,10 +31,9 @@
 #include "app/web/WebLinkOpener.h"
 #include "app/web/WebMusic.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
+#include "engine/core/SafeFile.h"
 #include "engine/data/SceneData.h"
-#include "engine/platform/LocalAdService.h"
-#include "engine/platform/LocalGamesService.h"
-#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
@@ -38,6 +43,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIRect.h"
+#include "game/flow/LocalClock.h"
+#include "game/replay/ReplayLibrary.h"
+#include "game/replay/ReplaysScreen.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SceneConfig.h"
 #include "scene/StateDump.h"
@@ -70,22 +78,88 @@ EM_JS(void, zk_js_page_fullscreen, (int on), {
   }
 });
 
+// A replay handed over as a download: the page makes a file of the bytes and
+// the browser saves it under the name the game gave it.
+EM_JS(void, zk_js_download, (const char* name, const void* bytes, int size), {
+  var blob = new Blob([HEAPU8.slice(bytes, bytes + size)], {type : 'application/octet-stream'});
+  var link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = UTF8ToString(name);
+  link.style.display = 'none';
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+});
+// The device's own file picker; the chosen file's bytes come back through
+// zk_web_open_replay, one too big is turned down before it is read.
+EM_JS(void, zk_js_open_file, (double maxBytes), {
+  var input = document.createElement('input');
+  input.type = 'file';
+  input.accept = '.zkr';
+  input.style.display = 'none';
+  document.body.appendChild(input);
+  input.addEventListener('change', function() {
+    var file = input.files && input.files[0];
+    input.remove();
+    if (!file) return;
+    if (file.size > maxBytes) {
+      ccall('zk_web_open_refused', null, ['string'], ['the file is ' + file.size + ' bytes; a replay is at most ' + maxBytes]);
+      return;
+    }
+    file.arrayBuffer().then(function(buffer) {
+      var bytes = new Uint8Array(buffer);
+      var at = _malloc(Math.max(1, bytes.length));
+      HEAPU8.set(bytes, at);
+      ccall('zk_web_open_replay', null, ['number', 'number', 'string'], [at, bytes.length, file.name]);
+      _free(at);
+    }, function(e) {
+      ccall('zk_web_open_refused', null, ['string'], ['the file could not be read: ' + (e && e.message ? e.message : e)]);
+    });
+  });
+  input.click();
+});
+
 uint64_t FreshSeed() {
   std::random_device device;
   return (static_cast<uint64_t>(device()) << 32) ^ device();
 }
 
 // Everything the page keeps between animation frames.
+// The page's replays: the desktop's recording, with the player's own files
+// as the way a replay goes out and comes in.
+class PageRecording final : public Recording {
+ public:
+  using Recording::Recording;
+  void SaveToDevice(const std::filesystem::path& file) override {
+    // The file is one the game listed and named; its name is the download's.
+    std::string bytes;
+    if (const std::string error = ReadRegularFile(file, kMaxReplayBytes, bytes); !error.empty()) {
+      Log::Error("The replay {} was not handed over: {}", file.string(), error);
+      return;
+    }
+    const std::string name = "zembrak-" + file.filename().string();
+    Log::Info("Replay handed over as {} ({} bytes)", name, bytes.size());
+    zk_js_download(name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
+  }
+  void OpenFromDevice() override { zk_js_open_file(static_cast<double>(kMaxReplayBytes)); }
+};
+
 struct WebGame {
   SceneConfig config;
+  uint64_t sceneHash = 0;
   std::unique_ptr<Window> window;
   std::unique_ptr<PreferenceStore> store;
-  std::unique_ptr<LocalAdService> ads;
-  std::unique_ptr<LocalGamesService> games;
   WebLinkOpener links;
-  std::unique_ptr<LocalNotifications> notifications;
   std::unique_ptr<PageFullscreen> fullscreen;
-  std::unique_ptr<Scene> scene;
+  std::unique_ptr<PageRecording> recording;
+  std::unique_ptr<Session> session;
+  Scene* scene = nullptr;
+  int64_t clockStart = 0;
+  // A replay being watched: the game's singletons are put aside meanwhile and its scene waits.
+  std::unique_ptr<SingletonShelf> shelf;
+  std::unique_ptr<ReplayViewer> viewer;
+  uint64_t replayChanges = 0;
   WebData data;
   std::unique_ptr<WebMusic> music;
   bool soundTried = false;
@@ -193,9 +267,61 @@ bool LetsFullscreen(const SDL_Event& e) {
   return e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP;
 }
 
+// WATCH, PLAY or a file opened: the viewer takes the page from the next frame.
+void StartViewer(WebGame& g) {
+  g.recording->TakeAsk();
+  std::string name;
+  const ReplayFile* replay = g.recording->Asked(name);
+  if (!replay) {
+    if (ReplaysScreen* list = ReplaysScreen::instance.get()) list->Say("This replay does not play (see the log)");
+    return;
+  }
+  if (g.editing.get()) EM_ASM({ Module.zkEdit.hide(); });
+  g.editing = nullptr;
+  g.shelf = std::make_unique<SingletonShelf>();
+  g.viewer = std::make_unique<ReplayViewer>(*g.window, g.config, *replay, name);
+  Log::Info("Page: watching the replay {}", name);
+}
+
+void CloseViewer(WebGame& g) {
+  // The replay's scene goes before the game's singletons come back.
+  g.viewer.reset();
+  g.shelf.reset();
+  UseFrameClock(&g.scene->time(), g.clockStart);
+  g.last = 0.0;  // the game's next frame starts afresh
+}
+
+void ViewerFrame(WebGame& g, double frameStart) {
+  ReplayViewer& viewer = *g.viewer;
+  g.window->PumpEvents([&g, &viewer](const SDL_Event& e) {
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) g.world.ForgetFloor();
+    viewer.Handle(e);
+  });
+  if (viewer.Frame(frameStart / 1000.0)) return;
+  const std::string error = viewer.error();
+  CloseViewer(g);
+  // Said on the list it was played from (the game's own again).
+  if (ReplaysScreen* list = ReplaysScreen::instance.get(); list && !error.empty()) {
+    list->Say("The replay stopped: " + error);
+  }
+}
+
+// The folder's replays go back to IndexedDB whenever one was saved, starred or deleted.
+void KeepReplays(WebGame& g) {
+  if (ReplayLibrary::changes() == g.replayChanges) return;
+  g.replayChanges = ReplayLibrary::changes();
+  WebData::Persist();
+}
+
 void Frame() {
   WebGame& g = *game;
   const double frameStart = emscripten_get_now();
+  if (g.viewer) {
+    ViewerFrame(g, frameStart);
+    g.frameMs[g.frames % kFrameSamples] = static_cast<float>(emscripten_get_now() - frameStart);
+    ++g.frames;
+    return;
+  }
   Output(g);
   bool gesture = false;
   // The page never closes the game from inside: quitting is closing the tab.
@@ -225,6 +351,8 @@ void Frame() {
   }
   FollowEditing(g);
   g.data.AfterFrame();
+  KeepReplays(g);
+  if (g.recording->asked()) StartViewer(g);
   g.frameMs[g.frames % kFrameSamples] = static_cast<float>(emscripten_get_now() - frameStart);
   ++g.frames;
 }
@@ -246,40 +374,40 @@ void Start() {
   Log::Info("Seed: {}", seed);
   g.data.Baseline();
   g.store = std::make_unique<PreferenceStore>(dataDir / PreferenceStore::kFileName);
-  LocalAdSettings adSettings;
-  adSettings.waitForClose = true;  // the player closes each advert, as in a window
-  g.ads = std::make_unique<LocalAdService>(adSettings);
-  g.games = std::make_unique<LocalGamesService>(dataDir, LocalGamesSettings{});
-  g.notifications = std::make_unique<LocalNotifications>(dataDir);
-
-  g.scene = std::make_unique<Scene>(seed);
-  Scene& scene = *g.scene;
-  scene.SetPrefs(g.store.get());
-  scene.platform().ads = g.ads.get();
-  scene.platform().games = g.games.get();
-  scene.platform().links = &g.links;
-  scene.platform().notifications = g.notifications.get();
-  scene.platform().canQuit = false;
-  scene.platform().canWatchReplays = false;
-  if (zk_js_page_can_fullscreen() != 0) {
-    g.fullscreen = std::make_unique<PageFullscreen>(
-        PageFullscreen::Page{[] { return zk_js_page_is_fullscreen() != 0; },
-                             [](bool on) { zk_js_page_fullscreen(on ? 1 : 0); }});
-    g.fullscreen->Start(*g.store);
-    scene.platform().fullscreen = g.fullscreen.get();
-  } else {
-    Log::Info("Page: this browser offers no fullscreen");
-  }
-  scene.AddFrameListener([&g](double realDelta) {
-    g.ads->Tick(realDelta);
-    g.games->Tick();
-    if (g.music) g.music->Follow(*g.scene);
-  });
-  g.style.floor = g.config.backgroundColor;
-  g.input.SetUI(&g.ui);
-  scene.SetDrawHook([&g] { Draw(g); });
-  RegisterScenes(scene, g.config);
-  StartScenes(scene);
+  SessionSetup setup;
+  setup.seed = seed;
+  setup.headless = false;  // the player closes each advert, as in a window
+  setup.serviceDir = dataDir;
+  g.clockStart = setup.clockStart = LocalClockTicks();
+  // The page's own parts, set before the menus are built: they offer what the page can do.
+  setup.prepare = [&g](Scene& scene) {
+    g.scene = &scene;
+    scene.platform().links = &g.links;
+    scene.platform().canQuit = false;
+    scene.platform().canWatchReplays = true;
+    scene.platform().canExchangeReplayFiles = true;
+    scene.platform().replays = g.recording.get();
+    if (zk_js_page_can_fullscreen() != 0) {
+      g.fullscreen = std::make_unique<PageFullscreen>(
+          PageFullscreen::Page{[] { return zk_js_page_is_fullscreen() != 0; },
+                               [](bool on) { zk_js_page_fullscreen(on ? 1 : 0); }});
+      g.fullscreen->Start(*g.store);
+      scene.platform().fullscreen = g.fullscreen.get();
+    } else {
+      Log::Info("Page: this browser offers no fullscreen");
+    }
+    scene.AddFrameListener([&g](double) {
+      if (g.music) g.music->Follow(*g.scene);
+    });
+    g.style.floor = g.config.backgroundColor;
+    g.input.SetUI(&g.ui);
+    scene.SetDrawHook([&g] { Draw(g); });
+  };
+  // Every match is recorded from the run's first frame, the saved data as it was found.
+  g.recording = std::make_unique<PageRecording>(RecordingStart(setup, g.sceneHash, *g.store), dataDir, g.sceneHash);
+  g.replayChanges = ReplayLibrary::changes();
+  g.session = std::make_unique<Session>(g.config, setup, *g.store, &g.recording->recorder());
+  g.scene = &g.session->scene;
   // Whatever starting the scenes wrote goes back at once.
   g.data.AfterFrame();
 
@@ -299,10 +427,16 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void zk_web_page_hide() {
   using zk::game;
   if (!game || !game->scene) return;
+  if (game->viewer) zk::CloseViewer(*game);
+  // A match still open is kept as it stands.
+  game->recording->recorder().Finish();
   game->scene->Quit();
   game->store->Flush();
   game->data.Baseline();
   zk::WebData::PersistNow();
+  // Its file goes back in the background, if there is time. Only now: a write-back
+  // of the whole folder started before the quit's files were there would remove them.
+  zk::KeepReplays(*game);
 }
 
 // The field under a press at (x, y) in CSS pixels, if it takes typing, as
@@ -354,12 +488,62 @@ EMSCRIPTEN_KEEPALIVE void zk_web_fullscreen_refused(const char* why) {
   if (game && game->fullscreen && game->store) game->fullscreen->Refused(*game->store, why ? why : "");
 }
 
+// The bytes of a file the player picked: checked as every replay file is
+// (its size, version, checksum, scene data), then watched; a refusal says why
+// on the REPLAYS screen. Nothing of the file names a path or a command.
+EMSCRIPTEN_KEEPALIVE void zk_web_open_replay(const uint8_t* bytes, int size, const char* name) {
+  using zk::game;
+  if (!game || !game->scene) return;
+  const std::string shown = zk::Printable(name ? name : "", 120);
+  std::string error;
+  zk::ReplayFile replay;
+  if (!bytes || size < 0 || static_cast<size_t>(size) > zk::kMaxReplayBytes) {
+    error = "the file is too big for a replay";
+  } else if (zk::DecodeReplay(std::string_view(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size)), replay,
+                              error)) {
+    error = zk::WhyNotPlayable(replay.header, game->sceneHash);
+  }
+  if (!error.empty()) {
+    zk::Log::Warning("The file {} does not play: {}", shown, error);
+    if (zk::ReplaysScreen* list = zk::ReplaysScreen::instance.get()) list->Say(shown + " does not play: " + error);
+    return;
+  }
+  zk::Log::Info("Opened the replay file {} ({} bytes)", shown, size);
+  game->recording->WatchOpened(std::move(replay));
+}
+
+// The page could not hand a picked file over (too big, unreadable).
+EMSCRIPTEN_KEEPALIVE void zk_web_open_refused(const char* why) {
+  using zk::game;
+  if (!game || !game->scene) return;
+  const std::string shown = zk::Printable(why ? why : "", 200);
+  zk::Log::Warning("The picked file does not play: {}", shown);
+  if (zk::ReplaysScreen* list = zk::ReplaysScreen::instance.get()) list->Say("The file does not play: " + shown);
+}
+
+// The replay being watched, as {"name","frame","matchStart","frames","done"}; null when none.
+EMSCRIPTEN_KEEPALIVE const char* zk_web_viewer() {
+  using zk::game;
+  if (!game || !game->viewer) return "null";
+  const zk::ReplayViewer& v = *game->viewer;
+  nlohmann::json j;
+  j["name"] = v.name();
+  j["frame"] = v.frame();
+  j["matchStart"] = v.header().matchStartFrame;
+  j["frames"] = v.header().frameCount;
+  j["done"] = v.done();
+  game->text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return game->text.c_str();
+}
+
 // The game's state as the script driver's dump gives it, as one JSON text.
 EMSCRIPTEN_KEEPALIVE const char* zk_web_state() {
   using zk::game;
   if (!game || !game->scene) return "null";
+  // While a replay plays, its match is the one there is to see.
+  zk::Scene& shown = game->viewer ? game->viewer->scene() : *game->scene;
   game->text =
-      zk::DumpState(*game->scene).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+      zk::DumpState(shown).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   return game->text.c_str();
 }
 
@@ -367,7 +551,8 @@ EMSCRIPTEN_KEEPALIVE const char* zk_web_state() {
 EMSCRIPTEN_KEEPALIVE const char* zk_web_pellets() {
   using zk::game;
   if (!game || !game->scene) return "[]";
-  game->text = zk::DumpState(*game->scene, zk::DumpDetail::Pellets)["pelletList"].dump();
+  zk::Scene& shown = game->viewer ? game->viewer->scene() : *game->scene;
+  game->text = zk::DumpState(shown, zk::DumpDetail::Pellets)["pelletList"].dump();
   return game->text.c_str();
 }
 
@@ -457,6 +642,13 @@ int main() {
     Fatal(e.what());
     return kExitBadSceneData;
   }
+  // Replays say which scene data they were recorded with.
+  std::string sceneBytes;
+  if (const std::string error = ReadRegularFile(kSceneData, SceneData::kMaxSceneDataBytes, sceneBytes); !error.empty()) {
+    Fatal(error);
+    return kExitBadSceneData;
+  }
+  game->sceneHash = Fnv64(sceneBytes);
   // The page is the display.
   setenv("SDL_VIDEODRIVER", "emscripten", 1);
   std::string error;

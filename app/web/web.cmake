@@ -76,7 +76,7 @@ target_link_options(zembrak PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
     -sMAX_WEBGL_VERSION=2
-    -sEXPORTED_FUNCTIONS=_main,_zk_web_state,_zk_web_frame_costs,_zk_web_rect,_zk_web_joystick,_zk_web_pellets,_zk_web_page_hide,_zk_web_data_loaded,_zk_web_field_at,_zk_web_edit_text,_zk_web_edit_end,_zk_web_last_cost,_zk_web_layout,_zk_web_safe_area
+    -sEXPORTED_FUNCTIONS=_main,_zk_web_state,_zk_web_frame_costs,_zk_web_rect,_zk_web_joystick,_zk_web_pellets,_zk_web_page_hide,_zk_web_data_loaded,_zk_web_field_at,_zk_web_edit_text,_zk_web_edit_end,_zk_web_last_cost,_zk_web_layout,_zk_web_safe_area,_zk_web_open_replay,_zk_web_open_refused,_zk_web_viewer,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
     # The canvas's pixel ratio is the page's pick (a budget for dense screens).
     "--js-library=${CMAKE_SOURCE_DIR}/app/web/pixel-ratio.js"

@@ -21,8 +21,10 @@ struct Platform {
   FullscreenSwitch* fullscreen = nullptr;
   // False where the game cannot close itself (a browser page: the player closes the tab).
   bool canQuit = true;
-  // False where no match is recorded (a browser page): no WATCH, no REPLAYS.
+  // False where no match is recorded: no WATCH, no REPLAYS.
   bool canWatchReplays = true;
+  // True where replays also go out and come in as the player's files (a browser page): SAVE and OPEN FILE.
+  bool canExchangeReplayFiles = false;
   ReplayService* replays = nullptr;  // only a window plays a match back
 };
 

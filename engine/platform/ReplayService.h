@@ -11,6 +11,10 @@ class ReplayService {
   virtual void WatchLastMatch() = 0;
   // A replay the game listed from the data folder.
   virtual void WatchFile(const std::filesystem::path& file) = 0;
+  // Where replays go out and come in as files of the player's (the page): a
+  // listed replay handed over as a download, and a file picked on the device.
+  virtual void SaveToDevice(const std::filesystem::path& file) { (void)file; }
+  virtual void OpenFromDevice() {}
 };
 
 }  // namespace zk

@@ -60,6 +60,7 @@ std::string ReplayLibrary::Save(const ReplayFile& replay, fs::path* saved) {
   }
   if (std::string error = ReplaceFileAtomically(file, EncodeReplay(replay)); !error.empty()) return error;
   if (saved) *saved = file;
+  ++changes_;
   Prune();
   return {};
 }
@@ -74,6 +75,7 @@ void ReplayLibrary::Prune() const {
   // Names are the recording's time: the smallest are the oldest.
   std::sort(files.begin(), files.end());
   for (size_t i = 0; i + kKeptReplays < files.size(); ++i) {
+    ++changes_;
     if (!fs::remove(files[i], ec)) Log::Warning("Old replay {} not removed: {}", files[i].string(), ec.message());
   }
 }
@@ -95,6 +97,7 @@ std::string ReplayLibrary::SetStarred(const ReplayEntry& entry, bool starred) {
   std::error_code ec;
   fs::create_directories(to.parent_path(), ec);
   fs::rename(entry.file, to, ec);
+  ++changes_;
   if (ec) return fmt::format("the replay could not be moved: {}", ec.message());
   if (!starred) Prune();
   return {};
@@ -102,6 +105,7 @@ std::string ReplayLibrary::SetStarred(const ReplayEntry& entry, bool starred) {
 
 std::string ReplayLibrary::Remove(const ReplayEntry& entry) {
   std::error_code ec;
+  ++changes_;
   if (!fs::remove(entry.file, ec)) return fmt::format("the replay could not be removed: {}", ec.message());
   return {};
 }

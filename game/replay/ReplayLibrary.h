@@ -4,6 +4,7 @@
 // good (starred) in "replays/starred/". The game makes every file name; a
 // name from outside is only ever looked up among the files listed.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,12 +34,16 @@ class ReplayLibrary {
   std::string SetStarred(const ReplayEntry& entry, bool starred);
   std::string Remove(const ReplayEntry& entry);
 
+  // Counts every file written, moved or removed here, by any library: the page writes its folder back then.
+  static uint64_t changes() { return changes_; }
+
   const std::filesystem::path& folder() const { return folder_; }
   std::filesystem::path starredFolder() const { return folder_ / "starred"; }
 
  private:
   void Prune() const;
   std::filesystem::path folder_;
+  static inline uint64_t changes_ = 0;
 };
 
 // Reads and checks a replay file given by path (bounded size, regular file only).

@@ -15,18 +15,19 @@
 
 namespace zk {
 
-std::string ReplaysScreen::Line(const ReplayHeader& h) {
+std::string ReplaysScreen::Line(const ReplayHeader& h, bool narrow) {
   const std::time_t seconds = static_cast<std::time_t>(h.recordedAt / 10'000'000);
   std::tm local{};
   localtime_r(&seconds, &local);
   static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   const auto s = static_cast<int64_t>(std::floor(std::max(0.0, h.seconds)));
-  const std::string rank = h.bestRank > 0 ? fmt::format("best #{}", h.bestRank) : "unranked";
-  return fmt::format("{:02} {} {:02}:{:02}  {}  {}:{:02}  length {}  {} kill{}  {}", local.tm_mday,
-                     kMonths[std::clamp(local.tm_mon, 0, 11)], local.tm_hour, local.tm_min,
-                     h.kind == MatchKind::Duel ? "duel" : "arena", s / 60, s % 60, h.points, h.kills,
-                     h.kills == 1 ? "" : "s", rank);
+  const std::string rank = h.bestRank > 0 ? (narrow ? "#" : "best #") + std::to_string(h.bestRank) : "unranked";
+  const std::string_view gap = narrow ? " " : "  ";
+  return fmt::format("{:02} {} {:02}:{:02}{}{}{}{}:{:02}{}{} {}{}{} kill{}{}{}", local.tm_mday,
+                     kMonths[std::clamp(local.tm_mon, 0, 11)], local.tm_hour, local.tm_min, gap,
+                     h.kind == MatchKind::Duel ? "duel" : "arena", gap, s / 60, s % 60, gap,
+                     narrow ? "len" : "length", h.points, gap, h.kills, h.kills == 1 ? "" : "s", gap, rank);
 }
 
 void ReplaysScreen::Open() {
@@ -76,6 +77,21 @@ void ReplaysScreen::Delete(int row) {
   Refresh();
 }
 
+void ReplaysScreen::Save(int row) {
+  const ReplayEntry* e = At(row);
+  if (!e) return;
+  if (ReplayService* replays = scene().platform().replays) replays->SaveToDevice(e->file);
+}
+
+void ReplaysScreen::OpenFile() {
+  Say("");
+  if (ReplayService* replays = scene().platform().replays) replays->OpenFromDevice();
+}
+
+void ReplaysScreen::Say(const std::string& text) {
+  if (Text* t = message.get()) t->text = text;
+}
+
 void ReplaysScreen::NextPage() {
   if (static_cast<size_t>((page_ + 1) * kRows) < entries_.size()) ++page_;
   Refresh();
@@ -87,6 +103,7 @@ void ReplaysScreen::PreviousPage() {
 }
 
 void ReplaysScreen::Refresh() {
+  Say("");
   // The store's folder is the data folder; a store in memory has none, and no replays.
   const std::filesystem::path folder = scene().prefs().file().parent_path();
   entries_ = folder.empty() ? std::vector<ReplayEntry>{} : ReplayLibrary(folder).List();
@@ -96,7 +113,7 @@ void ReplaysScreen::Refresh() {
     const ReplayEntry* e = At(r);
     if (SceneObject* row = rows[static_cast<size_t>(r)].get()) row->SetActive(e != nullptr);
     if (!e) continue;
-    if (Text* t = lines[static_cast<size_t>(r)].get()) t->text = Line(e->header);
+    if (Text* t = lines[static_cast<size_t>(r)].get()) t->text = Line(e->header, narrowLines);
     if (Text* t = starLabels[static_cast<size_t>(r)].get()) t->text = e->starred ? "★" : "☆";
   }
   if (Text* t = pageText.get()) {

@@ -23,6 +23,8 @@ class ReplaysScreen : public Component {
   std::array<Ref<Text>, kRows> lines;
   std::array<Ref<Text>, kRows> starLabels;
   Ref<Text> pageText;
+  Ref<Text> message;  // why a file opened from the device does not play
+
 
   void Awake() override { instance = this; }
   void Open();
@@ -30,11 +32,18 @@ class ReplaysScreen : public Component {
   void Play(int row);
   void Star(int row);
   void Delete(int row);
+  // Where replays are also the player's files (the page): one handed over, one picked.
+  void Save(int row);
+  void OpenFile();
+  // A word under the list (a file that does not play says why), until the list next changes.
+  void Say(const std::string& text);
   void NextPage();
   void PreviousPage();
 
-  // One row's words: "02 Jan 13:44 · 0:20 · length 3408 · 2 kills · best #1".
-  static std::string Line(const ReplayHeader& header);
+  // One row's words: "02 Jan 13:44 · 0:20 · length 3408 · 2 kills · best #1";
+  // narrow, for a row that also has SAVE: single spaces, "len" and the place alone.
+  static std::string Line(const ReplayHeader& header, bool narrow = false);
+  bool narrowLines = false;
 
  private:
   void Refresh();

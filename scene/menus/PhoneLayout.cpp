@@ -93,7 +93,10 @@ void PlaceScreensForPhones(Scene& scene, GameManager& game) {
     for (size_t i = 0; panel && i < panel->childCount(); ++i) {
       SceneObject* row = panel->GetChild(i);
       if (row->name() != "Row") continue;
-      Compact(row, "Line", {0.0f, 0.5f}, {20.0f, 0.0f}, {640.0f, 40.0f});
+      // A row with SAVE (the page) gives its line the room SAVE takes.
+      const bool save = row->FindChild("ReplaySave") != nullptr;
+      Compact(row, "Line", {0.0f, 0.5f}, {20.0f, 0.0f}, {save ? 560.0f : 640.0f, 40.0f});
+      if (save) Compact(row, "ReplaySave", {1.0f, 0.5f}, {-362.0f, 0.0f}, {84.0f, 56.0f});
       Compact(row, "ReplayPlay", {1.0f, 0.5f}, {-226.0f, 0.0f}, {120.0f, 56.0f});
       Compact(row, "ReplayStar", {1.0f, 0.5f}, {-132.0f, 0.0f}, {84.0f, 56.0f});
     }

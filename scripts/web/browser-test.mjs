@@ -21,6 +21,7 @@ import { serve } from './serve.mjs';
 import { pwaChecks } from './pwa-checks.mjs';
 import { fullscreenChecks } from './fullscreen.mjs';
 import { layoutChecks } from './layout-checks.mjs';
+import { replayChecks } from './replay-checks.mjs';
 
 const args = process.argv.slice(2);
 const pageDir = args[0];
@@ -479,6 +480,7 @@ try {
     await first.page.close();
   }
   figures.durableSeconds = Math.round((Date.now() - durableStart) / 1000);
+  await replayChecks({ open, toMenu, playToResult, waitFor, waitForRect, rect, center, check, sleep, figures });
   await pwaChecks({ browser, url, pageDir, serve, check, state, rect, waitFor, waitForRect, sleep, figures, errors });
   await fullscreenChecks({ browser, url, width, height, check, sleep });
 

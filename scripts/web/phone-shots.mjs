@@ -29,7 +29,11 @@ try {
   if (!(await tap(page, 'AdCloseButton', 15000))) throw new Error('the opening advert never showed');
   await tap(page, 'AcceptTermsButton', 8000);
   await sleep(800);
-  for (const screen of tour) {
+  // REPLAYS too, once the match just left is kept (a moment after it ended), so that a row shows.
+  const at = tour.findIndex((s) => s.name === 'a match') + 1;
+  const replays = { name: 'replays', open: 'ReplaysButton', back: 'ReplaysBack', before: 3000 };
+  for (const screen of [...tour.slice(0, at), replays, ...tour.slice(at)]) {
+    if (screen.before) await sleep(screen.before);
     if (screen.open && !(await tap(page, screen.open, 5000))) throw new Error(`${screen.open} never showed`);
     await sleep(screen.wait || 1200);
     await page.screenshot({ path: file(screen.name) });

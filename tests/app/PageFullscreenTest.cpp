@@ -1,7 +1,8 @@
 // Fullscreen in a browser page: the stored choice comes back at the player's
 // first gesture, F11 and the menu's switch ask the page, and the setting
 // follows what the page really shows, refusals included. Where the game
-// cannot quit, the menu offers the switch in place of QUIT.
+// cannot quit, the menu offers the switch in place of QUIT, and REPLAYS
+// lets replays go out and come in as the player's files.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -13,9 +14,12 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutAudit.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/flow/PrefKeys.h"
+#include "game/replay/ReplaysScreen.h"
 #include "scene/SceneBuilder.h"
 #include "tests/scene/ThroughLoading.h"
 
@@ -93,13 +97,19 @@ TEST_F(PageFullscreenTest, WithoutAWayToQuitTheMenuOffersFullscreenInstead) {
     FakePage fake;
     if (page) {
       scene.platform().canQuit = false;
-      scene.platform().canWatchReplays = false;
+      scene.platform().canExchangeReplayFiles = true;
       scene.platform().fullscreen = &fake.switcher;
     }
     ASSERT_TRUE(test::StartToTheMenu(scene, ReadSceneConfig(SceneData::LoadFile(DefaultSceneDataPath()))));
-    // Nor WATCH or REPLAYS, which would do nothing where no match is recorded.
-    for (const char* gone : {"MenuQuitButton", "QuitDialog", "QuitButton", "ReplaysButton", "WatchButton"}) {
+    for (const char* gone : {"MenuQuitButton", "QuitDialog", "QuitButton"}) {
       EXPECT_EQ(UIEventSystem::FindIncludingInactive(scene, gone) != nullptr, !page) << gone;
+    }
+    // The page records matches too; only it saves and opens replay files (a window has --replay).
+    for (const char* both : {"ReplaysButton", "WatchButton"}) {
+      EXPECT_NE(UIEventSystem::FindIncludingInactive(scene, both), nullptr) << both;
+    }
+    for (const char* own : {"ReplaysOpenFile", "ReplaySave"}) {
+      EXPECT_EQ(UIEventSystem::FindIncludingInactive(scene, own) != nullptr, page) << own;
     }
     // Whichever stands there, nothing on the menu lies over it, on a desktop or a phone.
     for (const float ratio : {1.0f, 3.0f}) {
@@ -111,6 +121,28 @@ TEST_F(PageFullscreenTest, WithoutAWayToQuitTheMenuOffersFullscreenInstead) {
       const LayoutAudit audit = AuditLayout(scene);
       for (const LayoutAudit::Issue& i : audit.issues) ADD_FAILURE() << ratio << "x: " << i.kind << " " << i.name << " " << i.other;
     }
+    // The list, full and with a refusal said, its rows' extra SAVE included: nothing lies over anything.
+    ReplaysScreen* list = ReplaysScreen::instance.get();
+    ASSERT_NE(list, nullptr);
+    list->Open();
+    for (size_t r = 0; r < list->rows.size(); ++r) {
+      list->rows[r]->SetActive(true);
+      list->lines[r]->text = page ? "28 Dec 23:59 arena 59:59 len 123456 99 kills #10"
+                                  : "28 Dec 23:59  arena  59:59  length 123456  99 kills  best #10";
+    }
+    list->Say("zembrak-20270102-133142.zkr does not play: it was recorded with other scene data");
+    for (const float ratio : {1.0f, 3.0f}) {
+      Canvas::SetScreenSize(scene, ratio > 1.0f ? vec2{2532.0f, 1170.0f} : vec2{1280.0f, 720.0f});
+      DisplayMetrics display;
+      display.pixelRatio = ratio;
+      Canvas::SetDisplay(scene, display);
+      scene.Tick(1.0 / 60.0);
+      const LayoutAudit audit = AuditLayout(scene);
+      for (const LayoutAudit::Issue& i : audit.issues) {
+        ADD_FAILURE() << "REPLAYS " << ratio << "x: " << i.kind << " " << i.name << " " << i.other;
+      }
+    }
+    list->Close();
     SceneObject* full = UIEventSystem::FindIncludingInactive(scene, "MenuFullscreenButton");
     ASSERT_EQ(full != nullptr, page);
     if (!page) continue;

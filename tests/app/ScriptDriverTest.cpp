@@ -200,6 +200,7 @@ TEST_F(ScriptRunTest, AMatchIsLeftByClickingTheResultScreensButtons) {
 TEST_F(ScriptRunTest, WatchDrawsTheViewerOnTheKillerAndLeavesTheResultAsItWas) {
   const std::string arena = TinyArena();
   const std::string shot = (DataDir().parent_path() / "zembrak-watch-killer.png").string();
+  const std::string alive = (DataDir().parent_path() / "zembrak-watch-alive.png").string();
   testing::ProcessResult early = RunScript(UntilArena() + "watch 4 you 5 " + shot + "\n", {"--scene-data", arena});
   EXPECT_EQ(early.exitCode, kExitScript);
   EXPECT_NE(early.err.find("watch: no replay asked for"), std::string::npos) << early.err;
@@ -210,6 +211,7 @@ TEST_F(ScriptRunTest, WatchDrawsTheViewerOnTheKillerAndLeavesTheResultAsItWas) {
           "wait 1\ncall GameManager.OnPlayButton\naxis Horizontal 1\nwait 60\ndump\n"
           "click WatchButton\n"
           "watch 4 killer death " + shot + "\n"
+          "watch 1 you 3 " + alive + "\n"
           "wait 0.5\ndump\n",
       {"--scene-data", arena});
   ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -230,6 +232,17 @@ TEST_F(ScriptRunTest, WatchDrawsTheViewerOnTheKillerAndLeavesTheResultAsItWas) {
   EXPECT_FALSE(lit(c.cameras[static_cast<size_t>(ReplayCamera::You)]));
   EXPECT_TRUE(lit(c.speeds[3])) << "4x";
   std::filesystem::remove(shot);
+  // While the player plays, the match's own gold BOOST (bottom right) is not drawn under the viewer's controls.
+  const testing::PngPixels playing(alive);
+  ASSERT_FALSE(playing.empty());
+  const int cx = playing.width() - 135 - 85, cy = playing.height() - 115 - 85;
+  int gold = 0;
+  for (const auto& [x, y] : {std::pair{cx, cy - 78}, std::pair{cx - 78, cy}, std::pair{cx + 78, cy}, std::pair{cx, cy + 78}}) {
+    const uint8_t* p = playing.at(x, y);
+    gold += p[0] > 200 && p[1] > 160 && p[2] < 120 ? 1 : 0;
+  }
+  EXPECT_EQ(gold, 0) << "BOOST's ring shows";
+  std::filesystem::remove(alive);
 }
 
 // The progression screens as a player meets them, by clicks from the menu:
