@@ -290,7 +290,8 @@ void Autopilot::Steer(Scene& scene) {
   scene.physics().OverlapSphere(p, kHuntRadius, nearby_);
   for (SphereCollider* c : nearby_) {
     SceneObject& object = c->gameObject();
-    if (&object.root() == self || !object.CompareTag("Snake") || !object.GetComponent<SnakeHead>()) continue;
+    // The cheap test first: most of what lies this far is food and bodies.
+    if (!object.CompareTag("Snake") || &object.root() == self || !object.GetComponent<SnakeHead>()) continue;
     const vec3 d = Flat(c->worldCenter()) - p;
     const float dist = std::sqrt(glm::dot(d, d));
     if (dist < nearestRival) {
@@ -590,7 +591,15 @@ void Autopilot::EndStop(double now) {
 
 bool Autopilot::CloseAdverts(Scene& scene, double now) {
   // While an advert covers the screen nothing under it can be pressed: wait for its close button.
-  const AdOverlay* overlay = scene.FindObjectOfType<AdOverlay>();
+  // The overlay is looked up once per screen build, not by a walk over every component each frame.
+  AdOverlay* overlay = overlay_.get();
+  if (!overlay || overlay->gameObject().destroyPending()) {
+    overlay = scene.FindObjectOfType<AdOverlay>(true);
+    overlay_ = overlay;
+  }
+  if (overlay && (overlay->gameObject().destroyPending() || !overlay->gameObject().activeInHierarchy())) {
+    overlay = nullptr;
+  }
   if (!overlay || !Shown(overlay->content)) {
     advertSince_ = -1.0;
     return false;
