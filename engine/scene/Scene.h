@@ -71,6 +71,11 @@ class Scene {
   bool quitAsked() const { return quitAsked_; }
   // Called at step 8 of each frame.
   void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+  // For a run that never draws this scene (headless, no pictures, no script
+  // that could ask for one): work that only feeds the picture may be skipped.
+  // A draw hook set meanwhile wins.
+  void SetNeverDrawn(bool never) { neverDrawn_ = never; }
+  bool neverDrawn() const { return neverDrawn_ && !draw_; }
   // Called once at the very end of each frame with its wall-clock delta:
   // services that live outside the scene (adverts, games service) tick here.
   void AddFrameListener(std::function<void(double realDelta)> listener) {
@@ -192,6 +197,7 @@ class Scene {
   int tapDepth_ = 0;
   double accumulator_ = 0.0;
   std::function<void()> draw_;
+  bool neverDrawn_ = false;
   std::vector<std::function<void(double)>> frameListeners_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
