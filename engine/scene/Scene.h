@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/audio/EffectBus.h"
@@ -122,6 +123,17 @@ class Scene {
       if (c->destroyed_ || c->gameObject().destroyPending()) continue;
       if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
       if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+  }
+  // As FindObjectsOfType (active only), for components of type T itself and
+  // not of a type derived from it: the type is told from the component alone,
+  // before its object is read, so a walk that runs often stays cheap.
+  template <typename T>
+  void FindObjectsOfExactType(std::vector<T*>& out) const {
+    for (Component* c : components_) {
+      if (c->destroyed_ || typeid(*c) != typeid(T)) continue;
+      if (c->gameObject().destroyPending() || !c->gameObject().activeInHierarchy()) continue;
+      out.push_back(static_cast<T*>(c));
     }
   }
   template <typename T>
