@@ -176,6 +176,8 @@ int RunApp(const AppOptions& options) {
   // The game saves as it goes; the flush at quit catches what is left.
   if (headless) {
     if (shots.active()) scene.SetDrawHook([&shots, &scene] { shots.AfterFrame(scene); });
+    // Nothing draws a plain headless run: what only feeds the picture is skipped (a script may take one).
+    scene.SetNeverDrawn(!script && !shots.active());
     // Headless runs are silent and pay nothing for sound, unless asked to record it.
     std::unique_ptr<OfflineMix> recording;
     if (options.recordSound) {

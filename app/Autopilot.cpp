@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <typeinfo>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -193,6 +194,16 @@ bool Shown(const Ref<SceneObject>& screen) {
 
 vec3 Flat(const vec3& v) { return {v.x, 0.0f, v.z}; }
 
+// GetComponent<T>() for a type nothing derives from (Food, SnakeHead): told
+// by the type alone, as the look-around asks it of every collider in reach.
+template <typename T>
+const T* ExactComponent(const SceneObject& object) {
+  for (const auto& c : object.components()) {
+    if (typeid(*c) == typeid(T) && !c->destroyed()) return static_cast<const T*>(c.get());
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool Autopilot::BeforeFrame(Scene& scene) {
@@ -269,7 +280,7 @@ void Autopilot::Steer(Scene& scene) {
     const float dist = std::sqrt(glm::dot(d, d));
     if (object.CompareTag("Food")) {
       // Prefer what lies ahead (a pellet behind costs a turn) and what is worth more (a dead snake's trail).
-      const Food* pellet = object.GetComponent<Food>();
+      const Food* pellet = ExactComponent<Food>(object);
       const float value = pellet ? pellet->foodValue : 0.0f;
       const float cost =
           dist - (dist > 1e-4f ? 3.0f * glm::dot(d / dist, forward) : 0.0f) - kValueWeight * value;
@@ -278,19 +289,20 @@ void Autopilot::Steer(Scene& scene) {
         food = d;
       }
     } else if (object.CompareTag("Snake") && &object.root() != self && dist > 1e-4f) {
-      const float reach = inDuel_ && object.GetComponent<SnakeHead>() ? danger * kDuelHeadDanger : danger;
+      const float reach = inDuel_ && ExactComponent<SnakeHead>(object) ? danger * kDuelHeadDanger : danger;
       if (dist < reach) {
         const float ahead = glm::dot(d / dist, forward);
         if (ahead > -0.2f) away -= (d / dist) * ((reach - dist) / reach) * (1.5f + ahead);
       }
     }
   }
-  // Rivals are looked for as far as the screen reaches.
+  // Rivals are looked for as far as the screen reaches; a duel hunts no one.
   nearby_.clear();
-  scene.physics().OverlapSphere(p, kHuntRadius, nearby_);
+  if (!inDuel_) scene.physics().OverlapSphere(p, kHuntRadius, nearby_);
   for (SphereCollider* c : nearby_) {
     SceneObject& object = c->gameObject();
-    if (&object.root() == self || !object.CompareTag("Snake") || !object.GetComponent<SnakeHead>()) continue;
+    // The cheap test first: most of what lies this far is food and bodies.
+    if (!object.CompareTag("Snake") || !ExactComponent<SnakeHead>(object) || &object.root() == self) continue;
     const vec3 d = Flat(c->worldCenter()) - p;
     const float dist = std::sqrt(glm::dot(d, d));
     if (dist < nearestRival) {
@@ -590,7 +602,15 @@ void Autopilot::EndStop(double now) {
 
 bool Autopilot::CloseAdverts(Scene& scene, double now) {
   // While an advert covers the screen nothing under it can be pressed: wait for its close button.
-  const AdOverlay* overlay = scene.FindObjectOfType<AdOverlay>();
+  // The overlay is looked up once per screen build, not by a walk over every component each frame.
+  AdOverlay* overlay = overlay_.get();
+  if (!overlay || overlay->gameObject().destroyPending()) {
+    overlay = scene.FindObjectOfType<AdOverlay>(true);
+    overlay_ = overlay;
+  }
+  if (overlay && (overlay->gameObject().destroyPending() || !overlay->gameObject().activeInHierarchy())) {
+    overlay = nullptr;
+  }
   if (!overlay || !Shown(overlay->content)) {
     advertSince_ = -1.0;
     return false;

@@ -24,9 +24,11 @@
 #include "engine/ui/UIEventSystem.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Handle.h"
 
 namespace zk {
 
+class AdOverlay;
 class SnakeHead;
 class SphereCollider;
 
@@ -87,6 +89,7 @@ class Autopilot : public HeadlessDriver {
   Random random_;
   Summary summary_;
   std::vector<SphereCollider*> nearby_;  // reused each frame
+  Ref<AdOverlay> overlay_;               // the advert overlay of the screens built last
   bool inMatch_ = false;
   bool inDuel_ = false;  // the match under way is a duel
   double matchStart_ = 0.0;

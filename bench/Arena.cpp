@@ -56,6 +56,8 @@ Arena::Arena(int scale, uint64_t seed, bool everyMatch)
   foodQuantity_ = config_.food.foodQuantity;
   // A returning player: a new one's first match has no rivals.
   Write(scene_.prefs(), Keys::Tutorial, 1);
+  // Drawn by nothing, as a headless autopilot run.
+  scene_.SetNeverDrawn(true);
   RegisterScenes(scene_, config_);
   StartScenes(scene_);
   autopilot_ = std::make_unique<Autopilot>(*sink_);

@@ -97,7 +97,10 @@ std::optional<PreferenceStore::Value> ValueFromJson(const Json& json, std::strin
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+  Load();
+  KeepSpares();
+}
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t absent) const {
   auto it = values_.find(key);
@@ -120,28 +123,45 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view ab
   return value ? *value : std::string(absent);
 }
 
-namespace {
+void PreferenceStore::Put(std::string_view key, Value&& value) {
+  auto it = values_.find(key);
+  if (it != values_.end()) {
+    if (!SameValue(it->second, value)) {
+      it->second = std::move(value);
+      dirty_ = true;
+    }
+    return;
+  }
+  dirty_ = true;
+  if (!spares_.empty() && key.size() <= spares_.back().key().capacity()) {
+    Map::node_type entry = std::move(spares_.back());
+    spares_.pop_back();
+    entry.key().assign(key);
+    entry.mapped() = std::move(value);
+    values_.insert(std::move(entry));
+    return;
+  }
+  values_.emplace(std::string(key), std::move(value));
+}
 
-void Put(std::map<std::string, PreferenceStore::Value, std::less<>>& values, bool& dirty,
-         std::string_view key, PreferenceStore::Value value) {
-  auto it = values.find(key);
-  if (it == values.end()) {
-    values.emplace(std::string(key), std::move(value));
-    dirty = true;
-  } else if (!SameValue(it->second, value)) {
-    it->second = std::move(value);
-    dirty = true;
+void PreferenceStore::KeepSpares() {
+  if (spares_.capacity() < kSpareEntries) spares_.reserve(kSpareEntries);
+  while (spares_.size() < kSpareEntries) {
+    // Made in a map of their own, then taken out: a free entry with room for a key.
+    Map maker;
+    std::string key;
+    key.reserve(kSpareKeyBytes);
+    maker.emplace(std::move(key), Value{int32_t{0}});
+    spares_.push_back(maker.extract(maker.begin()));
   }
 }
 
-}  // namespace
+void PreferenceStore::SetInt(std::string_view key, int32_t value) { Put(key, Value{value}); }
 
-void PreferenceStore::SetInt(std::string_view key, int32_t value) { Put(values_, dirty_, key, value); }
-
-void PreferenceStore::SetFloat(std::string_view key, float value) { Put(values_, dirty_, key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { Put(key, Value{value}); }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-  Put(values_, dirty_, key, std::string(value));
+  Put(key, Value{std::string(value)});
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -149,7 +169,8 @@ bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(k
 void PreferenceStore::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
-  values_.erase(it);
+  Map::node_type entry = values_.extract(it);
+  if (spares_.size() < kSpareEntries && entry.key().capacity() >= kSpareKeyBytes) spares_.push_back(std::move(entry));
   dirty_ = true;
 }
 
@@ -226,6 +247,8 @@ bool PreferenceStore::Flush() {
     return false;
   }
   dirty_ = false;
+  // The encoding allocated already: the new keys' entries are made again too.
+  KeepSpares();
   return true;
 }
 

@@ -20,7 +20,7 @@ class PreferenceStore {
   using Value = std::variant<int32_t, float, std::string>;
 
   // A store that lives in memory only (tests, and a run without a data folder).
-  PreferenceStore() = default;
+  PreferenceStore() { KeepSpares(); }
   // Loads `file` if it exists. A corrupt or unreadable file is moved aside
   // under a new name, logged as an error, and the store starts empty. Entries
   // that do not read are dropped one by one (logged, the original copied aside).
@@ -51,6 +51,15 @@ class PreferenceStore {
     values_ = std::move(values);
     dirty_ = true;
   }
+  // Entries made ahead for keys not yet held (the game holds about 45 keys,
+  // the longest under 30 bytes): the first write of a new key
+  // (a kill counted, a duel's end) takes one instead of allocating in play.
+  // Restocked on load, at each save to the file and by KeepSpares, called
+  // where a frame may allocate anyway (a scene load).
+  static constexpr size_t kSpareEntries = 64;
+  static constexpr size_t kSpareKeyBytes = 48;
+  void KeepSpares();
+  size_t spareEntries() const { return spares_.size(); }
 
   // Writes the store to its file; false (and an error in the log) on failure.
   bool Flush();
@@ -70,11 +79,15 @@ class PreferenceStore {
   static constexpr size_t kMaxFileBytes = 32u << 20;
 
  private:
+  using Map = std::map<std::string, Value, std::less<>>;
+
   void Load();
   void SetAside(const std::string& reason);
+  void Put(std::string_view key, Value&& value);
 
   std::filesystem::path file_;
-  std::map<std::string, Value, std::less<>> values_;
+  Map values_;
+  std::vector<Map::node_type> spares_;
   std::optional<std::filesystem::path> setAside_;
   bool dirty_ = false;
 };

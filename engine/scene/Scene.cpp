@@ -419,6 +419,8 @@ void Scene::LoadSceneNow(std::string_view name) {
   activeScene_ = it->first;
   Log::Info("Loading scene '{}'", activeScene_);
   it->second(*this);
+  // A load allocates anyway: the store's entries for new keys are made again here, not in play.
+  prefs().KeepSpares();
 }
 
 void Scene::FlushSceneLoad() {

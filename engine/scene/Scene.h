@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/audio/EffectBus.h"
@@ -71,6 +72,11 @@ class Scene {
   bool quitAsked() const { return quitAsked_; }
   // Called at step 8 of each frame.
   void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+  // For a run that never draws this scene (headless, no pictures, no script
+  // that could ask for one): work that only feeds the picture may be skipped.
+  // A draw hook set meanwhile wins.
+  void SetNeverDrawn(bool never) { neverDrawn_ = never; }
+  bool neverDrawn() const { return neverDrawn_ && !draw_; }
   // Called once at the very end of each frame with its wall-clock delta:
   // services that live outside the scene (adverts, games service) tick here.
   void AddFrameListener(std::function<void(double realDelta)> listener) {
@@ -117,6 +123,17 @@ class Scene {
       if (c->destroyed_ || c->gameObject().destroyPending()) continue;
       if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
       if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+  }
+  // As FindObjectsOfType (active only), for components of type T itself and
+  // not of a type derived from it: the type is told from the component alone,
+  // before its object is read, so a walk that runs often stays cheap.
+  template <typename T>
+  void FindObjectsOfExactType(std::vector<T*>& out) const {
+    for (Component* c : components_) {
+      if (c->destroyed_ || typeid(*c) != typeid(T)) continue;
+      if (c->gameObject().destroyPending() || !c->gameObject().activeInHierarchy()) continue;
+      out.push_back(static_cast<T*>(c));
     }
   }
   template <typename T>
@@ -192,6 +209,7 @@ class Scene {
   int tapDepth_ = 0;
   double accumulator_ = 0.0;
   std::function<void()> draw_;
+  bool neverDrawn_ = false;
   std::vector<std::function<void(double)>> frameListeners_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;

@@ -71,6 +71,8 @@ void FoodManager::Awake() { instance = this; }
 void FoodManager::Start() { Initialize(); }
 
 void FoodManager::Update() {
+  // The bob moves only the pellet's picture (no collider): nothing to do where nothing is drawn.
+  if (scene().neverDrawn()) return;
   bobs_.height = bobHeight;
   bobs_.duration = bobDuration;
   bobs_.Advance(time().deltaTime);

@@ -30,7 +30,8 @@ uint64_t StateChecksum::Of(Scene& scene) {
   mix.Add(BitCast<uint64_t>(scene.time().time));
   mix.Add(scene.random().Peek());
   snakes_.clear();
-  scene.FindObjectsOfType(snakes_);
+  // No type derives from Snake: the exact-type walk finds the same snakes in the same order.
+  scene.FindObjectsOfExactType(snakes_);
   mix.Add(static_cast<uint64_t>(snakes_.size()));
   for (const Snake* s : snakes_) {
     mix.Add(static_cast<uint64_t>(static_cast<uint32_t>(s->points)));

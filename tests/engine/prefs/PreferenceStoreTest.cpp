@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,6 +149,44 @@ TEST_F(PreferenceStoreTest, PresenceTypesAndDirtyState) {
   store.SetInt("b", 2);
   store.DeleteAll();
   EXPECT_TRUE(store.values().empty());
+}
+
+// New keys take entries made ahead; a reused entry must carry nothing of the
+// key or value it held before, and more new keys than spares still store.
+TEST_F(PreferenceStoreTest, NewKeysTakeSpareEntriesAndKeepEveryValue) {
+  PreferenceStore store(file_);
+  ASSERT_EQ(store.spareEntries(), PreferenceStore::kSpareEntries);
+  std::map<std::string, PreferenceStore::Value, std::less<>> want;
+  const std::string longKey(PreferenceStore::kSpareKeyBytes + 9, 'L');
+  store.SetString("kill counter of a rival snake", "a text value long enough to leave the inline buffer");
+  want["kill counter of a rival snake"] = std::string("a text value long enough to leave the inline buffer");
+  store.SetInt(longKey, 3);  // too long for a spare: stored the plain way
+  want[longKey] = 3;
+  EXPECT_EQ(store.spareEntries(), PreferenceStore::kSpareEntries - 1);
+  // A deleted entry goes back to the spares and comes out again under a shorter key.
+  store.DeleteKey("kill counter of a rival snake");
+  want.erase("kill counter of a rival snake");
+  EXPECT_EQ(store.spareEntries(), PreferenceStore::kSpareEntries);
+  store.SetFloat("k", -0.5f);
+  want["k"] = -0.5f;
+  for (size_t i = 0; i < PreferenceStore::kSpareEntries + 4; ++i) {
+    const std::string key = "duel " + std::to_string(i);
+    store.SetInt(key, static_cast<int32_t>(i));
+    want[key] = static_cast<int32_t>(i);
+  }
+  EXPECT_EQ(store.spareEntries(), 0u);
+  EXPECT_EQ(store.values(), want);
+  EXPECT_FALSE(store.HasKey("kill counter of a rival snake"));
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(store.spareEntries(), PreferenceStore::kSpareEntries) << "a save to the file restocks the spares";
+  EXPECT_EQ(PreferenceStore(file_).values(), want);
+  // Saving a store in memory is a moment of play: it must not restock (that allocates).
+  PreferenceStore memory;
+  memory.SetInt("new key", 1);
+  ASSERT_TRUE(memory.Flush());
+  EXPECT_EQ(memory.spareEntries(), PreferenceStore::kSpareEntries - 1);
+  memory.KeepSpares();
+  EXPECT_EQ(memory.spareEntries(), PreferenceStore::kSpareEntries);
 }
 
 TEST_F(PreferenceStoreTest, OnlyFlushedWritesSurviveACrash) {

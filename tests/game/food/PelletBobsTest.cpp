@@ -64,6 +64,21 @@ TEST_F(PelletBobsTest, EachPelletRisesAndFallsOnItsOwnPhaseAndStartsOverWhenSpaw
   EXPECT_NEAR(Height(*a), Expected(*a), 1e-6f);
 }
 
+// A run that nothing draws skips the bob (it moves only the picture); a draw
+// hook, as a window or a headless run taking pictures sets, brings it back.
+TEST_F(PelletBobsTest, ARunThatNothingDrawsLeavesThePicturesAtRest) {
+  Food* a = Spawn({-10.0f, 0.0f, 0.0f});
+  ASSERT_NE(a, nullptr);
+  scene.SetNeverDrawn(true);
+  Frames(30);
+  EXPECT_EQ(Height(*a), 0.0f);
+  EXPECT_EQ(field->bobs().elapsed(a->bob), 0.0);
+  scene.SetDrawHook([] {});
+  Frames(30);
+  EXPECT_GT(Height(*a), 0.0f);
+  EXPECT_NEAR(Height(*a), Expected(*a), 1e-5f);
+}
+
 TEST_F(PelletBobsTest, AnInactivePelletWaitsAndStartsOverOnItsReturn) {
   Food* a = Spawn({-10.0f, 0.0f, 0.0f});
   ASSERT_NE(a, nullptr);
