@@ -20,7 +20,7 @@ double Median(std::vector<double>& ms) {
 
 }  // namespace
 
-RecordingCostFigures MeasureRecordingCost(int frames, uint64_t seed) {
+RecordingCostFigures MeasureRecordingCost(int frames, uint64_t seed, bool traceAllocations) {
   using Clock = std::chrono::steady_clock;
   Arena arena(1, seed);
   arena.WarmUp();
@@ -45,7 +45,9 @@ RecordingCostFigures MeasureRecordingCost(int frames, uint64_t seed) {
     const auto start = Clock::now();
     arena.Steer();
     const uint64_t before = AllocationCount();
+    TraceAllocations(traceAllocations);
     arena.Tick();
+    TraceAllocations(false);
     const auto end = Clock::now();
     if (AllocationCount() > before) ++(recorded ? f.recordedFramesAllocating : f.plainFramesAllocating);
     ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());

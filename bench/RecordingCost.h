@@ -17,7 +17,7 @@ struct RecordingCostFigures {
   double cost() const { return plainMedianMs > 0 ? recordedMedianMs / plainMedianMs - 1.0 : 0.0; }
 };
 
-RecordingCostFigures MeasureRecordingCost(int frames, uint64_t seed);
+RecordingCostFigures MeasureRecordingCost(int frames, uint64_t seed, bool traceAllocations);
 // One line for the bench's table.
 std::string RecordingCostLine(const RecordingCostFigures& f);
 

@@ -202,7 +202,7 @@ int Main(int argc, char** argv) {
     figures.frames.push_back(MeasureFrames(scale, count, kSeed, traceAllocations));
     if (scale == 1) {
       Say("timing 1x frames with and without recording");
-      figures.recording = MeasureRecordingCost(count, kSeed);
+      figures.recording = MeasureRecordingCost(count, kSeed, traceAllocations);
     }
   }
   if (!framesOnly) {

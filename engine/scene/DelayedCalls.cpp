@@ -11,7 +11,7 @@ constexpr double kTimeEpsilon = 1e-6;  // as for routine waits
 }
 
 void DelayedCalls::Schedule(Component& owner, std::string_view name, double delay, std::function<void()> call) {
-  calls_.push_back(Call{&owner, std::string(name), time_.time + std::max(0.0, delay), time_.frameCount,
+  calls_.push_back(Call{&owner, CallName(name), time_.time + std::max(0.0, delay), time_.frameCount,
                         nextOrder_++, std::move(call)});
 }
 

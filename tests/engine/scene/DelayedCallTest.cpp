@@ -39,6 +39,20 @@ TEST_F(DelayedFixture, CancelledByNameOnly) {
   EXPECT_EQ(calls, std::vector<std::string>{"DisableLoading"});
 }
 
+TEST_F(DelayedFixture, NamesOfEveryLengthAreToldApart) {
+  // Short names are kept inline and long ones apart: a name one longer than
+  // another, with the same start, is still another name.
+  const std::string forty(40, 'n');
+  const std::vector<std::string> names = {"", "DisableALlEffects", forty, forty + "n", forty + "nn" + forty};
+  for (const std::string& name : names) Schedule(name, 0.1);
+  for (const std::string& name : names) EXPECT_TRUE(owner->IsInvoking(name)) << name.size();
+  owner->CancelInvoke(forty);
+  EXPECT_FALSE(owner->IsInvoking(forty));
+  EXPECT_TRUE(owner->IsInvoking(forty + "n"));
+  Frames(10);
+  EXPECT_EQ(calls, (std::vector<std::string>{"", "DisableALlEffects", forty + "n", forty + "nn" + forty}));
+}
+
 TEST_F(DelayedFixture, NotRunAfterDestruction) {
   Schedule("MaskFunctionAI", 0.5);
   scene.Destroy(object);
