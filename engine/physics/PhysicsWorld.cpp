@@ -89,6 +89,13 @@ void PhysicsWorld::Add(SphereCollider* collider) {
 
   proxies_.push_back(Proxy{0, 0, 0, 0, 0, 0, collider->enableSerial_, body ? 1u : 0u, collider->id_});
   bodyAt_.push_back(kNone);
+  if (freeHandles_.empty()) {
+    freeHandles_.push_back(static_cast<uint32_t>(handleSlot_.size()));
+    handleSlot_.push_back(kNone);
+  }
+  slotHandle_.push_back(freeHandles_.back());
+  handleSlot_[freeHandles_.back()] = slot;
+  freeHandles_.pop_back();
   tokens_.push_back(0);
   for (auto& tables : tables_) tables.push_back(Table{});
   if (body) {
@@ -116,6 +123,8 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
   }
 
   if (links_[slot].dirtyAt != kNone) dirty_[links_[slot].dirtyAt] = kNone;
+  handleSlot_[slotHandle_[slot]] = kNone;
+  freeHandles_.push_back(slotHandle_[slot]);
   if (proxies_[slot].body) {
     const uint32_t at = bodyAt_[slot];
     bodies_[at] = bodies_.back();
@@ -145,6 +154,8 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
     links_[slot] = links_[last];
     if (links_[slot].dirtyAt != kNone) dirty_[links_[slot].dirtyAt] = slot;
     bodyAt_[slot] = bodyAt_[last];
+    slotHandle_[slot] = slotHandle_[last];
+    handleSlot_[slotHandle_[slot]] = slot;
     if (bodyAt_[slot] != kNone) bodies_[bodyAt_[slot]] = slot;
     for (auto& tables : tables_) tables[slot] = tables[last];
     tokens_[slot] = tokens_[last];
@@ -156,6 +167,7 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
   links_.pop_back();
   proxies_.pop_back();
   bodyAt_.pop_back();
+  slotHandle_.pop_back();
   tokens_.pop_back();
   for (auto& tables : tables_) tables.pop_back();
   collider->slot_ = -1;
@@ -362,6 +374,21 @@ void PhysicsWorld::MoveTo(Transform& transform, const vec3& world, const float* 
     const float r = shape.radius * largest;
     SetCenter(slot, p, rescaled ? &r : nullptr);
   }
+}
+
+uint32_t PhysicsWorld::HandleOf(const SphereCollider& collider) const {
+  return collider.slot_ < 0 ? kNoHandle : slotHandle_[static_cast<size_t>(collider.slot_)];
+}
+
+void PhysicsWorld::SetWorldSphere(uint32_t handle, const vec3& center, float radius) {
+  if (handle >= handleSlot_.size() || handleSlot_[handle] == kNone) return;
+  const uint32_t slot = handleSlot_[handle];
+  // A waiting refresh would read the transform over these values.
+  if (links_[slot].dirtyAt != kNone) {
+    dirty_[links_[slot].dirtyAt] = kNone;
+    links_[slot].dirtyAt = kNone;
+  }
+  SetCenter(slot, center, &radius);
 }
 
 void PhysicsWorld::PrefetchMoveRecord(const Transform& transform) const {

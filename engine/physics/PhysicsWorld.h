@@ -42,6 +42,15 @@ class PhysicsWorld {
   // transform again. A collider off its object's centre, or one already
   // waiting for a refresh, is refreshed as after any move.
   void MoveTo(Transform& transform, const vec3& world, const float* yaw = nullptr, const vec3* localScale = nullptr);
+  // A number for the collider that stays the same while it is in the world
+  // (its slot moves when another leaves); kNoHandle when it is not in it.
+  static constexpr uint32_t kNoHandle = ~0u;
+  uint32_t HandleOf(const SphereCollider& collider) const;
+  // Hands the collider of `handle` its world centre and radius directly, for
+  // one whose transform is kept elsewhere (a dense pass, a replay): neither
+  // the collider nor its transform is read. The next change of its transform
+  // or shape reads the values from them again. A handle of no collider is ignored.
+  void SetWorldSphere(uint32_t handle, const vec3& center, float radius);
   // Ask for what MoveTo will touch for this transform's first collider: its
   // record (the transform already in), then its grid entry (the record in).
   void PrefetchMoveRecord(const Transform& transform) const;
@@ -217,6 +226,9 @@ class PhysicsWorld {
   std::vector<Link> links_;
   std::vector<Proxy> proxies_;
   std::vector<uint32_t> bodyAt_;     // place in bodies_, or kNone
+  std::vector<uint32_t> slotHandle_;  // by slot
+  std::vector<uint32_t> handleSlot_;  // by handle; kNone for a free one
+  std::vector<uint32_t> freeHandles_;
   // A body's token names it in plain colliders' records. A token comes back
   // only once a step has passed since its body left, so no record of the old
   // body is read as the new one's.
