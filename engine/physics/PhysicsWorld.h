@@ -119,13 +119,19 @@ class PhysicsWorld {
     uint32_t step = 0;
   };
   // kChunk plain colliders of one bucket, field by field, so the walk tests
-  // a whole chunk at once; the records follow, read only on a hit.
+  // a whole chunk at once: two cache lines. What a hit reads (the slot and
+  // the records) is kept apart, a lane in half a line, and so is the chunk's
+  // count and link, so the walked part of a crowded arena's grid stays small.
   struct alignas(64) Chunk {
     float x[kChunk] = {}, y[kChunk] = {}, z[kChunk] = {}, r[kChunk] = {};
-    uint32_t slot[kChunk] = {};
+  };
+  struct alignas(32) Lane {
+    uint32_t slot = 0;
+    Record records[kRecords] = {};
+  };
+  struct Fill {
     uint32_t count = 0;
     uint32_t next = kNone;  // the next chunk of its bucket (or of the free ones)
-    Record records[kChunk][kRecords] = {};
   };
   // Plain colliders by bucket. Buckets wrap around the field: a bucket is
   // (cx mod width, cz mod height), so cells near each other lie near each
@@ -136,6 +142,8 @@ class PhysicsWorld {
   struct BlockGrid {
     std::vector<uint32_t> head;  // per bucket, its first chunk, or kNone
     std::vector<Chunk> chunks;
+    std::vector<Fill> fills;     // by chunk
+    std::vector<Lane> lanes;     // by chunk * kChunk + lane
     uint32_t freeChunk = kNone;
     uint32_t widthShift = 0;
     uint32_t xMask = 0, zMask = 0;
@@ -179,16 +187,16 @@ class PhysicsWorld {
   void BuildBodyGrid();
   void ShrinkMaxRadius();
   void QueryBody(uint32_t slot);
-  // The plain collider at chunk c, lane i, met body `slot` on this step, and
-  // its records hold no meeting of the two on the step before.
-  void MetPlain(uint32_t slot, uint32_t token, Chunk& c, uint32_t i);
+  // The plain collider at `lane` met body `slot` on this step, and its
+  // records hold no meeting of the two on the step before.
+  void MetPlain(uint32_t slot, uint32_t token, Lane& lane);
   void QueryBodies(const Proxy& q, uint32_t slot);
   template <typename Visit>
   void CellsInReach(const Proxy& q, float reach, int shift, Visit&& visit) const;
   // Each plain bucket that may hold a collider within `reach` of q, once.
   template <typename Visit>
   void BucketsInReach(const Proxy& q, float reach, Visit&& visit) const;
-  // Calls visit(chunk, lane) for each plain collider overlapping the sphere.
+  // Calls visit(lane) for each plain collider overlapping the sphere.
   template <typename Visit>
   void WalkPlain(const Proxy& q, float reach, Visit&& visit);
   // The body's table of the step before, if it held the same enable serial then.
