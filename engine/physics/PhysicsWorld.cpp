@@ -551,18 +551,35 @@ void PhysicsWorld::BucketsInReach(const Proxy& q, float reach, Visit&& visit) co
 template <typename Visit>
 void PhysicsWorld::WalkPlain(const Proxy& q, float reach, Visit&& visit) {
   BlockGrid& g = grid_;
-  BucketsInReach(q, reach, [&](uint32_t b) {
-    for (uint32_t c = g.head[b]; c != kNone; c = g.fills[c].next) {
+  const vec3 at(q.x, q.y, q.z);
+  auto walk = [&](uint32_t c) {
+    for (; c != kNone; c = g.fills[c].next) {
       const Chunk& k = g.chunks[c];
       const uint32_t count = g.fills[c].count;
       // Four at a time; lanes past the count hold old values.
-      const vec3 at(q.x, q.y, q.z);
       uint32_t hits = Overlaps4(k.x, k.y, k.z, k.r, at, q.r);
       if (count > 4) hits |= Overlaps4(k.x + 4, k.y + 4, k.z + 4, k.r + 4, at, q.r) << 4;
       hits &= (1u << count) - 1;
       for (; hits != 0; hits &= hits - 1) visit(g.lanes[c * kChunk + static_cast<uint32_t>(std::countr_zero(hits))]);
     }
+  };
+  // The first chunks of a few buckets are asked for together, then walked:
+  // in a grid larger than the cache their lines arrive side by side.
+  constexpr uint32_t kBatch = 16;
+  uint32_t batch[kBatch];
+  uint32_t n = 0;
+  BucketsInReach(q, reach, [&](uint32_t b) {
+    const uint32_t c = g.head[b];
+    if (c == kNone) return;
+    __builtin_prefetch(&g.chunks[c]);
+    __builtin_prefetch(reinterpret_cast<const char*>(&g.chunks[c]) + 64);
+    __builtin_prefetch(&g.fills[c]);
+    batch[n++] = c;
+    if (n < kBatch) return;
+    for (uint32_t i = 0; i < n; ++i) walk(batch[i]);
+    n = 0;
   });
+  for (uint32_t i = 0; i < n; ++i) walk(batch[i]);
 }
 
 void PhysicsWorld::QueryBodies(const Proxy& q, uint32_t slot) {

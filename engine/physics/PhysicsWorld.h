@@ -3,7 +3,8 @@
 // shape in dense arrays; a collider whose transform or shape changes is put on
 // a dirty list and read again at the next step, so still colliders cost
 // nothing per step; one moved through MoveTo takes its new centre at once,
-// with no second read of its transform. A body's centre, radius and cell are kept by slot; those
+// with no second read of its transform, and one handed its sphere by handle
+// (SetWorldSphere) reads no transform at all. A body's centre, radius and cell are kept by slot; those
 // of a collider without a body live in a uniform grid on the play field
 // (x, z) that wraps around, in chunks per bucket, written in place while they
 // stay in their bucket; the slot keeps the world's order. Each body collider
