@@ -90,8 +90,10 @@ void PhysicsWorld::Add(SphereCollider* collider) {
   proxies_.push_back(Proxy{0, 0, 0, 0, 0, 0, collider->enableSerial_, body ? 1u : 0u, collider->id_});
   bodyAt_.push_back(kNone);
   if (freeHandles_.empty()) {
-    freeHandles_.push_back(static_cast<uint32_t>(handleSlot_.size()));
     handleSlot_.push_back(kNone);
+    // Room for every handle there is, so leaving never allocates in play.
+    if (freeHandles_.capacity() < handleSlot_.capacity()) freeHandles_.reserve(handleSlot_.capacity());
+    freeHandles_.push_back(static_cast<uint32_t>(handleSlot_.size() - 1));
   }
   slotHandle_.push_back(freeHandles_.back());
   handleSlot_[freeHandles_.back()] = slot;
