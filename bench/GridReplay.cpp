@@ -42,11 +42,14 @@ class GridReplay : public Replay {
       const ColliderState& s = rec_.states[i];
       Slot& slot = slots_[s.key];
       // As the tree side: only what moved is touched.
-      if (!slot.seen || s.x != slot.x || s.y != slot.y || s.z != slot.z || s.r != slot.r) {
-        // Plain colliders move as the game's pieces do, their centres handed
-        // to the world; bodies as the heads, through their transforms.
-        // Their radius is their scale's, as a growing body's pieces have it.
-        if (s.body) {
+      const bool entering = !slot.seen || slot.serial != s.serial;
+      if (entering || s.x != slot.x || s.y != slot.y || s.z != slot.z || s.r != slot.r) {
+        // One in the world takes its sphere straight, as Box2D's side moves
+        // its proxy: the transforms are the scene's cost, not the step's.
+        // One coming in is read from its object, so that is set up first.
+        if (!entering) {
+          scene_.physics().SetWorldSphere(slot.handle, {s.x, s.y, s.z}, s.r);
+        } else if (s.body) {
           slot.object->transform().SetPosition({s.x, s.y, s.z});
           slot.collider->radius = s.r;
         } else {
@@ -58,10 +61,11 @@ class GridReplay : public Replay {
         slot.z = s.z;
         slot.r = s.r;
       }
-      if (!slot.seen || slot.serial != s.serial) {
+      if (entering) {
         if (slot.seen) slot.collider->SetEnabled(false);
         slot.collider->SetEnabled(true);
         slot.serial = s.serial;
+        slot.handle = scene_.physics().HandleOf(*slot.collider);
         slot.seen = true;
         if (keyOfId_.size() <= slot.collider->id()) keyOfId_.resize(slot.collider->id() + 1);
         keyOfId_[slot.collider->id()] = s.key;
@@ -92,6 +96,7 @@ class GridReplay : public Replay {
     SphereCollider* collider = nullptr;
     uint32_t serial = 0;
     uint32_t stamp = 0;
+    uint32_t handle = PhysicsWorld::kNoHandle;
     float x = 0.0f, y = 0.0f, z = 0.0f, r = 0.0f;
     bool seen = false;
   };

@@ -89,6 +89,15 @@ void PhysicsWorld::Add(SphereCollider* collider) {
 
   proxies_.push_back(Proxy{0, 0, 0, 0, 0, 0, collider->enableSerial_, body ? 1u : 0u, collider->id_});
   bodyAt_.push_back(kNone);
+  if (freeHandles_.empty()) {
+    handleSlot_.push_back(kNone);
+    // Room for every handle there is, so leaving never allocates in play.
+    if (freeHandles_.capacity() < handleSlot_.capacity()) freeHandles_.reserve(handleSlot_.capacity());
+    freeHandles_.push_back(static_cast<uint32_t>(handleSlot_.size() - 1));
+  }
+  slotHandle_.push_back(freeHandles_.back());
+  handleSlot_[freeHandles_.back()] = slot;
+  freeHandles_.pop_back();
   tokens_.push_back(0);
   for (auto& tables : tables_) tables.push_back(Table{});
   if (body) {
@@ -116,6 +125,8 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
   }
 
   if (links_[slot].dirtyAt != kNone) dirty_[links_[slot].dirtyAt] = kNone;
+  handleSlot_[slotHandle_[slot]] = kNone;
+  freeHandles_.push_back(slotHandle_[slot]);
   if (proxies_[slot].body) {
     const uint32_t at = bodyAt_[slot];
     bodies_[at] = bodies_.back();
@@ -145,17 +156,20 @@ void PhysicsWorld::Remove(SphereCollider* collider) {
     links_[slot] = links_[last];
     if (links_[slot].dirtyAt != kNone) dirty_[links_[slot].dirtyAt] = slot;
     bodyAt_[slot] = bodyAt_[last];
+    slotHandle_[slot] = slotHandle_[last];
+    handleSlot_[slotHandle_[slot]] = slot;
     if (bodyAt_[slot] != kNone) bodies_[bodyAt_[slot]] = slot;
     for (auto& tables : tables_) tables[slot] = tables[last];
     tokens_[slot] = tokens_[last];
     const uint32_t at = shapes_[slot].at;
-    if (at != kNone) grid_.chunks[at / kChunk].slot[at % kChunk] = slot;
+    if (at != kNone) grid_.lanes[at].slot = slot;
   }
   owners_.pop_back();
   shapes_.pop_back();
   links_.pop_back();
   proxies_.pop_back();
   bodyAt_.pop_back();
+  slotHandle_.pop_back();
   tokens_.pop_back();
   for (auto& tables : tables_) tables.pop_back();
   collider->slot_ = -1;
@@ -187,11 +201,13 @@ uint32_t PhysicsWorld::NewChunk() {
   BlockGrid& g = grid_;
   if (g.freeChunk != kNone) {
     const uint32_t c = g.freeChunk;
-    g.freeChunk = g.chunks[c].next;
+    g.freeChunk = g.fills[c].next;
     return c;
   }
   // Within the room ReserveChunks made: no allocation.
   g.chunks.emplace_back();
+  g.fills.emplace_back();
+  g.lanes.resize(g.lanes.size() + kChunk);
   return static_cast<uint32_t>(g.chunks.size() - 1);
 }
 
@@ -201,24 +217,27 @@ void PhysicsWorld::ReserveChunks(size_t plain) {
   const size_t chunks = plain + plain / kChunk + 1;
   BlockGrid& g = grid_;
   if (chunks <= g.chunks.capacity()) return;
-  g.chunks.reserve(std::max(chunks, 2 * g.chunks.capacity()));
+  const size_t room = std::max(chunks, 2 * g.chunks.capacity());
+  g.chunks.reserve(room);
+  g.fills.reserve(room);
+  g.lanes.reserve(room * kChunk);
 }
 
 void PhysicsWorld::Insert(uint32_t slot, uint32_t bucket, const vec3& p, float r, const Record* records) {
   BlockGrid& g = grid_;
   uint32_t c = g.head[bucket];
-  if (c == kNone || g.chunks[c].count == kChunk) {
+  if (c == kNone || g.fills[c].count == kChunk) {
     const uint32_t fresh = NewChunk();
-    g.chunks[fresh].next = c;
-    g.chunks[fresh].count = 0;
+    g.fills[fresh].next = c;
+    g.fills[fresh].count = 0;
     g.head[bucket] = fresh;
     c = fresh;
   }
-  Chunk& k = g.chunks[c];
-  const uint32_t i = k.count++;
-  WriteLane(k, i, p, r);
-  k.slot[i] = slot;
-  for (uint32_t n = 0; n < kRecords; ++n) k.records[i][n] = records ? records[n] : Record{};
+  const uint32_t i = g.fills[c].count++;
+  WriteLane(g.chunks[c], i, p, r);
+  Lane& lane = g.lanes[c * kChunk + i];
+  lane.slot = slot;
+  for (uint32_t n = 0; n < kRecords; ++n) lane.records[n] = records ? records[n] : Record{};
   shapes_[slot].at = c * kChunk + i;
   shapes_[slot].bucket = bucket;
 }
@@ -231,22 +250,22 @@ void PhysicsWorld::Take(uint32_t slot) {
   // The last collider of the bucket's first chunk fills the hole.
   const uint32_t b = shapes_[slot].bucket;
   const uint32_t c = g.head[b];
-  Chunk& first = g.chunks[c];
-  const uint32_t last = --first.count;
+  Fill& fill = g.fills[c];
+  const uint32_t last = --fill.count;
   if (c * kChunk + last != at) {
+    const Chunk& first = g.chunks[c];
     Chunk& k = g.chunks[at / kChunk];
     const uint32_t i = at % kChunk;
     k.x[i] = first.x[last];
     k.y[i] = first.y[last];
     k.z[i] = first.z[last];
     k.r[i] = first.r[last];
-    k.slot[i] = first.slot[last];
-    std::copy_n(first.records[last], kRecords, k.records[i]);
-    shapes_[k.slot[i]].at = at;
+    g.lanes[at] = g.lanes[c * kChunk + last];
+    shapes_[g.lanes[at].slot].at = at;
   }
-  if (first.count == 0) {
-    g.head[b] = first.next;
-    first.next = g.freeChunk;
+  if (fill.count == 0) {
+    g.head[b] = fill.next;
+    fill.next = g.freeChunk;
     g.freeChunk = c;
   }
 }
@@ -267,7 +286,7 @@ void PhysicsWorld::Place(uint32_t slot, const vec3& p, float r, int32_t cx, int3
   }
   // The records go along: the bodies that met it still did.
   Record records[kRecords];
-  std::copy_n(k.records[i], kRecords, records);
+  std::copy_n(grid_.lanes[at].records, kRecords, records);
   Take(slot);
   Insert(slot, bucket, p, r, records);
 }
@@ -281,7 +300,10 @@ void PhysicsWorld::Rehash(uint32_t buckets) {
   g.zMask = (1u << (bits - g.widthShift)) - 1;
   g.head.assign(buckets, kNone);
   std::vector<Chunk> old;
+  std::vector<Lane> oldLanes;
   old.swap(g.chunks);
+  oldLanes.swap(g.lanes);
+  g.fills.clear();
   g.freeChunk = kNone;
   ReserveChunks(plainCount_);
   // Spills are few: a crowd of bodies on one collider two steps running.
@@ -291,11 +313,12 @@ void PhysicsWorld::Rehash(uint32_t buckets) {
   for (uint32_t s = 0; s < owners_.size(); ++s) {
     Shape& shape = shapes_[s];
     if (shape.at == kNone) continue;
-    const Chunk& k = old[shape.at / kChunk];
-    const uint32_t i = shape.at % kChunk;
+    const uint32_t was = shape.at;
+    const Chunk& k = old[was / kChunk];
+    const uint32_t i = was % kChunk;
     const vec3 p(k.x[i], k.y[i], k.z[i]);
     shape.at = kNone;
-    Insert(s, PlainBucket(CellOf(p.x) >> kPlainShift, CellOf(p.z) >> kPlainShift), p, k.r[i], k.records[i]);
+    Insert(s, PlainBucket(CellOf(p.x) >> kPlainShift, CellOf(p.z) >> kPlainShift), p, k.r[i], oldLanes[was].records);
   }
 }
 
@@ -362,6 +385,21 @@ void PhysicsWorld::MoveTo(Transform& transform, const vec3& world, const float* 
     const float r = shape.radius * largest;
     SetCenter(slot, p, rescaled ? &r : nullptr);
   }
+}
+
+uint32_t PhysicsWorld::HandleOf(const SphereCollider& collider) const {
+  return collider.slot_ < 0 ? kNoHandle : slotHandle_[static_cast<size_t>(collider.slot_)];
+}
+
+void PhysicsWorld::SetWorldSphere(uint32_t handle, const vec3& center, float radius) {
+  if (handle >= handleSlot_.size() || handleSlot_[handle] == kNone) return;
+  const uint32_t slot = handleSlot_[handle];
+  // A waiting refresh would read the transform over these values.
+  if (links_[slot].dirtyAt != kNone) {
+    dirty_[links_[slot].dirtyAt] = kNone;
+    links_[slot].dirtyAt = kNone;
+  }
+  SetCenter(slot, center, &radius);
 }
 
 void PhysicsWorld::PrefetchMoveRecord(const Transform& transform) const {
@@ -515,17 +553,35 @@ void PhysicsWorld::BucketsInReach(const Proxy& q, float reach, Visit&& visit) co
 template <typename Visit>
 void PhysicsWorld::WalkPlain(const Proxy& q, float reach, Visit&& visit) {
   BlockGrid& g = grid_;
-  BucketsInReach(q, reach, [&](uint32_t b) {
-    for (uint32_t c = g.head[b]; c != kNone; c = g.chunks[c].next) {
-      Chunk& k = g.chunks[c];
+  const vec3 at(q.x, q.y, q.z);
+  auto walk = [&](uint32_t c) {
+    for (; c != kNone; c = g.fills[c].next) {
+      const Chunk& k = g.chunks[c];
+      const uint32_t count = g.fills[c].count;
       // Four at a time; lanes past the count hold old values.
-      const vec3 at(q.x, q.y, q.z);
       uint32_t hits = Overlaps4(k.x, k.y, k.z, k.r, at, q.r);
-      if (k.count > 4) hits |= Overlaps4(k.x + 4, k.y + 4, k.z + 4, k.r + 4, at, q.r) << 4;
-      hits &= (1u << k.count) - 1;
-      for (; hits != 0; hits &= hits - 1) visit(k, static_cast<uint32_t>(std::countr_zero(hits)));
+      if (count > 4) hits |= Overlaps4(k.x + 4, k.y + 4, k.z + 4, k.r + 4, at, q.r) << 4;
+      hits &= (1u << count) - 1;
+      for (; hits != 0; hits &= hits - 1) visit(g.lanes[c * kChunk + static_cast<uint32_t>(std::countr_zero(hits))]);
     }
+  };
+  // The first chunks of a few buckets are asked for together, then walked:
+  // in a grid larger than the cache their lines arrive side by side.
+  constexpr uint32_t kBatch = 16;
+  uint32_t batch[kBatch];
+  uint32_t n = 0;
+  BucketsInReach(q, reach, [&](uint32_t b) {
+    const uint32_t c = g.head[b];
+    if (c == kNone) return;
+    __builtin_prefetch(&g.chunks[c]);
+    __builtin_prefetch(reinterpret_cast<const char*>(&g.chunks[c]) + 64);
+    __builtin_prefetch(&g.fills[c]);
+    batch[n++] = c;
+    if (n < kBatch) return;
+    for (uint32_t i = 0; i < n; ++i) walk(batch[i]);
+    n = 0;
   });
+  for (uint32_t i = 0; i < n; ++i) walk(batch[i]);
 }
 
 void PhysicsWorld::QueryBodies(const Proxy& q, uint32_t slot) {
@@ -619,10 +675,10 @@ uint32_t PhysicsWorld::TakeToken() {
   return token;
 }
 
-void PhysicsWorld::MetPlain(uint32_t slot, uint32_t token, Chunk& c, uint32_t i) {
+void PhysicsWorld::MetPlain(uint32_t slot, uint32_t token, Lane& lane) {
   const auto now = static_cast<uint32_t>(step_);
   const uint32_t before = now - 1;
-  Record* records = c.records[i];
+  Record* records = lane.records;
   Record* free = nullptr;
   for (uint32_t n = 0; n < kRecords; ++n) {
     Record& r = records[n];
@@ -632,7 +688,7 @@ void PhysicsWorld::MetPlain(uint32_t slot, uint32_t token, Chunk& c, uint32_t i)
       break;
     }
   }
-  const uint32_t other = c.slot[i];
+  const uint32_t other = lane.slot;
   const Proxy& o = proxies_[other];
   bool goesOn = false;
   const SpillTable& last = spills_[(step_ - 1) & 1];
@@ -662,15 +718,15 @@ void PhysicsWorld::QueryBody(uint32_t slot) {
     const uint32_t token = tokens_[slot];
     const auto now = static_cast<uint32_t>(step_);
     const Record before{token, now - 1};
-    WalkPlain(q, q.r + maxRadius_, [&](Chunk& c, uint32_t i) {
-      Record* records = c.records[i];
+    WalkPlain(q, q.r + maxRadius_, [&](Lane& lane) {
+      Record* records = lane.records;
       for (uint32_t n = 0; n < kRecords; ++n) {
         if (records[n].token == before.token && records[n].step == before.step) {
           records[n].step = now;
           return;
         }
       }
-      MetPlain(slot, token, c, i);
+      MetPlain(slot, token, lane);
     });
   }
   QueryBodies(q, slot);
@@ -728,7 +784,9 @@ const std::vector<TriggerPair>& PhysicsWorld::DetectEnters() {
     // A contact goes on when last step held the same pair with the same
     // enable serials; the records keep ids and tokens only, never pointers
     // of colliders that may be gone.
-    for (uint32_t body : bodies_) QueryBody(body);
+    // In the body grid's order: bodies near each other walk the same chunks
+    // one after another. What each finds does not depend on the order.
+    for (uint32_t body : bodyGrid_.cells) QueryBody(body);
   }
   // Enters go out in the order of their collider ids.
   std::sort(enters_.begin(), enters_.end(), [](const TriggerPair& x, const TriggerPair& y) {
@@ -791,7 +849,7 @@ void PhysicsWorld::OverlapSphere(const vec3& center, float radius, std::vector<S
     return;
   }
   overlap_.clear();
-  if (plainCount_ > 0) WalkPlain(q, reach, [&](const Chunk& c, uint32_t i) { overlap_.push_back(c.slot[i]); });
+  if (plainCount_ > 0) WalkPlain(q, reach, [&](const Lane& lane) { overlap_.push_back(lane.slot); });
   for (uint32_t s : bodies_) {
     const Proxy& p = proxies_[s];
     if (overlaps(p.x, p.y, p.z, p.r)) overlap_.push_back(s);

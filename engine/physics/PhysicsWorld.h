@@ -3,7 +3,8 @@
 // shape in dense arrays; a collider whose transform or shape changes is put on
 // a dirty list and read again at the next step, so still colliders cost
 // nothing per step; one moved through MoveTo takes its new centre at once,
-// with no second read of its transform. A body's centre, radius and cell are kept by slot; those
+// with no second read of its transform, and one handed its sphere by handle
+// (SetWorldSphere) reads no transform at all. A body's centre, radius and cell are kept by slot; those
 // of a collider without a body live in a uniform grid on the play field
 // (x, z) that wraps around, in chunks per bucket, written in place while they
 // stay in their bucket; the slot keeps the world's order. Each body collider
@@ -42,6 +43,15 @@ class PhysicsWorld {
   // transform again. A collider off its object's centre, or one already
   // waiting for a refresh, is refreshed as after any move.
   void MoveTo(Transform& transform, const vec3& world, const float* yaw = nullptr, const vec3* localScale = nullptr);
+  // A number for the collider that stays the same while it is in the world
+  // (its slot moves when another leaves); kNoHandle when it is not in it.
+  static constexpr uint32_t kNoHandle = ~0u;
+  uint32_t HandleOf(const SphereCollider& collider) const;
+  // Hands the collider of `handle` its world centre and radius directly, for
+  // one whose transform is kept elsewhere (a dense pass, a replay): neither
+  // the collider nor its transform is read. The next change of its transform
+  // or shape reads the values from them again. A handle of no collider is ignored.
+  void SetWorldSphere(uint32_t handle, const vec3& center, float radius);
   // Ask for what MoveTo will touch for this transform's first collider: its
   // record (the transform already in), then its grid entry (the record in).
   void PrefetchMoveRecord(const Transform& transform) const;
@@ -110,13 +120,19 @@ class PhysicsWorld {
     uint32_t step = 0;
   };
   // kChunk plain colliders of one bucket, field by field, so the walk tests
-  // a whole chunk at once; the records follow, read only on a hit.
+  // a whole chunk at once: two cache lines. What a hit reads (the slot and
+  // the records) is kept apart, a lane in half a line, and so is the chunk's
+  // count and link, so the walked part of a crowded arena's grid stays small.
   struct alignas(64) Chunk {
     float x[kChunk] = {}, y[kChunk] = {}, z[kChunk] = {}, r[kChunk] = {};
-    uint32_t slot[kChunk] = {};
+  };
+  struct alignas(32) Lane {
+    uint32_t slot = 0;
+    Record records[kRecords] = {};
+  };
+  struct Fill {
     uint32_t count = 0;
     uint32_t next = kNone;  // the next chunk of its bucket (or of the free ones)
-    Record records[kChunk][kRecords] = {};
   };
   // Plain colliders by bucket. Buckets wrap around the field: a bucket is
   // (cx mod width, cz mod height), so cells near each other lie near each
@@ -127,6 +143,8 @@ class PhysicsWorld {
   struct BlockGrid {
     std::vector<uint32_t> head;  // per bucket, its first chunk, or kNone
     std::vector<Chunk> chunks;
+    std::vector<Fill> fills;     // by chunk
+    std::vector<Lane> lanes;     // by chunk * kChunk + lane
     uint32_t freeChunk = kNone;
     uint32_t widthShift = 0;
     uint32_t xMask = 0, zMask = 0;
@@ -170,16 +188,16 @@ class PhysicsWorld {
   void BuildBodyGrid();
   void ShrinkMaxRadius();
   void QueryBody(uint32_t slot);
-  // The plain collider at chunk c, lane i, met body `slot` on this step, and
-  // its records hold no meeting of the two on the step before.
-  void MetPlain(uint32_t slot, uint32_t token, Chunk& c, uint32_t i);
+  // The plain collider at `lane` met body `slot` on this step, and its
+  // records hold no meeting of the two on the step before.
+  void MetPlain(uint32_t slot, uint32_t token, Lane& lane);
   void QueryBodies(const Proxy& q, uint32_t slot);
   template <typename Visit>
   void CellsInReach(const Proxy& q, float reach, int shift, Visit&& visit) const;
   // Each plain bucket that may hold a collider within `reach` of q, once.
   template <typename Visit>
   void BucketsInReach(const Proxy& q, float reach, Visit&& visit) const;
-  // Calls visit(chunk, lane) for each plain collider overlapping the sphere.
+  // Calls visit(lane) for each plain collider overlapping the sphere.
   template <typename Visit>
   void WalkPlain(const Proxy& q, float reach, Visit&& visit);
   // The body's table of the step before, if it held the same enable serial then.
@@ -217,6 +235,9 @@ class PhysicsWorld {
   std::vector<Link> links_;
   std::vector<Proxy> proxies_;
   std::vector<uint32_t> bodyAt_;     // place in bodies_, or kNone
+  std::vector<uint32_t> slotHandle_;  // by slot
+  std::vector<uint32_t> handleSlot_;  // by handle; kNone for a free one
+  std::vector<uint32_t> freeHandles_;
   // A body's token names it in plain colliders' records. A token comes back
   // only once a step has passed since its body left, so no record of the old
   // body is read as the new one's.

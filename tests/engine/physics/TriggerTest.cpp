@@ -432,5 +432,108 @@ TEST(TriggerBroadphase, MovesWithTheirCentresToldMatchEveryPairsTest) {
   EXPECT_GT(enters, 300u);
 }
 
+// Spheres handed to the world by handle, never through their transforms:
+// handles keep reaching their colliders while others leave (slots move),
+// a handle of a collider gone is ignored, a refresh still waiting is
+// dropped for the handed values, and a later transform change is read
+// again. Enters and overlap queries match every pair's test on the handed
+// values.
+TEST(TriggerBroadphase, SpheresHandedByHandleMatchEveryPairsTest) {
+  Scene scene(17);
+  Random& random = scene.random();
+  PhysicsWorld& world = scene.physics();
+  struct Ball {
+    SphereCollider* collider;
+    vec3 at;
+    float r;
+    uint32_t handle;
+  };
+  std::vector<Ball> balls;
+  for (int i = 0; i < 300; ++i) {
+    SceneObject* o = scene.CreateObject("c");
+    const bool body = i % 10 == 0;
+    if (body) o->AddComponent<Rigidbody>();
+    auto* c = o->AddComponent<SphereCollider>();
+    balls.push_back({c, vec3(0.0f), body ? 3.0f : 0.5f, world.HandleOf(*c)});
+    ASSERT_NE(balls.back().handle, PhysicsWorld::kNoHandle);
+  }
+  // Into the world again with the values read from the object.
+  auto enter = [&](Ball& b) {
+    b.collider->transform().SetPosition(b.at);
+    b.collider->radius = b.r;
+    b.collider->SetEnabled(true);
+    b.handle = world.HandleOf(*b.collider);
+  };
+  auto truePairs = [&] {
+    std::set<IdPair> now;
+    for (size_t i = 0; i < balls.size(); ++i) {
+      for (size_t j = i + 1; j < balls.size(); ++j) {
+        const Ball& a = balls[i];
+        const Ball& b = balls[j];
+        if (!a.collider->enabled() || !b.collider->enabled() || (!a.collider->hasBody() && !b.collider->hasBody())) continue;
+        const vec3 d = a.at - b.at;
+        const float rr = a.r + b.r;
+        if (glm::dot(d, d) < rr * rr) now.insert(std::minmax(a.collider->id(), b.collider->id()));
+      }
+    }
+    return now;
+  };
+  std::set<IdPair> previous;
+  size_t enters = 0;
+  std::vector<SphereCollider*> out, expected;
+  std::set<uint64_t> back;
+  for (int step = 0; step < 40; ++step) {
+    back.clear();
+    for (Ball& b : balls) {
+      const int roll = random.Range(0, 10);
+      if (step > 0 && roll > 5) continue;
+      const vec2 p = random.insideUnitCircle() * (step == 0 || roll == 0 ? 30.0f : 1.0f);
+      b.at = step == 0 ? vec3(p.x, 0.0f, p.y) : b.at + vec3(p.x, 0.0f, p.y);
+      if (roll == 1) b.r = b.collider->hasBody() ? random.Range(1.0f, 5.0f) : random.Range(0.2f, 1.0f);
+      if (roll == 2) {
+        // Out and back: the slots of others move, a new handle is taken.
+        const uint32_t old = b.handle;
+        b.collider->SetEnabled(false);
+        world.SetWorldSphere(old, vec3(1e4f), 1.0f);  // gone: nothing moves
+        enter(b);
+        back.insert(b.collider->id());
+        continue;
+      }
+      // A refresh waiting from the transform gives way to the handed sphere.
+      if (roll == 3) b.collider->transform().SetPosition(vec3(-500.0f));
+      world.SetWorldSphere(b.handle, b.at, b.r);
+    }
+    std::set<IdPair> now = truePairs();
+    // One back in the world meets everything anew.
+    std::erase_if(previous, [&](const IdPair& p) { return back.count(p.first) || back.count(p.second); });
+    const std::vector<IdPair> found = Enters(scene);
+    ASSERT_EQ(found, NewPairs(now, previous)) << "step " << step;
+    enters += found.size();
+    previous = std::move(now);
+
+    const vec2 q = random.insideUnitCircle() * 20.0f;
+    const vec3 at(q.x, 0.0f, q.y);
+    std::vector<SphereCollider*> all;
+    world.OverlapSphere(vec3(0.0f), 1e6f, all);
+    expected.clear();
+    for (SphereCollider* c : all) {
+      const Ball& b = *std::find_if(balls.begin(), balls.end(), [&](const Ball& x) { return x.collider == c; });
+      const vec3 d = b.at - at;
+      const float rr = b.r + 4.0f;
+      if (glm::dot(d, d) < rr * rr) expected.push_back(c);
+    }
+    out.clear();
+    world.OverlapSphere(at, 4.0f, out);
+    ASSERT_EQ(out, expected) << "step " << step;
+  }
+  EXPECT_GT(enters, 200u);
+  // The transform moved after a handed sphere is read again.
+  Ball& b = balls[1];
+  b.collider->transform().SetPosition(vec3(900.0f, 0.0f, 900.0f));
+  out.clear();
+  world.OverlapSphere(vec3(900.0f, 0.0f, 900.0f), 0.1f, out);
+  EXPECT_EQ(out, std::vector<SphereCollider*>{b.collider});
+}
+
 }  // namespace
 }  // namespace zk::test
