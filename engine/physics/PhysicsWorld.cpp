@@ -364,6 +364,19 @@ void PhysicsWorld::MoveTo(Transform& transform, const vec3& world, const float* 
   }
 }
 
+void PhysicsWorld::MoveCollidersTo(const Transform& transform, const vec3& center, const float* largestScale) {
+  for (uint32_t slot = transform.colliderSlot_; slot != kNone; slot = links_[slot].nextOnTransform) {
+    if (links_[slot].dirtyAt != kNone) continue;
+    const Shape& shape = shapes_[slot];
+    if (shape.center != vec3(0.0f)) {
+      MarkDirty(slot);
+      continue;
+    }
+    const float r = largestScale ? shape.radius * *largestScale : 0.0f;
+    SetCenter(slot, center, largestScale ? &r : nullptr);
+  }
+}
+
 void PhysicsWorld::PrefetchMoveRecord(const Transform& transform) const {
   const uint32_t slot = transform.colliderSlot_;
   if (slot == kNone) return;

@@ -42,6 +42,10 @@ class PhysicsWorld {
   // transform again. A collider off its object's centre, or one already
   // waiting for a refresh, is refreshed as after any move.
   void MoveTo(Transform& transform, const vec3& world, const float* yaw = nullptr, const vec3* localScale = nullptr);
+  // MoveTo's second half, for a transform whose pose its keeper holds back:
+  // its colliders take this centre (and radius times the largest axis of its
+  // new world scale, if given), without the transform being read.
+  void MoveCollidersTo(const Transform& transform, const vec3& center, const float* largestScale);
   // Ask for what MoveTo will touch for this transform's first collider: its
   // record (the transform already in), then its grid entry (the record in).
   void PrefetchMoveRecord(const Transform& transform) const;

@@ -110,6 +110,7 @@ class Snake : public Component {
   void FixedUpdate() override;
   void Update() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   // Growth.
   Routine InitializeLength(bool shouldWait);
