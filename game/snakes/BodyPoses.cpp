@@ -164,6 +164,14 @@ bool BodyPoses::Follow(PhysicsWorld& world, const Transform* head, float t, bool
     return true;
   }
   const vec3 rootScale = root->lossyScale();
+  // The root's own arithmetic for a point there and back (it has no parent),
+  // spelt out so the pass makes no calls for it: the same operations in the
+  // same order, so the same bits.
+  const vec3 rootAt = root->localPosition();
+  const quat rootTurn = root->localRotation();
+  const quat rootTurnBack = glm::inverse(rootTurn);
+  const vec3 rootSize = root->localScale();
+  const bool identityRoot = rootAt == vec3(0.0f) && rootTurn == quat(1, 0, 0, 0) && rootSize == vec3(1.0f);
   const size_t n = size();
   vec3* position = position_.data();
   float* yaw = yaw_.data();
@@ -190,7 +198,8 @@ bool BodyPoses::Follow(PhysicsWorld& world, const Transform* head, float t, bool
         const bool rescaled = scale && !SameBits(pieceScales[i], pieceScale);
         if (scale) pieceScales[i] = pieceScale;
         // As the transform would read it back: through the root's arithmetic.
-        const vec3 p = root->TransformPoint(root->InverseTransformPoint(to));
+        const vec3 p =
+            identityRoot ? to : rootAt + rootTurn * (rootSize * SafeDivide(rootTurnBack * (to - rootAt), rootSize));
         float largest = 0.0f;
         if (rescaled) {
           const vec3 s = glm::abs(rootScale * pieceScales[i]);
