@@ -1,12 +1,35 @@
 #include "engine/scene/Transform.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zk {
+
+namespace {
+// Keepers by number; a free number is reused. Slot 0 stays empty (none).
+thread_local std::vector<PoseKeeper*> keepers{nullptr};
+thread_local std::vector<uint32_t> freeKeepers;
+}  // namespace
+
+PoseKeeper::PoseKeeper() {
+  if (freeKeepers.empty()) {
+    number_ = static_cast<uint32_t>(keepers.size());
+    keepers.push_back(this);
+  } else {
+    number_ = freeKeepers.back();
+    freeKeepers.pop_back();
+    keepers[number_] = this;
+  }
+}
+
+PoseKeeper::~PoseKeeper() {
+  keepers[number_] = nullptr;
+  freeKeepers.push_back(number_);
+}
 
 vec3 SafeDivide(const vec3& v, const vec3& by) {
   // A zero scale (a pop-in tween's start) collapses an axis: map it to 0, not inf.
@@ -67,7 +90,7 @@ void Transform::Changed(uint8_t self, uint8_t below) {
 }
 
 void Transform::HoldBack(PoseKeeper& keeper, uint32_t entry) {
-  keeper_ = &keeper;
+  keeper_ = keeper.number();
   keeperEntry_ = entry;
   // A child's kept world values were worked out from the pose now held back.
   const uint8_t below = childKept_;
@@ -78,16 +101,17 @@ void Transform::HoldBack(PoseKeeper& keeper, uint32_t entry) {
 }
 
 void Transform::HandOver() const {
-  PoseKeeper* keeper = keeper_;
-  keeper_ = nullptr;
-  keeper->HandOver(keeperEntry_);
+  PoseKeeper* keeper = keepers[keeper_];
+  keeper_ = 0;
+  // A keeper gone (its snake freed with the scene) holds nothing any more.
+  if (keeper) keeper->HandOver(keeperEntry_);
 }
 
 void Transform::HandOverBeforeChange() {
   if (keeper_) HandOver();
-  if (PoseKeeper* below = keeperBelow_) {
-    keeperBelow_ = nullptr;
-    below->HandOverAll();
+  if (heldBelow_) {
+    heldBelow_ = false;
+    for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Settle();
   }
 }
 
@@ -158,7 +182,7 @@ void Transform::SetPosition(const vec3& world) {
 }
 
 void Transform::SetYaw(float degrees) {
-  if (keeper_ || keeperBelow_) HandOverBeforeChange();
+  if (keeper_ || heldBelow_) HandOverBeforeChange();
   // A body going straight gives its pieces the same yaw frame after frame.
   if (yawKept_ && std::memcmp(&degrees, &yaw_, sizeof(float)) == 0) return;
   // The same quaternion as the Euler angles (0, degrees, 0) give.

@@ -15,16 +15,23 @@ class Transform;
 
 // Keeps poses of transforms back and writes them only when a transform is
 // next used: a snake's body moves every piece each frame, and in most frames
-// nothing but the physics, which it tells itself, looks at them.
+// nothing but the physics, which it tells itself, looks at them. A transform
+// names its keeper by a number, so it stays as small as it was.
 class PoseKeeper {
  public:
   // Writes the pose held for this entry into its transform.
   virtual void HandOver(uint32_t entry) = 0;
-  // Writes every pose held.
-  virtual void HandOverAll() = 0;
+
+  PoseKeeper(const PoseKeeper&) = delete;
+  PoseKeeper& operator=(const PoseKeeper&) = delete;
+  uint32_t number() const { return number_; }
 
  protected:
-  ~PoseKeeper() = default;
+  PoseKeeper();
+  ~PoseKeeper();
+
+ private:
+  uint32_t number_;
 };
 
 // Component-wise v / by, with 0 wherever `by` is 0.
@@ -81,10 +88,10 @@ class Transform {
   // From now until this transform is next used, `keeper` holds its pose as
   // its entry `entry`; what children kept of it is dropped now.
   void HoldBack(PoseKeeper& keeper, uint32_t entry);
-  bool heldBack() const { return keeper_ != nullptr; }
-  // A keeper holds back poses of this transform's children: any change here
-  // has them handed over first, so they land where they would have.
-  void HoldBackBelow(PoseKeeper* keeper) { keeperBelow_ = keeper; }
+  bool heldBack() const { return keeper_ != 0; }
+  // Some child's pose is held back: any change here has them handed over
+  // first, so they land where they would have.
+  void HoldBackBelow(bool held) { heldBelow_ = held; }
   // Has a pose held back written now.
   void Settle() const {
     if (keeper_) HandOver();
@@ -112,7 +119,7 @@ class Transform {
   // Setting the very bits a value already has changes nothing below it.
   template <typename V>
   void Assign(V& field, const V& value, uint8_t self, uint8_t below) {
-    if (keeper_ || keeperBelow_) HandOverBeforeChange();
+    if (keeper_ || heldBelow_) HandOverBeforeChange();
     const bool same = std::memcmp(&field, &value, sizeof(V)) == 0;
     field = value;
     if (!same) Changed(self, below);
@@ -131,8 +138,8 @@ class Transform {
 
   SceneObject& owner_;
   // Near the front, with the collider link: a keeper's pass reads only these.
-  mutable PoseKeeper* keeper_ = nullptr;
-  PoseKeeper* keeperBelow_ = nullptr;
+  // The keeper's number (0: none) and its entry for this transform.
+  mutable uint32_t keeper_ = 0;
   mutable uint32_t keeperEntry_ = 0;
   // The slot of the first of this object's colliders in the physics world
   // (the world links the others), or kNoCollider. The world reads their
@@ -149,6 +156,7 @@ class Transform {
   mutable vec3 euler_{0.0f};
   mutable uint8_t cached_ = 0;
   mutable uint8_t childKept_ = 0;  // values some child may keep (kPosition, kRotation, kScale)
+  bool heldBelow_ = false;
   // The yaw last given to SetYaw while the rotation it made is kept: the same
   // yaw again would make the very same rotation.
   bool yawKept_ = false;

@@ -30,6 +30,7 @@ void BodyPoses::Reserve(size_t n) {
 
 void BodyPoses::HandOver(uint32_t entry) {
   // Called by the transform itself, which has let go of us already.
+  if (entry >= size() || !(flags_[entry] & kHeld)) return;
   flags_[entry] &= static_cast<uint8_t>(~kHeld);
   --held_;
   transform_[entry]->SetHeldPose(target_[entry], heldYaw_[entry], scale_[entry]);
@@ -39,7 +40,7 @@ void BodyPoses::HandOverAll() {
   for (size_t i = 0; held_ > 0 && i < size(); ++i) {
     if (flags_[i] & kHeld) transform_[i]->Settle();
   }
-  if (root_) root_->HoldBackBelow(nullptr);
+  if (root_) root_->HoldBackBelow(false);
 }
 
 void BodyPoses::Clear() {
@@ -104,7 +105,8 @@ void BodyPoses::Read(size_t i, const Ref<Piece>& ref) {
   // A piece the factory took back has no part ahead: it stays where it is.
   const bool moves = piece->reference.get() != nullptr;
   transform_[i] = moves ? &t : nullptr;
-  flags_[i] = kLeads;
+  const bool underRoot = root_ && t.parent() == root_;
+  flags_[i] = underRoot ? kLeads | kUnderRoot : kLeads;
 }
 
 void BodyPoses::ReadAll(const std::vector<Ref<Piece>>& pieces, Transform& root) {
@@ -187,7 +189,19 @@ bool BodyPoses::Follow(PhysicsWorld& world, const Transform* head, float t, bool
     if (i + 16 < n && transform[i + 16]) __builtin_prefetch(transform[i + 16]);
     if (i + 8 < n && transform[i + 8]) world.PrefetchMoveRecord(*transform[i + 8]);
     if (i + 4 < n && transform[i + 4]) world.PrefetchMove(*transform[i + 4]);
-    if (Transform* own = transform[i]) {
+    if (Transform* own = transform[i]; own && !(flags[i] & kUnderRoot)) {
+      // Hung elsewhere since: moved the old way, through its own parent.
+      if (leads) {
+        const vec3 a = position[i];
+        const float newYaw = yaw[i] + (aheadYaw - yaw[i]) * turn;
+        world.MoveTo(*own, {a.x + (ahead.x - a.x) * t, 0.0f, a.z + (ahead.z - a.z) * t}, &newYaw,
+                     scale ? &pieceScale : nullptr);
+        position[i] = own->position();
+        yaw[i] = own->eulerAngles().y;
+      } else if (scale) {
+        own->SetLocalScale(pieceScale);
+      }
+    } else if (own) {
       if (leads) {
         const vec3 a = position[i];
         const vec3 to{a.x + (ahead.x - a.x) * t, 0.0f, a.z + (ahead.z - a.z) * t};
@@ -224,7 +238,7 @@ bool BodyPoses::Follow(PhysicsWorld& world, const Transform* head, float t, bool
     ahead = position[i];
     aheadYaw = yaw[i];
   }
-  if (held_ > 0) root->HoldBackBelow(this);
+  if (held_ > 0) root->HoldBackBelow(true);
   return true;
 }
 

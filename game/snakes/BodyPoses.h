@@ -21,8 +21,6 @@ class PhysicsWorld;
 class BodyPoses final : public PoseKeeper {
  public:
   BodyPoses() = default;
-  BodyPoses(const BodyPoses&) = delete;
-  BodyPoses& operator=(const BodyPoses&) = delete;
 
   void Reserve(size_t n);
   size_t size() const { return transform_.size(); }
@@ -47,12 +45,13 @@ class BodyPoses final : public PoseKeeper {
   bool Follow(PhysicsWorld& world, const Transform* head, float t, bool scale, const vec3& pieceScale);
 
   // Every pose held back written to its transform now.
-  void HandOverAll() override;
+  void HandOverAll();
   void HandOver(uint32_t entry) override;
 
  private:
   static constexpr uint8_t kLeads = 1;  // alive: the piece behind may follow it
   static constexpr uint8_t kHeld = 2;   // its transform's pose is the one held here
+  static constexpr uint8_t kUnderRoot = 4;  // a child of the root, as read: its pose may be held
 
   void ReadAll(const std::vector<Ref<Piece>>& pieces, Transform& root);
   void KeepRoot(Transform& root);
