@@ -190,7 +190,7 @@ bool BodyPoses::Follow(PhysicsWorld& world, const Transform* head, float t, bool
     if (i + 8 < n && transform[i + 8]) world.PrefetchMoveRecord(*transform[i + 8]);
     if (i + 4 < n && transform[i + 4]) world.PrefetchMove(*transform[i + 4]);
     if (Transform* own = transform[i]; own && !(flags[i] & kUnderRoot)) {
-      // Hung elsewhere since: moved the old way, through its own parent.
+      // Not a child of the root when read: moved the old way, through its own parent.
       if (leads) {
         const vec3 a = position[i];
         const float newYaw = yaw[i] + (aheadYaw - yaw[i]) * turn;
