@@ -374,17 +374,7 @@ void PhysicsWorld::MoveTo(Transform& transform, const vec3& world, const float* 
     const vec3 s = glm::abs(transform.lossyScale());
     largest = std::max({s.x, s.y, s.z});
   }
-  for (uint32_t slot = first; slot != kNone; slot = links_[slot].nextOnTransform) {
-    // A waiting one reads the transform anyway; an offset one turns with it.
-    if (links_[slot].dirtyAt != kNone) continue;
-    const Shape& shape = shapes_[slot];
-    if (shape.center != vec3(0.0f)) {
-      MarkDirty(slot);
-      continue;
-    }
-    const float r = shape.radius * largest;
-    SetCenter(slot, p, rescaled ? &r : nullptr);
-  }
+  MoveCollidersTo(transform, p, rescaled ? &largest : nullptr);
 }
 
 uint32_t PhysicsWorld::HandleOf(const SphereCollider& collider) const {
@@ -400,6 +390,20 @@ void PhysicsWorld::SetWorldSphere(uint32_t handle, const vec3& center, float rad
     links_[slot].dirtyAt = kNone;
   }
   SetCenter(slot, center, &radius);
+}
+
+void PhysicsWorld::MoveCollidersTo(const Transform& transform, const vec3& center, const float* largestScale) {
+  for (uint32_t slot = transform.colliderSlot_; slot != kNone; slot = links_[slot].nextOnTransform) {
+    // A waiting one reads the transform anyway; an offset one turns with it.
+    if (links_[slot].dirtyAt != kNone) continue;
+    const Shape& shape = shapes_[slot];
+    if (shape.center != vec3(0.0f)) {
+      MarkDirty(slot);
+      continue;
+    }
+    const float r = largestScale ? shape.radius * *largestScale : 0.0f;
+    SetCenter(slot, center, largestScale ? &r : nullptr);
+  }
 }
 
 void PhysicsWorld::PrefetchMoveRecord(const Transform& transform) const {

@@ -52,6 +52,10 @@ class PhysicsWorld {
   // the collider nor its transform is read. The next change of its transform
   // or shape reads the values from them again. A handle of no collider is ignored.
   void SetWorldSphere(uint32_t handle, const vec3& center, float radius);
+  // MoveTo's second half, for a transform whose pose its keeper holds back:
+  // its colliders take this centre (and radius times the largest axis of its
+  // new world scale, if given), without the transform being read.
+  void MoveCollidersTo(const Transform& transform, const vec3& center, const float* largestScale);
   // Ask for what MoveTo will touch for this transform's first collider: its
   // record (the transform already in), then its grid entry (the record in).
   void PrefetchMoveRecord(const Transform& transform) const;

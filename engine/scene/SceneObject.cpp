@@ -54,6 +54,8 @@ void SceneObject::RemoveChild(SceneObject* child) {
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+  // Poses held back below land under the old parent, where they were made.
+  if (transform_.keeper_ || transform_.heldBelow_) transform_.HandOverBeforeChange();
   const vec3 position = transform_.position();
   const quat rotation = transform_.rotation();
   const vec3 scale = transform_.lossyScale();

@@ -1,12 +1,35 @@
 #include "engine/scene/Transform.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zk {
+
+namespace {
+// Keepers by number; a free number is reused. Slot 0 stays empty (none).
+thread_local std::vector<PoseKeeper*> keepers{nullptr};
+thread_local std::vector<uint32_t> freeKeepers;
+}  // namespace
+
+PoseKeeper::PoseKeeper() {
+  if (freeKeepers.empty()) {
+    number_ = static_cast<uint32_t>(keepers.size());
+    keepers.push_back(this);
+  } else {
+    number_ = freeKeepers.back();
+    freeKeepers.pop_back();
+    keepers[number_] = this;
+  }
+}
+
+PoseKeeper::~PoseKeeper() {
+  keepers[number_] = nullptr;
+  freeKeepers.push_back(number_);
+}
 
 vec3 SafeDivide(const vec3& v, const vec3& by) {
   // A zero scale (a pop-in tween's start) collapses an axis: map it to 0, not inf.
@@ -20,11 +43,13 @@ Transform* Transform::parent() const {
 }
 
 bool Transform::IsIdentityRoot() const {
+  Settle();
   return !owner_.parent() && localPosition_ == vec3(0.0f) && localRotation_ == quat(1, 0, 0, 0) &&
          localScale_ == vec3(1.0f);
 }
 
 vec3 Transform::TransformPoint(const vec3& local) const {
+  Settle();
   if (IsIdentityRoot()) return local;
   vec3 p = localPosition_ + localRotation_ * (localScale_ * local);
   const Transform* t = parent();
@@ -32,6 +57,7 @@ vec3 Transform::TransformPoint(const vec3& local) const {
 }
 
 vec3 Transform::InverseTransformPoint(const vec3& world) const {
+  Settle();
   if (IsIdentityRoot()) return world;
   const Transform* t = parent();
   const vec3 inParent = t ? t->InverseTransformPoint(world) : world;
@@ -61,6 +87,41 @@ void Transform::Changed(uint8_t self, uint8_t below) {
   childKept_ &= static_cast<uint8_t>(~below);
   const uint8_t down = (below & kRotation) ? static_cast<uint8_t>(below | kEuler) : below;
   for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Changed(down, down);
+}
+
+void Transform::HoldBack(PoseKeeper& keeper, uint32_t entry) {
+  keeper_ = keeper.number();
+  keeperEntry_ = entry;
+  // A child's kept world values were worked out from the pose now held back.
+  const uint8_t below = childKept_;
+  if (below == 0) return;
+  childKept_ = 0;
+  const uint8_t down = (below & kRotation) ? static_cast<uint8_t>(below | kEuler) : below;
+  for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Changed(down, down);
+}
+
+void Transform::HandOver() const {
+  PoseKeeper* keeper = keepers[keeper_];
+  keeper_ = 0;
+  // A keeper gone (its snake freed with the scene) holds nothing any more.
+  if (keeper) keeper->HandOver(keeperEntry_);
+}
+
+void Transform::HandOverBeforeChange() {
+  if (keeper_) HandOver();
+  if (heldBelow_) {
+    heldBelow_ = false;
+    for (size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Settle();
+  }
+}
+
+void Transform::SetHeldPose(const vec3& world, float yaw, const vec3& localScale) {
+  const uint32_t first = colliderSlot_;
+  colliderSlot_ = kNoCollider;
+  SetLocalScale(localScale);
+  SetPosition(world);
+  SetYaw(yaw);
+  colliderSlot_ = first;
 }
 
 void Transform::TellColliders() const {
@@ -121,6 +182,7 @@ void Transform::SetPosition(const vec3& world) {
 }
 
 void Transform::SetYaw(float degrees) {
+  if (keeper_ || heldBelow_) HandOverBeforeChange();
   // A body going straight gives its pieces the same yaw frame after frame.
   if (yawKept_ && std::memcmp(&degrees, &yaw_, sizeof(float)) == 0) return;
   // The same quaternion as the Euler angles (0, degrees, 0) give.

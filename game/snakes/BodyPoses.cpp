@@ -23,27 +23,54 @@ void BodyPoses::Reserve(size_t n) {
   transform_.reserve(n);
   flags_.reserve(n);
   pieces_.reserve(n);
+  target_.reserve(n);
+  heldYaw_.reserve(n);
+  scale_.reserve(n);
+}
+
+void BodyPoses::HandOver(uint32_t entry) {
+  // Called by the transform itself, which has let go of us already.
+  if (entry >= size() || !(flags_[entry] & kHeld)) return;
+  flags_[entry] &= static_cast<uint8_t>(~kHeld);
+  --held_;
+  transform_[entry]->SetHeldPose(target_[entry], heldYaw_[entry], scale_[entry]);
+}
+
+void BodyPoses::HandOverAll() {
+  for (size_t i = 0; held_ > 0 && i < size(); ++i) {
+    if (flags_[i] & kHeld) transform_[i]->Settle();
+  }
+  if (root_) root_->HoldBackBelow(false);
 }
 
 void BodyPoses::Clear() {
+  HandOverAll();
   position_.clear();
   yaw_.clear();
   transform_.clear();
   flags_.clear();
   pieces_.clear();
+  target_.clear();
+  heldYaw_.clear();
+  scale_.clear();
   flat_ = true;
 }
 
 void BodyPoses::Pop() {
   if (transform_.empty()) return;
+  if (flags_.back() & kHeld) transform_.back()->Settle();
   position_.pop_back();
   yaw_.pop_back();
   transform_.pop_back();
   flags_.pop_back();
   pieces_.pop_back();
+  target_.pop_back();
+  heldYaw_.pop_back();
+  scale_.pop_back();
 }
 
-void BodyPoses::KeepRoot(const Transform& root) {
+void BodyPoses::KeepRoot(Transform& root) {
+  root_ = &root;
   rootPosition_ = root.position();
   rootRotation_ = root.rotation();
   rootScale_ = root.lossyScale();
@@ -56,6 +83,11 @@ void BodyPoses::Read(size_t i, const Ref<Piece>& ref) {
     transform_.resize(i + 1, nullptr);
     flags_.resize(i + 1, 0);
     pieces_.resize(i + 1);
+    target_.resize(i + 1, vec3(0.0f));
+    heldYaw_.resize(i + 1, 0.0f);
+    scale_.resize(i + 1, vec3(1.0f));
+  } else if (flags_[i] & kHeld) {
+    transform_[i]->Settle();
   }
   pieces_[i] = ref;
   Piece* piece = ref.get();
@@ -73,18 +105,19 @@ void BodyPoses::Read(size_t i, const Ref<Piece>& ref) {
   // A piece the factory took back has no part ahead: it stays where it is.
   const bool moves = piece->reference.get() != nullptr;
   transform_[i] = moves ? &t : nullptr;
-  flags_[i] = kLeads;
+  const bool underRoot = root_ && t.parent() == root_;
+  flags_[i] = underRoot ? kLeads | kUnderRoot : kLeads;
 }
 
-void BodyPoses::ReadAll(const std::vector<Ref<Piece>>& pieces, const Transform& root) {
+void BodyPoses::ReadAll(const std::vector<Ref<Piece>>& pieces, Transform& root) {
   Clear();
   KeepRoot(root);
   for (size_t i = 0; i < pieces.size(); ++i) Read(i, pieces[i]);
 }
 
-void BodyPoses::Sync(const std::vector<Ref<Piece>>& pieces, const Transform& root) {
+void BodyPoses::Sync(const std::vector<Ref<Piece>>& pieces, Transform& root) {
   // The root carries every piece: when it moved, every world pose moved with it.
-  if (!SameBits(root.position(), rootPosition_) || !SameBits(root.rotation(), rootRotation_) ||
+  if (&root != root_ || !SameBits(root.position(), rootPosition_) || !SameBits(root.rotation(), rootRotation_) ||
       !SameBits(root.lossyScale(), rootScale_)) {
     ReadAll(pieces, root);
     return;
@@ -98,6 +131,7 @@ void BodyPoses::Sync(const std::vector<Ref<Piece>>& pieces, const Transform& roo
 
 void BodyPoses::Left(size_t i, const Piece& piece, bool alive) {
   if (i >= size() || !pieces_[i].SameAs(Ref<Piece>(const_cast<Piece*>(&piece)))) return;
+  if (flags_[i] & kHeld) transform_[i]->Settle();
   transform_[i] = nullptr;
   if (!alive) {
     flags_[i] = 0;
@@ -123,21 +157,99 @@ bool BodyPoses::Follow(PhysicsWorld& world, const Transform* head, float t, bool
   if (!flat_) return false;
   // Plain numbers between 0 and 360: crossing north swings the long way round.
   const float turn = std::clamp(t, 0.0f, 1.0f);
+  // Held-back poses are handed over when the root changes; a parent above it
+  // could move the body unseen, so such a body writes its transforms.
+  Transform* root = root_;
+  if (!root || root->parent()) {
+    HandOverAll();
+    FollowWritingTransforms(world, ahead, aheadYaw, leads, t, turn, scale, pieceScale);
+    return true;
+  }
+  const vec3 rootScale = root->lossyScale();
+  // The root's own arithmetic for a point there and back (it has no parent),
+  // spelt out so the pass makes no calls for it: the same operations in the
+  // same order, so the same bits.
+  const vec3 rootAt = root->localPosition();
+  const quat rootTurn = root->localRotation();
+  const quat rootTurnBack = glm::inverse(rootTurn);
+  const vec3 rootSize = root->localScale();
+  const bool identityRoot = rootAt == vec3(0.0f) && rootTurn == quat(1, 0, 0, 0) && rootSize == vec3(1.0f);
+  const size_t n = size();
+  vec3* position = position_.data();
+  float* yaw = yaw_.data();
+  vec3* target = target_.data();
+  float* heldYaw = heldYaw_.data();
+  vec3* pieceScales = scale_.data();
+  Transform* const* transform = transform_.data();
+  uint8_t* flags = flags_.data();
+  for (size_t i = 0; i < n; ++i) {
+    // The only scattered memory: the transform's collider link, then the
+    // collider's record, then its grid entry, each asked for once the one
+    // before has come in.
+    if (i + 16 < n && transform[i + 16]) __builtin_prefetch(transform[i + 16]);
+    if (i + 8 < n && transform[i + 8]) world.PrefetchMoveRecord(*transform[i + 8]);
+    if (i + 4 < n && transform[i + 4]) world.PrefetchMove(*transform[i + 4]);
+    if (Transform* own = transform[i]; own && !(flags[i] & kUnderRoot)) {
+      // Not a child of the root when read: moved the old way, through its own parent.
+      if (leads) {
+        const vec3 a = position[i];
+        const float newYaw = yaw[i] + (aheadYaw - yaw[i]) * turn;
+        world.MoveTo(*own, {a.x + (ahead.x - a.x) * t, 0.0f, a.z + (ahead.z - a.z) * t}, &newYaw,
+                     scale ? &pieceScale : nullptr);
+        position[i] = own->position();
+        yaw[i] = own->eulerAngles().y;
+      } else if (scale) {
+        own->SetLocalScale(pieceScale);
+      }
+    } else if (own) {
+      if (leads) {
+        const vec3 a = position[i];
+        const vec3 to{a.x + (ahead.x - a.x) * t, 0.0f, a.z + (ahead.z - a.z) * t};
+        const float newYaw = yaw[i] + (aheadYaw - yaw[i]) * turn;
+        const bool held = (flags[i] & kHeld) != 0;
+        // Not held: someone used the transform since, and may have scaled it.
+        if (!held) pieceScales[i] = own->localScale();
+        const bool rescaled = scale && !SameBits(pieceScales[i], pieceScale);
+        if (scale) pieceScales[i] = pieceScale;
+        // As the transform would read it back: through the root's arithmetic.
+        const vec3 p =
+            identityRoot ? to : rootAt + rootTurn * (rootSize * SafeDivide(rootTurnBack * (to - rootAt), rootSize));
+        float largest = 0.0f;
+        if (rescaled) {
+          const vec3 s = glm::abs(rootScale * pieceScales[i]);
+          largest = std::max({s.x, s.y, s.z});
+        }
+        world.MoveCollidersTo(*own, p, rescaled ? &largest : nullptr);
+        target[i] = to;
+        heldYaw[i] = newYaw;
+        if (!held) {
+          own->HoldBack(*this, static_cast<uint32_t>(i));
+          flags[i] |= kHeld;
+          ++held_;
+        }
+        position[i] = p;
+        // SetYaw keeps the angles read back as the yaw wrapped.
+        yaw[i] = WrapAngle360(newYaw);
+      } else if (scale) {
+        own->SetLocalScale(pieceScale);
+      }
+    }
+    leads = (flags[i] & kLeads) != 0;
+    ahead = position[i];
+    aheadYaw = yaw[i];
+  }
+  if (held_ > 0) root->HoldBackBelow(true);
+  return true;
+}
+
+void BodyPoses::FollowWritingTransforms(PhysicsWorld& world, vec3 ahead, float aheadYaw, bool leads, float t,
+                                        float turn, bool scale, const vec3& pieceScale) {
   const size_t n = size();
   vec3* position = position_.data();
   float* yaw = yaw_.data();
   Transform* const* transform = transform_.data();
   const uint8_t* flags = flags_.data();
   for (size_t i = 0; i < n; ++i) {
-    // Each write waits on its transform's memory, then on its collider's
-    // record and grid entry: each asked for once the one before has come in.
-    if (i + 16 < n && transform[i + 16]) {
-      const char* later = reinterpret_cast<const char*>(transform[i + 16]);
-      __builtin_prefetch(later, 1);
-      __builtin_prefetch(later + 64, 1);
-    }
-    if (i + 8 < n && transform[i + 8]) world.PrefetchMoveRecord(*transform[i + 8]);
-    if (i + 4 < n && transform[i + 4]) world.PrefetchMove(*transform[i + 4]);
     if (Transform* own = transform[i]) {
       if (leads) {
         const vec3 a = position[i];
@@ -156,7 +268,6 @@ bool BodyPoses::Follow(PhysicsWorld& world, const Transform* head, float t, bool
     ahead = position[i];
     aheadYaw = yaw[i];
   }
-  return true;
 }
 
 }  // namespace zk

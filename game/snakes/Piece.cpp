@@ -27,11 +27,14 @@ void Piece::Awake() {
 void Piece::Start() { transform().SetLocalScale(vec3(1.0f)); }
 
 void Piece::OnDestroy() {
+  // A pose the body holds back for this transform is written before it goes.
+  transform().Settle();
   if (Snake* snake = body_.get()) snake->PieceLeft(rank_, *this, false);
   body_ = nullptr;
 }
 
 void Piece::LeaveBody() {
+  transform().Settle();
   if (Snake* snake = body_.get()) snake->PieceLeft(rank_, *this, true);
   body_ = nullptr;
 }

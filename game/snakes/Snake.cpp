@@ -133,6 +133,11 @@ void Snake::OnDisable() {
   isPieceMovement = false;
 }
 
+void Snake::OnDestroy() {
+  // The pieces' transforms must not wait for poses that go with us.
+  poses_.HandOverAll();
+}
+
 void Snake::ReleaseAttachedPieces() {
   // Pieces returned at the end of the last life are no longer ours; any still
   // attached would otherwise stay behind, frozen, in the next life.

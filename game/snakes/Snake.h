@@ -2,7 +2,8 @@
 // The record of one snake, player or rival: points drive a target piece count
 // and a target scale, and every physics tick moves one step towards both. The
 // frame tick steers the head and pulls the body along: the pieces' poses live
-// in the snake's BodyPoses, which one pass moves and writes to the pieces.
+// in the snake's BodyPoses, which one pass moves; a piece's transform takes
+// its pose when something uses it.
 //
 // Template shape the code expects. Rivals are copies of SnakeManager's
 // snakeTemplate, which must be active; the player's snake is one object built
@@ -110,6 +111,7 @@ class Snake : public Component {
   void FixedUpdate() override;
   void Update() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   // Growth.
   Routine InitializeLength(bool shouldWait);

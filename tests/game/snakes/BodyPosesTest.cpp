@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/snakes/Piece.h"
@@ -19,14 +20,17 @@ struct Chain {
   SceneObject* head;
   std::vector<Ref<Piece>> pieces;
 
-  Chain(Scene& scene, vec3 rootAt, int n) {
+  Chain(Scene& scene, vec3 rootAt, int n, bool colliders = false) {
     root = scene.CreateObject("root");
     root->transform().SetPosition(rootAt);
     head = scene.CreateObject("head", root);
     head->transform().SetPosition(rootAt + vec3(3.0f, 0.0f, 1.0f));
     SceneObject* ahead = head;
     for (int i = 0; i < n; ++i) {
-      Piece* piece = scene.CreateObject("piece", root)->AddComponent<Piece>();
+      SceneObject* object = scene.CreateObject("piece", root);
+      if (colliders) object->AddComponent<SphereCollider>()->radius = 0.05f;
+      scene.CreateObject("sprite", object)->transform().SetLocalPosition({0.0f, 0.0f, 0.25f});
+      Piece* piece = object->AddComponent<Piece>();
       piece->transform().SetPosition(rootAt + vec3(-0.7f * static_cast<float>(i), 0.0f, 0.3f));
       piece->reference = ahead;
       pieces.emplace_back(piece);
@@ -73,6 +77,81 @@ TEST(BodyPoses, MovesTheBodyBitForBitAsPiecesMovedOneByOne) {
       ASSERT_TRUE(SameBits(a.rotation(), b.rotation())) << "frame " << frame << " piece " << i;
       ASSERT_TRUE(SameBits(a.localScale(), b.localScale())) << "frame " << frame << " piece " << i;
     }
+  }
+}
+
+// Frames in which nobody looks at the body write no transform: the poses are
+// held back, the colliders alone move, and whatever uses a transform later
+// (a read, a write from elsewhere, the root moving, a child's position) finds
+// the very bits the pieces moved one by one have. Roots plain, moved, and
+// moved, turned and scaled.
+TEST(BodyPoses, PosesHeldBackLandBitForBitWhenTheTransformsAreUsed) {
+  struct RootCase {
+    vec3 at;
+    float yaw;
+    float size;
+  };
+  const RootCase roots[] = {{vec3(0.0f), 0.0f, 1.0f}, {{123.456f, 0.0f, -78.9f}, 0.0f, 1.0f}, {{-40.5f, 0.0f, 9.25f}, 33.0f, 1.3f}};
+  for (const RootCase& rc : roots) {
+    SCOPED_TRACE(rc.yaw);
+    Scene scene(1), other(1);
+    Chain dense(scene, rc.at, 10, true), single(other, rc.at, 10);
+    for (Chain* c : {&dense, &single}) {
+      c->root->transform().SetYaw(rc.yaw);
+      c->root->transform().SetLocalScale(vec3(rc.size));
+    }
+    scene.physics().DetectEnters();  // the grid takes its colliders in, as a tick would
+    // A child first: it must not answer from what it kept of the held-back pose.
+    auto sameBodies = [&](int frame) {
+      for (size_t i = 0; i < dense.pieces.size(); ++i) {
+        const Transform& a = dense.pieces[i]->transform();
+        const Transform& b = single.pieces[i]->transform();
+        EXPECT_TRUE(SameBits(a.gameObject().GetChild(0)->transform().position(),
+                             b.gameObject().GetChild(0)->transform().position()))
+            << "frame " << frame << " piece " << i;
+        EXPECT_FALSE(a.heldBack());
+        EXPECT_TRUE(SameBits(a.position(), b.position())) << "frame " << frame << " piece " << i;
+        EXPECT_TRUE(SameBits(a.rotation(), b.rotation())) << "frame " << frame << " piece " << i;
+        EXPECT_TRUE(SameBits(a.localScale(), b.localScale())) << "frame " << frame << " piece " << i;
+      }
+    };
+    BodyPoses poses;
+    for (int frame = 0; frame < 60; ++frame) {
+      const float t = frame % 4 == 0 ? 0.38f : 0.28f;
+      const bool scale = frame % 9 == 0;
+      const vec3 pieceScale(1.0f + 0.01f * static_cast<float>(frame));
+      dense.MoveHead(frame);
+      single.MoveHead(frame);
+      poses.Sync(dense.pieces, dense.root->transform());
+      ASSERT_TRUE(poses.Follow(scene.physics(), &dense.head->transform(), t, scale, pieceScale));
+      for (const Ref<Piece>& p : single.pieces) {
+        if (scale) p->transform().SetLocalScale(pieceScale);
+        p->Move(t);
+      }
+      ASSERT_TRUE(dense.pieces[9]->transform().heldBack());
+      // The colliders have their centres without the transforms being read.
+      std::vector<SphereCollider*> found;
+      const vec3 expected = single.pieces[7]->transform().position();
+      scene.physics().OverlapSphere(expected, 0.001f, found);
+      ASSERT_EQ(found.size(), 1u) << "frame " << frame;
+      EXPECT_EQ(&found[0]->gameObject(), &dense.pieces[7]->gameObject());
+      // (Not after the first move, which may send a collider to a bucket the grid
+      // fills at its refresh, nor after the root's move, which the colliders
+      // were told of through their transforms and read from them.)
+      if (frame > 0 && frame != 41) {
+        EXPECT_TRUE(dense.pieces[7]->transform().heldBack()) << "frame " << frame;
+      }
+      // Used from elsewhere in between: a scale from outside, a child's place, the root moved.
+      if (frame == 20) {
+        dense.pieces[3]->transform().SetLocalScale(vec3(0.5f));
+        single.pieces[3]->transform().SetLocalScale(vec3(0.5f));
+      }
+      if (frame == 25 || frame == 30) sameBodies(frame);
+      if (frame == 40) {
+        for (Chain* c : {&dense, &single}) c->root->transform().SetPosition(rc.at + vec3(2.0f, 0.0f, -1.0f));
+      }
+    }
+    sameBodies(-1);
   }
 }
 
