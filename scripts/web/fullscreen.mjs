@@ -3,6 +3,7 @@
 // document.fullscreenElement, the choice is stored as the page really is, and
 // after a reload it comes back at the player's first click.
 // Called by browser-test.mjs once its own pages are closed; a page of its own.
+import { until } from './until.mjs';
 
 async function gameState(page) {
   return page.evaluate(() =>
@@ -16,15 +17,6 @@ async function gameRect(page, name) {
 }
 const isFull = (page) => page.evaluate(() => document.fullscreenElement !== null);
 const middle = (r) => ({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
-
-async function until(test, timeoutMs, sleep) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await test();
-    if (value || Date.now() >= end) return value;
-    await sleep(50);
-  }
-}
 
 export async function fullscreenChecks({ browser, url, width, height, check, sleep }) {
   const page = await browser.newPage();

@@ -6,21 +6,13 @@
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { until } from './until.mjs';
 
 const viewer = (page) => page.evaluate(() => JSON.parse(UTF8ToString(Module._zk_web_viewer())));
 const said = async (page) => {
   const layout = await page.evaluate(() => JSON.parse(UTF8ToString(Module._zk_web_layout())));
   return layout ? layout.texts.some((t) => /Message$/.test(t.name)) : false;
 };
-
-async function until(test, timeoutMs, sleep) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await test();
-    if (value || Date.now() >= end) return value;
-    await sleep(50);
-  }
-}
 
 export async function replayChecks({ open, toMenu, playToResult, waitFor, waitForRect, rect, center, check, sleep,
   figures }) {

@@ -89,6 +89,20 @@ TEST_F(PageFullscreenTest, ARefusalLeavesTheSettingAsThePageIs) {
   EXPECT_EQ(page_.asked.size(), 1u) << "not asked again at every tap";
 }
 
+// Lays the scene out on a desktop and on a phone and fails on every overlap the audit finds.
+void ExpectNothingOverAnything(Scene& scene, const char* what) {
+  for (const float ratio : {1.0f, 3.0f}) {
+    Canvas::SetScreenSize(scene, ratio > 1.0f ? vec2{2532.0f, 1170.0f} : vec2{1280.0f, 720.0f});
+    DisplayMetrics display;
+    display.pixelRatio = ratio;
+    Canvas::SetDisplay(scene, display);
+    scene.Tick(1.0 / 60.0);
+    for (const LayoutAudit::Issue& i : AuditLayout(scene).issues) {
+      ADD_FAILURE() << what << " " << ratio << "x: " << i.kind << " " << i.name << " " << i.other;
+    }
+  }
+}
+
 // The menu where the game cannot quit: no QUIT and no question, the switch instead.
 TEST_F(PageFullscreenTest, WithoutAWayToQuitTheMenuOffersFullscreenInstead) {
   for (const bool page : {false, true}) {
@@ -112,15 +126,7 @@ TEST_F(PageFullscreenTest, WithoutAWayToQuitTheMenuOffersFullscreenInstead) {
       EXPECT_EQ(UIEventSystem::FindIncludingInactive(scene, own) != nullptr, page) << own;
     }
     // Whichever stands there, nothing on the menu lies over it, on a desktop or a phone.
-    for (const float ratio : {1.0f, 3.0f}) {
-      Canvas::SetScreenSize(scene, ratio > 1.0f ? vec2{2532.0f, 1170.0f} : vec2{1280.0f, 720.0f});
-      DisplayMetrics display;
-      display.pixelRatio = ratio;
-      Canvas::SetDisplay(scene, display);
-      scene.Tick(1.0 / 60.0);
-      const LayoutAudit audit = AuditLayout(scene);
-      for (const LayoutAudit::Issue& i : audit.issues) ADD_FAILURE() << ratio << "x: " << i.kind << " " << i.name << " " << i.other;
-    }
+    ExpectNothingOverAnything(scene, "the menu");
     // The list, full and with a refusal said, its rows' extra SAVE included: nothing lies over anything.
     ReplaysScreen* list = ReplaysScreen::instance.get();
     ASSERT_NE(list, nullptr);
@@ -131,17 +137,7 @@ TEST_F(PageFullscreenTest, WithoutAWayToQuitTheMenuOffersFullscreenInstead) {
                                   : "28 Dec 23:59  arena  59:59  length 123456  99 kills  best #10";
     }
     list->Say("zembrak-20270102-133142.zkr does not play: it was recorded with other scene data");
-    for (const float ratio : {1.0f, 3.0f}) {
-      Canvas::SetScreenSize(scene, ratio > 1.0f ? vec2{2532.0f, 1170.0f} : vec2{1280.0f, 720.0f});
-      DisplayMetrics display;
-      display.pixelRatio = ratio;
-      Canvas::SetDisplay(scene, display);
-      scene.Tick(1.0 / 60.0);
-      const LayoutAudit audit = AuditLayout(scene);
-      for (const LayoutAudit::Issue& i : audit.issues) {
-        ADD_FAILURE() << "REPLAYS " << ratio << "x: " << i.kind << " " << i.name << " " << i.other;
-      }
-    }
+    ExpectNothingOverAnything(scene, "REPLAYS");
     list->Close();
     SceneObject* full = UIEventSystem::FindIncludingInactive(scene, "MenuFullscreenButton");
     ASSERT_EQ(full != nullptr, page);
