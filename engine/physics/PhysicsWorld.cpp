@@ -84,7 +84,11 @@ void PhysicsWorld::Add(SphereCollider* collider) {
   const bool body = collider->hasBody();
   shapes_.push_back(Shape{&t, collider->radius, collider->center});
   if (body) shapes_.back().bucket = kNone;
-  links_.push_back(Link{t.colliderSlot_});
+  // The colliders already on the transform are no longer its only one.
+  for (uint32_t other = t.colliderSlot_; other != kNone; other = links_[other].nextOnTransform) {
+    links_[other].key = nextKey_++;
+  }
+  links_.push_back(Link{t.colliderSlot_, kNone, nextKey_++});
   t.colliderSlot_ = slot;
 
   proxies_.push_back(Proxy{0, 0, 0, 0, 0, 0, collider->enableSerial_, body ? 1u : 0u, collider->id_});
@@ -181,6 +185,7 @@ void PhysicsWorld::Reshaped(SphereCollider& collider) {
   Shape& shape = shapes_[slot];
   shape.radius = collider.radius;
   shape.center = collider.center;
+  links_[slot].key = nextKey_++;
   MarkDirty(slot);
 }
 
@@ -403,6 +408,38 @@ void PhysicsWorld::MoveCollidersTo(const Transform& transform, const vec3& cente
     }
     const float r = largestScale ? shape.radius * *largestScale : 0.0f;
     SetCenter(slot, center, largestScale ? &r : nullptr);
+  }
+}
+
+PhysicsWorld::SoleSphere PhysicsWorld::SoleSphereOf(const Transform& transform) const {
+  const uint32_t slot = transform.colliderSlot_;
+  if (slot == kNone || links_[slot].nextOnTransform != kNone || shapes_[slot].center != vec3(0.0f)) return {};
+  return {slot, links_[slot].key};
+}
+
+bool PhysicsWorld::MoveSoleSphere(const SoleSphere& sphere, const vec3& center, const float* largestScale) {
+  const uint32_t slot = sphere.slot;
+  if (slot >= links_.size() || links_[slot].key != sphere.key) return false;
+  // A waiting one reads the transform anyway.
+  if (links_[slot].dirtyAt != kNone) return true;
+  const float r = largestScale ? shapes_[slot].radius * *largestScale : 0.0f;
+  SetCenter(slot, center, largestScale ? &r : nullptr);
+  return true;
+}
+
+void PhysicsWorld::PrefetchSoleRecord(const SoleSphere& sphere) const {
+  if (sphere.slot >= links_.size()) return;
+  __builtin_prefetch(&links_[sphere.slot]);
+  __builtin_prefetch(&shapes_[sphere.slot]);
+}
+
+void PhysicsWorld::PrefetchSoleMove(const SoleSphere& sphere) const {
+  if (sphere.slot >= shapes_.size()) return;
+  const Shape& shape = shapes_[sphere.slot];
+  if (shape.bucket == kNone) {
+    __builtin_prefetch(&proxies_[sphere.slot], 1);
+  } else if (shape.at != kNone) {
+    __builtin_prefetch(&grid_.chunks[shape.at / kChunk].x[shape.at % kChunk], 1);
   }
 }
 

@@ -56,6 +56,23 @@ class PhysicsWorld {
   // its colliders take this centre (and radius times the largest axis of its
   // new world scale, if given), without the transform being read.
   void MoveCollidersTo(const Transform& transform, const vec3& center, const float* largestScale);
+  // A dense pass's hold on a transform's one collider at its centre: its slot
+  // and a key that changes when the collider leaves the slot, is reshaped or
+  // gets a neighbour on its transform, so a held key is checked without
+  // reading the transform.
+  struct SoleSphere {
+    uint32_t slot = kNoHandle;
+    uint64_t key = 0;
+  };
+  // The hold, or none (slot kNoHandle) when the transform has no collider,
+  // more than one, or one off its centre.
+  SoleSphere SoleSphereOf(const Transform& transform) const;
+  // MoveCollidersTo(transform, center, largestScale) for the held collider;
+  // false, with nothing done, when the hold no longer holds.
+  bool MoveSoleSphere(const SoleSphere& sphere, const vec3& center, const float* largestScale);
+  // Ask for what MoveSoleSphere touches: the records, then the grid entry.
+  void PrefetchSoleRecord(const SoleSphere& sphere) const;
+  void PrefetchSoleMove(const SoleSphere& sphere) const;
   // Ask for what MoveTo will touch for this transform's first collider: its
   // record (the transform already in), then its grid entry (the record in).
   void PrefetchMoveRecord(const Transform& transform) const;
@@ -217,6 +234,7 @@ class PhysicsWorld {
   static void Deliver(SphereCollider& receiver, SphereCollider& other);
 
   uint64_t nextId_ = 1;
+  uint64_t nextKey_ = 1;
   // What a collider's world values are made from, kept here so a refresh
   // reads only the transform, and where the collider is in the grid: one
   // record for all a refresh needs.
@@ -232,6 +250,7 @@ class PhysicsWorld {
   struct Link {
     uint32_t nextOnTransform = kNone;  // the transform's next collider
     uint32_t dirtyAt = kNone;          // place in dirty_
+    uint64_t key = 0;                  // see SoleSphere; never 0
   };
   // Dense, by slot.
   std::vector<SphereCollider*> owners_;

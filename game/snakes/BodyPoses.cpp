@@ -22,6 +22,7 @@ void BodyPoses::Reserve(size_t n) {
   yaw_.reserve(n);
   transform_.reserve(n);
   flags_.reserve(n);
+  sole_.reserve(n);
   pieces_.reserve(n);
   target_.reserve(n);
   heldYaw_.reserve(n);
@@ -49,6 +50,7 @@ void BodyPoses::Clear() {
   yaw_.clear();
   transform_.clear();
   flags_.clear();
+  sole_.clear();
   pieces_.clear();
   target_.clear();
   heldYaw_.clear();
@@ -63,6 +65,7 @@ void BodyPoses::Pop() {
   yaw_.pop_back();
   transform_.pop_back();
   flags_.pop_back();
+  sole_.pop_back();
   pieces_.pop_back();
   target_.pop_back();
   heldYaw_.pop_back();
@@ -82,6 +85,7 @@ void BodyPoses::Read(size_t i, const Ref<Piece>& ref) {
     yaw_.resize(i + 1, 0.0f);
     transform_.resize(i + 1, nullptr);
     flags_.resize(i + 1, 0);
+    sole_.resize(i + 1);
     pieces_.resize(i + 1);
     target_.resize(i + 1, vec3(0.0f));
     heldYaw_.resize(i + 1, 0.0f);
@@ -90,6 +94,7 @@ void BodyPoses::Read(size_t i, const Ref<Piece>& ref) {
     transform_[i]->Settle();
   }
   pieces_[i] = ref;
+  sole_[i] = {};
   Piece* piece = ref.get();
   if (!piece) {
     // A destroyed piece neither moves nor leads the one behind it.
@@ -133,6 +138,7 @@ void BodyPoses::Left(size_t i, const Piece& piece, bool alive) {
   if (i >= size() || !pieces_[i].SameAs(Ref<Piece>(const_cast<Piece*>(&piece)))) return;
   if (flags_[i] & kHeld) transform_[i]->Settle();
   transform_[i] = nullptr;
+  sole_[i] = {};
   if (!alive) {
     flags_[i] = 0;
     return;
@@ -182,13 +188,12 @@ bool BodyPoses::Follow(PhysicsWorld& world, const Transform* head, float t, bool
   vec3* pieceScales = scale_.data();
   Transform* const* transform = transform_.data();
   uint8_t* flags = flags_.data();
+  PhysicsWorld::SoleSphere* sole = sole_.data();
   for (size_t i = 0; i < n; ++i) {
-    // The only scattered memory: the transform's collider link, then the
-    // collider's record, then its grid entry, each asked for once the one
-    // before has come in.
-    if (i + 16 < n && transform[i + 16]) __builtin_prefetch(transform[i + 16]);
-    if (i + 8 < n && transform[i + 8]) world.PrefetchMoveRecord(*transform[i + 8]);
-    if (i + 4 < n && transform[i + 4]) world.PrefetchMove(*transform[i + 4]);
+    // The only scattered memory: the collider's records, then its grid
+    // entry, the second asked for once the first has come in.
+    if (i + 8 < n) world.PrefetchSoleRecord(sole[i + 8]);
+    if (i + 4 < n) world.PrefetchSoleMove(sole[i + 4]);
     if (Transform* own = transform[i]; own && !(flags[i] & kUnderRoot)) {
       // Not a child of the root when read: moved the old way, through its own parent.
       if (leads) {
@@ -219,7 +224,11 @@ bool BodyPoses::Follow(PhysicsWorld& world, const Transform* head, float t, bool
           const vec3 s = glm::abs(rootScale * pieceScales[i]);
           largest = std::max({s.x, s.y, s.z});
         }
-        world.MoveCollidersTo(*own, p, rescaled ? &largest : nullptr);
+        // A hold the world no longer honours: the long way, taking it again.
+        if (!world.MoveSoleSphere(sole[i], p, rescaled ? &largest : nullptr)) {
+          world.MoveCollidersTo(*own, p, rescaled ? &largest : nullptr);
+          sole[i] = world.SoleSphereOf(*own);
+        }
         target[i] = to;
         heldYaw[i] = newYaw;
         if (!held) {

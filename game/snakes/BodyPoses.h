@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "engine/core/MathUtil.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 
 namespace zk {
 
 class Piece;
-class PhysicsWorld;
 
 class BodyPoses final : public PoseKeeper {
  public:
@@ -63,6 +63,9 @@ class BodyPoses final : public PoseKeeper {
   std::vector<float> yaw_;
   std::vector<Transform*> transform_;  // none: the piece does not move
   std::vector<uint8_t> flags_;
+  // The piece's collider as the world last said it was its transform's only
+  // one, so the pass need not read the transform's collider link.
+  std::vector<PhysicsWorld::SoleSphere> sole_;
   // What a held-back transform is given when it is next used: the pass's
   // world position and yaw as handed to it, and its local scale.
   std::vector<vec3> target_;

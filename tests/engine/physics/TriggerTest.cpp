@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <tuple>
@@ -533,6 +534,69 @@ TEST(TriggerBroadphase, SpheresHandedByHandleMatchEveryPairsTest) {
   out.clear();
   world.OverlapSphere(vec3(900.0f, 0.0f, 900.0f), 0.1f, out);
   EXPECT_EQ(out, std::vector<SphereCollider*>{b.collider});
+}
+
+// A dense pass's hold on a piece's one collider: it moves the sphere as
+// MoveCollidersTo would (a waiting refresh left to it, a new radius only
+// when told), and stops holding once the collider leaves or changes slot,
+// is reshaped, or its transform gets a second collider, so nothing that left
+// is ever written.
+TEST_F(TriggerFixture, SoleSphereHoldsOnlyWhileItsColliderIsTheTransformsOne) {
+  PhysicsWorld& world = scene.physics();
+  auto at = [&](const vec3& p) {
+    std::vector<SphereCollider*> out;
+    world.OverlapSphere(p, 0.01f, out);
+    return out;
+  };
+  SceneObject* a = Sphere("a", {0, 0, 0}, 0.5f, false);
+  SphereCollider* ca = a->GetComponent<SphereCollider>();
+  Step();
+  PhysicsWorld::SoleSphere hold = world.SoleSphereOf(a->transform());
+  const float twice = 2.0f;
+  ASSERT_TRUE(world.MoveSoleSphere(hold, {10, 0, 0}, nullptr));
+  EXPECT_EQ(at({10.4f, 0, 0}), std::vector<SphereCollider*>{ca});
+  ASSERT_TRUE(world.MoveSoleSphere(hold, {20, 0, 0}, &twice));
+  EXPECT_EQ(at({20.9f, 0, 0}), std::vector<SphereCollider*>{ca});
+  // A refresh waiting from the transform reads it over the held move.
+  a->transform().SetPosition({30, 0, 0});
+  ASSERT_TRUE(world.MoveSoleSphere(hold, {40, 0, 0}, nullptr));
+  EXPECT_TRUE(at({40, 0, 0}).empty());
+  EXPECT_EQ(at({30, 0, 0}), std::vector<SphereCollider*>{ca});
+
+  struct Case {
+    const char* name;
+    std::function<void(SceneObject&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"disabled", [](SceneObject& o) { o.GetComponent<SphereCollider>()->SetEnabled(false); }},
+      {"destroyed", [&](SceneObject& o) { scene.Destroy(&o); }},
+      {"moved to another slot", [&](SceneObject&) { scene.Destroy(scene.Find("first")); }},
+      {"put off its centre", [](SceneObject& o) { o.GetComponent<SphereCollider>()->center = vec3(1, 0, 0); }},
+      {"given a second collider", [](SceneObject& o) { o.AddComponent<SphereCollider>()->radius = 0.5f; }},
+  };
+  for (const Case& c : cases) {
+    Sphere("first", {-50, 0, 0}, 0.5f, false);
+    SceneObject* o = Sphere("held", {50, 0, 0}, 0.5f, false);
+    Step();
+    PhysicsWorld::SoleSphere h = world.SoleSphereOf(o->transform());
+    ASSERT_NE(h.slot, PhysicsWorld::kNoHandle) << c.name;
+    c.change(*o);
+    Step();
+    EXPECT_FALSE(world.MoveSoleSphere(h, {70, 0, 0}, nullptr)) << c.name;
+    EXPECT_TRUE(at({70, 0, 0}).empty()) << c.name;
+    if (scene.Find("held") && o->GetComponent<SphereCollider>()->enabled()) {
+      // Taken again, it holds only where it is the transform's one centred collider.
+      h = world.SoleSphereOf(o->transform());
+      EXPECT_EQ(h.slot != PhysicsWorld::kNoHandle, std::string(c.name) == "moved to another slot") << c.name;
+      EXPECT_EQ(world.MoveSoleSphere(h, {70, 0, 0}, nullptr), h.slot != PhysicsWorld::kNoHandle) << c.name;
+    }
+    for (const char* name : {"first", "held"}) {
+      while (SceneObject* left = scene.Find(name)) {
+        scene.Destroy(left);
+        Step();
+      }
+    }
+  }
 }
 
 }  // namespace
