@@ -341,13 +341,7 @@ void PhysicsWorld::Refresh(uint32_t slot) {
   const int32_t cx = CellOf(p.x);
   const int32_t cz = CellOf(p.z);
   if (shape.bucket == kNone) {
-    Proxy& proxy = proxies_[slot];
-    proxy.x = p.x;
-    proxy.y = p.y;
-    proxy.z = p.z;
-    proxy.r = r;
-    proxy.cx = cx;
-    proxy.cz = cz;
+    WriteProxy(proxies_[slot], p, &r, cx, cz);
     return;
   }
   maxRadius_ = std::max(maxRadius_, r);
@@ -466,13 +460,7 @@ void PhysicsWorld::SetCenter(uint32_t slot, const vec3& p, const float* radius) 
   const int32_t cx = CellOf(p.x);
   const int32_t cz = CellOf(p.z);
   if (shape.bucket == kNone) {
-    Proxy& proxy = proxies_[slot];
-    proxy.x = p.x;
-    proxy.y = p.y;
-    proxy.z = p.z;
-    if (radius) proxy.r = *radius;
-    proxy.cx = cx;
-    proxy.cz = cz;
+    WriteProxy(proxies_[slot], p, radius, cx, cz);
     return;
   }
   const uint32_t at = shape.at;

@@ -197,6 +197,15 @@ class PhysicsWorld {
   void Refresh(uint32_t slot);
   // A collider at its object's centre moved to p, with a new world radius if given.
   void SetCenter(uint32_t slot, const vec3& p, const float* radius);
+  // A body's (or a lone collider's) sphere, and the radius if given.
+  static void WriteProxy(Proxy& proxy, const vec3& p, const float* radius, int32_t cx, int32_t cz) {
+    proxy.x = p.x;
+    proxy.y = p.y;
+    proxy.z = p.z;
+    if (radius) proxy.r = *radius;
+    proxy.cx = cx;
+    proxy.cz = cz;
+  }
   void RefreshDirty();
   // Puts the plain collider's new values into the grid.
   void Place(uint32_t slot, const vec3& p, float r, int32_t cx, int32_t cz);

@@ -15,6 +15,24 @@ template <typename V>
 bool SameBits(const V& a, const V& b) {
   return std::memcmp(&a, &b, sizeof(V)) == 0;
 }
+
+// A piece eased towards the one ahead by writing its transform; its pose is
+// read back as the transform gives it: under a moved root the position comes
+// back through the root's arithmetic, and the yaw wrapped.
+void MoveThroughTransform(PhysicsWorld& world, Transform& own, vec3& position, float& yaw, const vec3& ahead,
+                          float aheadYaw, bool leads, float t, float turn, bool scale, const vec3& pieceScale) {
+  if (leads) {
+    const vec3 a = position;
+    const float newYaw = yaw + (aheadYaw - yaw) * turn;
+    world.MoveTo(own, {a.x + (ahead.x - a.x) * t, 0.0f, a.z + (ahead.z - a.z) * t}, &newYaw,
+                 scale ? &pieceScale : nullptr);
+    position = own.position();
+    yaw = own.eulerAngles().y;
+  } else if (scale) {
+    own.SetLocalScale(pieceScale);
+  }
+}
+
 }  // namespace
 
 void BodyPoses::Reserve(size_t n) {
@@ -196,16 +214,7 @@ bool BodyPoses::Follow(PhysicsWorld& world, const Transform* head, float t, bool
     if (i + 4 < n) world.PrefetchSoleMove(sole[i + 4]);
     if (Transform* own = transform[i]; own && !(flags[i] & kUnderRoot)) {
       // Not a child of the root when read: moved the old way, through its own parent.
-      if (leads) {
-        const vec3 a = position[i];
-        const float newYaw = yaw[i] + (aheadYaw - yaw[i]) * turn;
-        world.MoveTo(*own, {a.x + (ahead.x - a.x) * t, 0.0f, a.z + (ahead.z - a.z) * t}, &newYaw,
-                     scale ? &pieceScale : nullptr);
-        position[i] = own->position();
-        yaw[i] = own->eulerAngles().y;
-      } else if (scale) {
-        own->SetLocalScale(pieceScale);
-      }
+      MoveThroughTransform(world, *own, position[i], yaw[i], ahead, aheadYaw, leads, t, turn, scale, pieceScale);
     } else if (own) {
       if (leads) {
         const vec3 a = position[i];
@@ -260,18 +269,7 @@ void BodyPoses::FollowWritingTransforms(PhysicsWorld& world, vec3 ahead, float a
   const uint8_t* flags = flags_.data();
   for (size_t i = 0; i < n; ++i) {
     if (Transform* own = transform[i]) {
-      if (leads) {
-        const vec3 a = position[i];
-        const float newYaw = yaw[i] + (aheadYaw - yaw[i]) * turn;
-        world.MoveTo(*own, {a.x + (ahead.x - a.x) * t, 0.0f, a.z + (ahead.z - a.z) * t}, &newYaw,
-                     scale ? &pieceScale : nullptr);
-        // As the transform reads them back: under a moved root the position
-        // comes back through the root's arithmetic, and the yaw wrapped.
-        position[i] = own->position();
-        yaw[i] = own->eulerAngles().y;
-      } else if (scale) {
-        own->SetLocalScale(pieceScale);
-      }
+      MoveThroughTransform(world, *own, position[i], yaw[i], ahead, aheadYaw, leads, t, turn, scale, pieceScale);
     }
     leads = (flags[i] & kLeads) != 0;
     ahead = position[i];
